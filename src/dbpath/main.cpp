@@ -5,11 +5,12 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "core/program_start.h"
 #include "dbpath/frm_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Путь к БД"));
+    zel::startInRussian(app);
     zel::dbpath::TfrmMain window(QDir::currentPath());
     window.adjustSize();
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),

@@ -1,10 +1,8 @@
 // zelvan61: the order register, costing and production tracking of the printing house.
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include "core/program_start.h"
 #include "main/dm.h"
 #include "main/frm_main.h"
 #include "main/frm_obsh.h"
@@ -17,16 +15,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvan 6.1"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zelvan 6.1"));
+    zel::startInRussian(app);
     // The program ends when the main window closes or the login gives up, never because
     // a message box was the last window on the screen while the login was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs (print preview, file choice) speak Russian too.
-    QTranslator qtRussian;
-    if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtRussian);
-    }
 
     zelvan::Session session;
     session.startFolder = QDir::currentPath();
