@@ -1,5 +1,7 @@
 #include "core/data_module.h"
 
+#include "core/system_database.h"
+
 namespace zel {
 
 DataModule::DataModule(QObject* parent) : QObject(parent), transaction_(connection_) {}
@@ -13,7 +15,7 @@ DataModule::~DataModule() {
 }
 
 void DataModule::connectTo(const QString& connectionString) {
-    connection_.attach(connectionString);
+    attachSystemDatabase(connection_, connectionString);
 }
 
 Dataset& DataModule::dataset(const QString& name) const {

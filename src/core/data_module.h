@@ -23,7 +23,8 @@ class DataModule : public QObject {
     fb::Connection& connection() { return connection_; }
     fb::Transaction& transaction() { return transaction_; }
 
-    // Attaches to the database (a path, or "host:path"). Throws fb::Error.
+    // Attaches to the database (a path, or "host:path") by the programs' connection rule
+    // (see attachSystemDatabase). Throws fb::Error or fb::UnusableDatabase.
     void connectTo(const QString& connectionString);
 
     const QVector<Dataset*>& datasets() const { return datasets_; }

@@ -35,13 +35,18 @@ class RootCfg {
   public:
     static constexpr const char* kFileName = "root.cfg";
     static constexpr const char* kMarker = "1491";
+    // The longest line 1 or line 2 accepted, in characters: far beyond any host name or
+    // database path, and it keeps a damaged or foreign file from being read whole.
+    static constexpr int kMaxLineLength = 4096;
 
     explicit RootCfg(const QString& folder);
 
     QString filePath() const { return filePath_; }
 
-    // Lines 1 to 3; a missing line reads as empty, lines after the third are ignored.
-    // Throws RootCfgError when the file is missing or cannot be read.
+    // Lines 1 to 3; a missing line reads as empty, lines after the third are never read.
+    // Throws RootCfgError when the file is missing or cannot be read, or when line 1 or
+    // line 2 is longer than kMaxLineLength (a cut path would name another file). Line 3
+    // only marks a clean shutdown, so a longer one is kept cut.
     RootCfgContent read() const;
     DatabaseLocation readLocation() const { return read().location; }
 

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/fb/error.h"
+#include "core/system_database.h"
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
 
@@ -22,6 +26,7 @@ TfrmMain::TfrmMain(const QString& startFolder, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
+    placeInScreenCentre();
     loadFromFile();
 }
 
@@ -71,6 +76,17 @@ void TfrmMain::buildControls() {
     connect(Button4, &QPushButton::clicked, this, &TfrmMain::choosePath);
     connect(Button1, &QPushButton::clicked, this, &TfrmMain::save);
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
+    // Escape means "Отмена", as in a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, Button2, &QPushButton::click);
+}
+
+// Placed before the file is read, so a box reporting the file centres on the window's
+// future place, the middle of the screen.
+void TfrmMain::placeInScreenCentre() {
+    adjustSize();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
 }
 
 // Line 1 holds the server name followed by its colon: the last character is dropped,
@@ -109,10 +125,14 @@ void TfrmMain::testConnection() {
     } catch (const fb::Error&) {
         // A connection that cannot be closed cleanly is dropped all the same.
     }
+    // The same rule the programs connect by: a database they would refuse fails the test.
     try {
-        testConnection_.attach(testConnectionString());
+        zel::attachSystemDatabase(testConnection_, testConnectionString());
+    } catch (const fb::UnusableDatabase& refusal) {
+        Dialogs::warn(this, QStringLiteral("Нет соеденения с БД!!!\n\n") + refusal.text());
+        return;
     } catch (const fb::Error&) {
-        Dialogs::inform(this, QStringLiteral("Нет соеденения с БД!!!"));
+        Dialogs::warn(this, QStringLiteral("Нет соеденения с БД!!!"));
         return;
     }
     Dialogs::inform(this, QStringLiteral("Успешное соединение!!!"));

@@ -25,7 +25,8 @@ class TfrmMain : public QWidget {
 
     explicit TfrmMain(const QString& startFolder, QWidget* parent = nullptr);
 
-    // "Проверка": attach with the texts as they stand, report the outcome.
+    // "Проверка": attach with the texts as they stand by the programs' connection rule,
+    // report the outcome (a failure with the warning icon).
     void testConnection();
     // "...": pick the database file.
     void choosePath();
@@ -36,6 +37,7 @@ class TfrmMain : public QWidget {
 
   private:
     void buildControls();
+    void placeInScreenCentre();
     void loadFromFile();
     void showConnectionKind(int kind);
     QString testConnectionString() const;

@@ -2,8 +2,6 @@
 // started from, and tests the connection.
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
-#include <QStyle>
 
 #include "core/program_start.h"
 #include "dbpath/frm_main.h"
@@ -12,9 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zel::startInRussian(app);
     zel::dbpath::TfrmMain window(QDir::currentPath());
-    window.adjustSize();
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           app.primaryScreen()->availableGeometry()));
     window.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,6 +82,51 @@ TEST_F(RootCfgTest, ConnectionStringJoinsLineOneAndTwo) {
 
 TEST_F(RootCfgTest, MissingFileIsAReadError) {
     EXPECT_THROW(cfg.read(), RootCfgError);
+}
+
+// Only the three lines the programs use are read: a huge file costs no more than a small one.
+TEST_F(RootCfgTest, HugeFileIsReadOnlyAsFarAsItsThreeLines) {
+    {
+        QFile file(cfg.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("srv:\r\n/p.gdb\r\n1491\r\n");
+        const QByteArray junk(1 << 20, 'x');
+        for (int megabyte = 0; megabyte < 50; ++megabyte) {
+            ASSERT_EQ(file.write(junk), junk.size());
+        }
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const zel::RootCfgContent content = cfg.read();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(content.location.server, "srv:");
+    EXPECT_EQ(content.location.path, "/p.gdb");
+    EXPECT_EQ(content.marker, "1491");
+    // Peak resident size in kilobytes: reading the whole file would add well over 50 MB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 8 * 1024);
+}
+
+TEST_F(RootCfgTest, OverlongLocationLineIsRefusedAndAnOverlongMarkerKeptCut) {
+    const QByteArray longest(RootCfg::kMaxLineLength, 'a');
+    const QByteArray overlong(RootCfg::kMaxLineLength + 1, 'a');
+
+    writeBytes("\r\n/" + longest.mid(1) + "\r\n" + overlong + overlong + "\r\n");
+    const zel::RootCfgContent content = cfg.read();
+    EXPECT_EQ(content.location.path.size(), RootCfg::kMaxLineLength);
+    EXPECT_EQ(content.marker.size(), RootCfg::kMaxLineLength);
+
+    for (const QByteArray& bytes :
+         {overlong + "\r\n/p.gdb\r\n", "\r\n" + overlong + "\r\n", "\r\n" + overlong}) {
+        writeBytes(bytes);
+        try {
+            cfg.read();
+            ADD_FAILURE() << "an overlong line was accepted";
+        } catch (const RootCfgError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8("длиннее 4096 символов")))
+                << error.message().toStdString();
+        }
+    }
 }
 
 TEST_F(RootCfgTest, WritersReplaceTheWholeFileInCodePage1251WithCrLf) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "dbpath/frm_main.h"
+#include "support/bare_database.h"
 #include "support/temp_database.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
@@ -71,14 +75,43 @@ TEST_F(ZelbaseTest, LocalLocationDisablesTheServerField) {
     EXPECT_TRUE(edit(*w, "Edit1")->isEnabled());
 }
 
-TEST_F(ZelbaseTest, MissingFileIsReportedAndTheWindowOpensEmptyAndLocal) {
+TEST_F(ZelbaseTest, UnreadableFileIsReportedInRussianAndTheWindowOpensEmptyAndLocal) {
+    struct Case {
+        const char* name;
+        bool asFolder;  // root.cfg is a folder, which no user can read as a file
+        const char* reason;
+    };
+    for (const Case& c : {Case{"missing", false, "Файл не найден"},
+                          Case{"a folder", true, "Это папка, а не файл"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        if (c.asFolder) {
+            ASSERT_TRUE(QDir(folder.path()).mkdir("root.cfg"));
+        }
+        ScriptedDialogs boxes;
+        TfrmMain w(folder.path());
+        ASSERT_EQ(boxes.requests().size(), 1);
+        EXPECT_EQ(boxes.requests().first().kind, zel::ui::DialogKind::Error);
+        const QString text = boxes.texts().first();
+        EXPECT_TRUE(text.contains("root.cfg")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]{3,} [a-z]{2,}")))
+            << text.toStdString();
+        EXPECT_EQ(kind(w)->itemIndex(), TfrmMain::kLocal);
+        EXPECT_TRUE(edit(w, "Edit1")->text().isEmpty());
+        EXPECT_TRUE(edit(w, "Edit2")->text().isEmpty());
+    }
+}
+
+TEST_F(ZelbaseTest, EscapeActsAsCancel) {
+    writeCfg("srv:\r\n/p.gdb\r\n1491\r\n");
     auto w = open();
-    ASSERT_EQ(dialogs.requests().size(), 1);
-    EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
-    EXPECT_TRUE(dialogs.texts().first().contains("root.cfg"));
-    EXPECT_EQ(kind(*w)->itemIndex(), TfrmMain::kLocal);
-    EXPECT_TRUE(edit(*w, "Edit1")->text().isEmpty());
-    EXPECT_TRUE(edit(*w, "Edit2")->text().isEmpty());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    edit(*w, "Edit2")->setText("/other.gdb");
+    QTest::keyClick(edit(*w, "Edit2"), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(cfgBytes(), QByteArray("srv:\r\n/p.gdb\r\n1491\r\n"));
 }
 
 TEST_F(ZelbaseTest, OkWritesExactlyTwoLinesAndDropsTheMarker) {
@@ -155,8 +188,35 @@ TEST_F(ZelbaseTest, TestReportsSuccessAndFailureFromTheTypedTextsOnly) {
     edit(*w, "Edit2")->setText(dir.filePath("absent.fdb"));
     button(*w, "Button3")->click();
     EXPECT_EQ(dialogs.texts().last(), QString::fromUtf8("Нет соеденения с БД!!!"));
+    EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Warning);
     EXPECT_FALSE(w->isTestConnected());
     EXPECT_EQ(cfgBytes(), QByteArray("\r\n/nowhere/in/the/file.gdb\r\n"));
+}
+
+// The test connects by the programs' own rule: a database they would refuse fails it,
+// and the reason follows the usual text.
+TEST_F(ZelbaseTest, TestRefusesADatabaseTheProgramsCannotWorkWith) {
+    struct Case {
+        const char* name;
+        int dialect;
+        const char* reason;
+    };
+    writeCfg("\r\n/p.gdb\r\n");
+    auto w = open();
+    for (const Case& c :
+         {Case{"dialect 3", 3, "диалектом SQL 3"}, Case{"no tables of the system", 1, "OBSH"}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString("bare%1.fdb").arg(c.dialect));
+        zel::testing::createBareDatabase(path, c.dialect);
+        edit(*w, "Edit2")->setText(path);
+        button(*w, "Button3")->click();
+        const QStringList lines = dialogs.texts().last().split('\n');
+        EXPECT_EQ(lines.first(), QString::fromUtf8("Нет соеденения с БД!!!"));
+        EXPECT_TRUE(dialogs.texts().last().contains(QString::fromUtf8(c.reason)))
+            << dialogs.texts().last().toStdString();
+        EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Warning);
+        EXPECT_FALSE(w->isTestConnected());
+    }
 }
 
 }  // namespace

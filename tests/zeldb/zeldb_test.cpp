@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "core/fb/connection.h"
@@ -17,12 +19,29 @@ struct ProcessResult {
     QString err;
 };
 
-ProcessResult zeldb(const QStringList& arguments) {
-    QProcess process;
-    process.start(ZELDB_PATH, arguments);
+ProcessResult run(QProcess& process, const QString& program, const QStringList& arguments) {
+    process.start(program, arguments);
     process.waitForFinished(120000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+ProcessResult zeldb(const QStringList& arguments) {
+    QProcess process;
+    return run(process, ZELDB_PATH, arguments);
+}
+
+// The environment of a workstation whose locale says nothing about UTF-8.
+QProcessEnvironment plainCLocale() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("LC_")) {
+            environment.remove(name);
+        }
+    }
+    environment.insert("LANG", "C");
+    environment.insert("LC_ALL", "C");
+    return environment;
 }
 
 int count(fb::Transaction& transaction, const QString& sql) {
@@ -86,6 +105,36 @@ TEST(Zeldb, AFolderThatDoesNotExistGetsTheServersReason) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8("не удалось создать"))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("No such file or directory")) << run.err.toStdString();
+}
+
+TEST(Zeldb, SchemaThatCannotBeWrittenIsAFailure) {
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    const ProcessResult result = run(process, ZELDB_PATH, {"schema"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.err.trimmed().count('\n'), 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QString::fromUtf8("Нет места на диске")))
+        << result.err.toStdString();
+}
+
+// Under a "C" locale a Cyrillic path can be created and then attached by another program.
+TEST(Zeldb, CyrillicPathWorksUnderAnyLocale) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::fromUtf8("Базы данных"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QString::fromUtf8("/заказы.fdb");
+
+    QProcess create;
+    create.setProcessEnvironment(plainCLocale());
+    const ProcessResult created = run(create, ZELDB_PATH, {"create", path});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+
+    QProcess attach;
+    attach.setProcessEnvironment(plainCLocale());
+    const ProcessResult attached = run(attach, ATTACH_CHECK_PATH, {path});
+    EXPECT_EQ(attached.exitCode, 0) << attached.err.toStdString();
+    EXPECT_EQ(attached.out, "ok\n");
 }
 
 TEST(Zeldb, WrongWordsShowTheUsage) {

@@ -2,11 +2,12 @@
 // a demo data set, and prints the schema as an isql script.
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTextStream>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
+#include "core/io_error_text.h"
 #include "core/schema/create_database.h"
 #include "core/schema/schema.h"
 #include "demo_data.h"
@@ -37,17 +38,28 @@ bool isLocalPath(const QString& location) {
     return colon < 0 || location.left(colon).contains(QLatin1Char('/'));
 }
 
+// A script cut short by a full disk or a closed pipe must not pass for a complete one.
 int printSchema() {
-    QTextStream out(stdout);
-    out << "SET SQL DIALECT 1;\n";
+    QString script = QStringLiteral("SET SQL DIALECT 1;\n");
     for (const QString& statement : zel::schema::ddlStatements()) {
         if (statement.startsWith(QLatin1String("CREATE TRIGGER"))) {
-            out << "SET TERM ^ ;\n" << statement << "^\nSET TERM ; ^\n";
+            script +=
+                QStringLiteral("SET TERM ^ ;\n") + statement + QStringLiteral("^\nSET TERM ; ^\n");
         } else {
-            out << statement << ";\n";
+            script += statement + QStringLiteral(";\n");
         }
     }
-    out << "COMMIT;\n";
+    script += QStringLiteral("COMMIT;\n");
+    const QByteArray bytes = script.toUtf8();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
+                                     stdout) == static_cast<size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (!written) {
+        printLine(stderr, QStringLiteral("zeldb: схема не выведена: %1.")
+                              .arg(zel::ioErrorText(errno != 0 ? errno : EIO)));
+        return 1;
+    }
     return 0;
 }
 

@@ -1,6 +1,10 @@
 #include "core/fb/connection.h"
 
+#include <langinfo.h>
+
 #include <array>
+#include <clocale>
+#include <cstring>
 
 #include "core/fb/client.h"
 #include "core/fb/error.h"
@@ -11,11 +15,31 @@ namespace {
 using Firebird::IXpbBuilder;
 using Firebird::ThrowStatusWrapper;
 
+// The client and the engine turn a file name into the bytes on disk through the
+// character set of the process's LC_CTYPE; Qt always writes file names in UTF-8. Under a
+// locale that is not UTF-8 ("C", or one not installed) a Cyrillic path could not be
+// converted, or would name another file: the programs' LC_CTYPE is made UTF-8 before the
+// first attachment.
+void useUtf8FileNames() {
+    static const bool done = [] {
+        const char* codeset = nl_langinfo(CODESET);
+        if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 IXpbBuilder* newDpb(ThrowStatusWrapper& status) {
+    useUtf8FileNames();
     IXpbBuilder* dpb = util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(&status, isc_dpb_user_name, kUser);
     dpb->insertString(&status, isc_dpb_password, kPassword);
     dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    // The file name is passed as UTF-8 and said to be so: otherwise the client converts
+    // it from the process's locale, and a Cyrillic path fails under a "C" locale.
+    dpb->insertTag(&status, isc_dpb_utf8_filename);
     return dpb;
 }
 
@@ -71,10 +95,11 @@ void Connection::ensureDialectOne() {
     const int dialect = sqlDialect();
     if (dialect != kSqlDialect) {
         detach();
-        throw Error(QStringLiteral("База данных %1 создана с диалектом SQL %2; программа "
-                                   "работает только с базами диалекта 1.")
-                        .arg(connectionString_)
-                        .arg(dialect));
+        throw UnusableDatabase(
+            QStringLiteral("База данных %1 создана с диалектом SQL %2; программа "
+                           "работает только с базами диалекта 1.")
+                .arg(connectionString_)
+                .arg(dialect));
     }
 }
 

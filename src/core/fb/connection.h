@@ -25,7 +25,8 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Throws fb::Error when the database cannot be reached or is not of SQL dialect 1.
+    // Throws fb::Error when the database cannot be reached, fb::UnusableDatabase when it
+    // is not of SQL dialect 1.
     void attach(const QString& connectionString);
     void detach();
     bool isConnected() const { return attachment_ != nullptr; }

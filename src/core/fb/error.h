@@ -14,4 +14,11 @@ class Error : public std::runtime_error {
     QString text() const { return QString::fromStdString(what()); }
 };
 
+// The database was reached but the programs cannot work with it (another SQL dialect,
+// none of the system's tables): the text says why in the users' words.
+class UnusableDatabase : public Error {
+  public:
+    using Error::Error;
+};
+
 }  // namespace fb

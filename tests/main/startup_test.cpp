@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
+#include "main/dm.h"
+#include "main/startup.h"
+#include "support/bare_database.h"
+#include "support/temp_database.h"
+#include "ui/scripted_dialogs.h"
+
+namespace {
+
+void writeRootCfg(const QTemporaryDir& folder, const QString& databasePath) {
+    QFile file(folder.filePath("root.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\r\n" + databasePath.toUtf8() + "\r\n");
+}
+
+TEST(StartUp, MissingRootCfgSaysWhatTheFileHoldsAndHowToMakeADatabase) {
+    QTemporaryDir folder;
+    zel::ui::ScriptedDialogs dialogs;
+    zelvan::TDM dm;
+    EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    const QString text = dialogs.texts().first();
+    for (const char* part :
+         {"Файл не найден", "root.cfg", "двоеточием", "полный путь", "zeldb create"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+    // zelbase only rewrites an existing file: it cannot be the advice.
+    EXPECT_FALSE(text.contains("zelbase")) << text.toStdString();
+}
+
+// A database that answers but is not one of the system's: the usual first line, then why.
+TEST(StartUp, RefusedDatabaseShowsTheReasonAfterTheUsualMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"dialect 3", [](const QString& path) { zel::testing::createBareDatabase(path, 3); },
+         "диалектом SQL 3"},
+        {"no tables", [](const QString& path) { zel::testing::createBareDatabase(path, 1); },
+         "нет таблиц программы"},
+        {"no settings row",
+         [](const QString& path) {
+             zel::testing::TempDatabase database;
+             ASSERT_TRUE(QFile::copy(database.path(), path));
+             fb::Connection connection;
+             connection.attach(path);
+             fb::Transaction transaction(connection);
+             transaction.start();
+             fb::Statement(transaction, "delete from OBSH").execute();
+             transaction.commit();
+         },
+         "нет строки общих параметров"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("zelvan.fdb");
+        c.make(path);
+        writeRootCfg(folder, path);
+        zel::ui::ScriptedDialogs dialogs;
+        zelvan::TDM dm;
+        EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
+        ASSERT_EQ(dialogs.texts().size(), 1);
+        const QString text = dialogs.texts().first();
+        EXPECT_EQ(text.split('\n').first(), QString::fromUtf8("Ошибка связи с БД!!!"));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        EXPECT_FALSE(dm.connection().isConnected());
+    }
+}
+
+}  // namespace
