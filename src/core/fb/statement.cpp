@@ -154,9 +154,6 @@ float singlePrecision(double number, const QString& name) {
     return static_cast<float>(number);
 }
 
-// An exact number (a whole one, or one with decimals when the scale is negative) as the
-// integer the column stores, rounded to the column's decimals; a value outside the
-// column's range is refused instead of being wrapped round.
 // A stored integer of a column with `scale` decimals as the user reads it.
 QString scaledText(qint64 raw, int scale) {
     QString digits = QString::number(raw);
