@@ -1,6 +1,7 @@
 #include "core/dataset.h"
 
 #include <QDateTime>
+#include <cmath>
 
 #include "core/fb/error.h"
 #include "core/fb/transaction.h"
@@ -12,6 +13,14 @@ namespace {
 bool isNumeric(fb::FieldType type) {
     return type == fb::FieldType::SmallInt || type == fb::FieldType::Integer ||
            type == fb::FieldType::BigInt || type == fb::FieldType::Double;
+}
+
+// A whole number as an integer field holds it: int where it fits, and 64 bits in a
+// bigint field or beyond the int range (the post refuses what the column cannot take).
+QVariant wholeFieldValue(qlonglong number, bool wide) {
+    const bool fitsInt =
+        number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return wide || !fitsInt ? QVariant(number) : QVariant(static_cast<int>(number));
 }
 
 // Values as windows hand them over (text from edits, numbers, dates) turned into what
@@ -29,23 +38,33 @@ QVariant normalised(const QVariant& value, fb::FieldType type, const QString& fi
     bool ok = true;
     switch (type) {
         case fb::FieldType::SmallInt:
-        case fb::FieldType::Integer: {
+        case fb::FieldType::Integer:
+        case fb::FieldType::BigInt: {
+            const bool wide = type == fb::FieldType::BigInt;
+            if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+                (isText && wide)) {
+                const qlonglong whole =
+                    isText ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
+                if (ok) {
+                    return wholeFieldValue(whole, wide);
+                }
+            }
             const double number = isText
                                       ? value.toString().trimmed().replace(',', '.').toDouble(&ok)
                                       : value.toDouble(&ok);
-            if (ok && number == static_cast<int>(number)) {
-                return static_cast<int>(number);
+            if (!ok) {
+                break;
             }
-            ok = false;
-            break;
-        }
-        case fb::FieldType::BigInt: {
-            const qlonglong number =
-                isText ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
-            if (ok) {
-                return number;
+            if (const std::optional<qlonglong> whole = wholeNumber<qlonglong>(number)) {
+                return wholeFieldValue(*whole, wide);
             }
-            break;
+            // A fraction is no value of the field. Infinities, NaN and numbers beyond 64
+            // bits are kept as given: the post refuses them with the column's range.
+            if (std::isfinite(number) && number != std::trunc(number)) {
+                ok = false;
+                break;
+            }
+            return number;
         }
         case fb::FieldType::Double: {
             const double number = isText
@@ -91,7 +110,7 @@ QVariant Dataset::RowAccess::value(const QString& field) const {
 }
 
 int Dataset::RowAccess::asInt(const QString& field) const {
-    return value(field).toInt();
+    return intValue(value(field));
 }
 double Dataset::RowAccess::asDouble(const QString& field) const {
     return value(field).toDouble();
@@ -466,7 +485,7 @@ QVariant Dataset::valueAt(int row, const QString& field) const {
 }
 
 int Dataset::asInt(const QString& field) const {
-    return value(field).toInt();
+    return intValue(value(field));
 }
 double Dataset::asDouble(const QString& field) const {
     return value(field).toDouble();

@@ -1,6 +1,7 @@
 #include "core/values.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace zel {
 
@@ -16,6 +17,22 @@ bool sameValue(const QVariant& left, const QVariant& right) {
         return a == b;
     }
     return left.toString() == right.toString();
+}
+
+int intValue(const QVariant& value) {
+    bool ok = false;
+    double number = 0;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        number = std::round(value.toDouble(&ok));
+    } else {
+        number = static_cast<double>(value.toLongLong(&ok));
+    }
+    if (!ok || std::isnan(number)) {
+        return 0;
+    }
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(number, kLowest, kHighest));
 }
 
 QString valueText(const QVariant& value) {

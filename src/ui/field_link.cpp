@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 #include "ui/db_actions.h"
 #include "ui/field_text.h"
@@ -34,6 +36,12 @@ fb::FieldType FieldLink::fieldType() const {
         return fb::FieldType::Text;
     }
     return dataset_->fieldType(field_);
+}
+
+int FieldLink::textLimit() const {
+    const schema::Table* table = dataset_ == nullptr ? nullptr : dataset_->updateTable();
+    const schema::Column* column = table == nullptr ? nullptr : table->column(field_);
+    return column != nullptr && column->type == schema::ColumnType::Varchar ? column->length : 0;
 }
 
 void FieldLink::refresh() {
@@ -85,6 +93,10 @@ class LineEditLink : public FieldLink {
         if (isNumberType(type) != (edit_->validator() != nullptr)) {
             edit_->setValidator(isNumberType(type) ? createNumberValidator(type, edit_) : nullptr);
         }
+        const int limit = textLimit();
+        if (limit > 0 && edit_->maxLength() > limit) {
+            edit_->setMaxLength(limit);
+        }
         const QString text = editText(value);
         if (edit_->text() != text) {
             edit_->setText(text);
@@ -98,11 +110,35 @@ class PlainTextLink : public FieldLink {
   public:
     PlainTextLink(QPlainTextEdit* edit, Dataset& dataset, const QString& field)
         : FieldLink(edit, dataset, field), edit_(edit) {
-        connect(edit, &QPlainTextEdit::textChanged, this, [this] { write(edit_->toPlainText()); });
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+            cutToLimit();
+            write(edit_->toPlainText());
+        });
         refresh();
     }
 
   private:
+    // Takes back what goes beyond the column: the characters just typed or pasted before
+    // the cursor, or the end of a text the program put in.
+    void cutToLimit() {
+        const int limit = textLimit();
+        const int overflow = static_cast<int>(edit_->toPlainText().size()) - limit;
+        if (limit <= 0 || overflow <= 0) {
+            return;
+        }
+        QTextCursor cursor = edit_->textCursor();
+        const int typedEnd = cursor.position();
+        if (typedEnd >= overflow) {
+            cursor.setPosition(typedEnd - overflow);
+            cursor.setPosition(typedEnd, QTextCursor::KeepAnchor);
+        } else {
+            cursor.setPosition(limit);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        const QSignalBlocker quiet(edit_);
+        cursor.removeSelectedText();
+    }
+
     void show(const QVariant& value) override {
         const QString text = value.toString();
         if (edit_->toPlainText() != text) {

@@ -45,6 +45,9 @@ class FieldLink : public QObject {
     bool isShowing() const { return showing_; }
     // The field's type once the dataset is open; Text before.
     fb::FieldType fieldType() const;
+    // The length in characters of the text column the dataset stores the field in; 0
+    // when there is none (a number, a read-only dataset, a computed field).
+    int textLimit() const;
 
   private:
     void refreshUnlessWriting();
@@ -55,9 +58,11 @@ class FieldLink : public QObject {
     bool writing_ = false;
 };
 
-// Text fields take the text; number fields accept numbers only (digits, a minus, one
-// decimal comma or point in fractional fields) and empty text stores null.
+// Text fields take the text, cut to the length of their column; number fields accept
+// numbers only (digits, a minus, one decimal comma or point in fractional fields, whole
+// numbers within the column's range) and empty text stores null.
 FieldLink* bindLineEdit(QLineEdit* edit, Dataset& dataset, const QString& field);
+// Text beyond the column's length (typed or pasted) is cut off in the edit.
 FieldLink* bindPlainText(QPlainTextEdit* edit, Dataset& dataset, const QString& field);
 // Stores "1" / "0" in a text field and 1 / 0 in a number field.
 FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, const QString& field);

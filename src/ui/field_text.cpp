@@ -3,8 +3,13 @@
 #include "core/values.h"
 
 #include <QDateTime>
+#include <QIntValidator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zel::ui {
 
@@ -21,7 +26,9 @@ bool isDateType(fb::FieldType type) {
     return type == fb::FieldType::Timestamp || type == fb::FieldType::Date;
 }
 
-QString editText(const QVariant& value) { return valueText(value); }
+QString editText(const QVariant& value) {
+    return valueText(value);
+}
 
 std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {
     const QString trimmed = text.trimmed();
@@ -32,8 +39,15 @@ std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {
     switch (type) {
         case fb::FieldType::SmallInt:
         case fb::FieldType::Integer: {
-            const int number = trimmed.toInt(&ok);
-            return ok ? std::optional<QVariant>(number) : std::nullopt;
+            // A whole number beyond the int range stays a number, so that the post
+            // refuses it with the column's range instead of it turning into null.
+            const qlonglong number = trimmed.toLongLong(&ok);
+            if (!ok) {
+                return std::nullopt;
+            }
+            const bool fitsInt = number >= std::numeric_limits<int>::min() &&
+                                 number <= std::numeric_limits<int>::max();
+            return fitsInt ? QVariant(static_cast<int>(number)) : QVariant(number);
         }
         case fb::FieldType::BigInt: {
             const qlonglong number = trimmed.toLongLong(&ok);
@@ -43,7 +57,7 @@ std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {
             QString point = trimmed;
             point.replace(QLatin1Char(','), QLatin1Char('.'));
             const double number = point.toDouble(&ok);
-            return ok ? std::optional<QVariant>(number) : std::nullopt;
+            return ok && std::isfinite(number) ? std::optional<QVariant>(number) : std::nullopt;
         }
         case fb::FieldType::Timestamp:
         case fb::FieldType::Date: {
@@ -60,10 +74,49 @@ std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {
     }
 }
 
+namespace {
+
+// Digits, a leading minus and for fractions one decimal comma or point, as long as the
+// text read as a number stays within what the field can hold at all: a fraction finite,
+// a 64-bit whole number within 64 bits.
+class NumberTextValidator : public QRegularExpressionValidator {
+  public:
+    NumberTextValidator(fb::FieldType type, QObject* parent)
+        : QRegularExpressionValidator(
+              QRegularExpression(type == fb::FieldType::Double ? QStringLiteral("-?\\d*([.,]\\d*)?")
+                                                               : QStringLiteral("-?\\d*")),
+              parent),
+          type_(type) {}
+
+    State validate(QString& input, int& position) const override {
+        const State shape = QRegularExpressionValidator::validate(input, position);
+        const bool hasDigit =
+            std::any_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); });
+        if (shape == Invalid || (hasDigit && !parseEditText(input, type_))) {
+            return Invalid;
+        }
+        return shape;
+    }
+
+  private:
+    fb::FieldType type_;
+};
+
+}  // namespace
+
 QValidator* createNumberValidator(fb::FieldType type, QObject* parent) {
-    const QRegularExpression pattern(isIntegerType(type) ? QStringLiteral("-?\\d*")
-                                                         : QStringLiteral("-?\\d*([.,]\\d*)?"));
-    return new QRegularExpressionValidator(pattern, parent);
+    if (type == fb::FieldType::SmallInt || type == fb::FieldType::Integer) {
+        const bool small = type == fb::FieldType::SmallInt;
+        auto* validator = new QIntValidator(
+            small ? std::numeric_limits<qint16>::min() : std::numeric_limits<int>::min(),
+            small ? std::numeric_limits<qint16>::max() : std::numeric_limits<int>::max(), parent);
+        // Read as the edits read numbers: no group separators, whatever the user's locale.
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::RejectGroupSeparator);
+        validator->setLocale(plain);
+        return validator;
+    }
+    return new NumberTextValidator(type, parent);
 }
 
 }  // namespace zel::ui

@@ -22,11 +22,16 @@ QString editText(const QVariant& value);
 
 // Typed text read back as a value of the field's type. Empty text is null (an invalid
 // QVariant); numbers take a decimal comma or point; nullopt when the text is no value of
-// that type (letters in a number, a fraction in a whole-number field, an unknown date).
+// that type (letters in a number, a fraction in a whole-number field, a number beyond
+// the double range in a fractional field, an unknown date). A whole number beyond the int range is
+// read as qlonglong, for the post to refuse.
 std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type);
 
 // Lets through only what can become a number of the type while it is being typed:
-// digits, a leading minus, and for fractional fields one decimal comma or point.
+// digits, a leading minus, and for fractional fields one decimal comma or point; never
+// "nan" or "inf". Whole-number fields take the range of their column: a key that
+// would give more digits than the range allows is refused, a number of as many digits
+// beyond it (70000 in a smallint) is let through as unfinished and refused when posted.
 QValidator* createNumberValidator(fb::FieldType type, QObject* parent);
 
 }  // namespace zel::ui

@@ -124,6 +124,58 @@ TEST_F(DatabaseAccessTest, TextFromEditsFillsNumberAndDateParameters) {
     EXPECT_THROW(insert.execute(), fb::Error);
 }
 
+// Exact numerics with decimals are stored as scaled integers and FLOAT in single
+// precision: the range that counts is the scaled one, and single precision's own.
+TEST_F(DatabaseAccessTest, ParametersBeyondAScaledOrSinglePrecisionColumnAreRefused) {
+    Statement(transaction,
+              "create table MEASURES (KOD integer, PRICE numeric(4,2), "
+              "TOTAL numeric(9,3), RATIO float)")
+        .execute();
+    transaction.commit();
+    transaction.start();
+    Statement insert(transaction,
+                     "insert into MEASURES (KOD, PRICE, TOTAL, RATIO) "
+                     "values (1, :PRICE, :TOTAL, :RATIO)");
+    const auto withOne = [&insert](const char* name, const QVariant& value) {
+        insert.clearParameters();
+        insert.setParameter(name, value);
+    };
+    const struct {
+        const char* name;
+        QVariant value;
+        const char* message;  // empty when the value fits
+    } cases[] = {
+        {"PRICE", 327.67, ""},
+        {"PRICE", "-327,68", ""},
+        {"PRICE", 327.675, "Значение 327.675 не помещается в поле PRICE (от -327.68 до 327.67)."},
+        {"PRICE", 400, "Значение 400 не помещается в поле PRICE (от -327.68 до 327.67)."},
+        {"TOTAL", 2147483.647, ""},
+        {"TOTAL", -2147484,
+         "Значение -2147484 не помещается в поле TOTAL (от -2147483.648 до 2147483.647)."},
+        {"RATIO", 3e38, ""},
+        {"RATIO", 1e39,
+         "Значение 1e+39 не помещается в поле RATIO (от -3.40282346638529e+38 до "
+         "3.40282346638529e+38)."},
+        {"RATIO", "-inf", "Значение -inf не помещается в поле RATIO: нужно конечное число."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name + (" = " + each.value.toString().toStdString()));
+        withOne(each.name, each.value);
+        if (*each.message == '\0') {
+            EXPECT_NO_THROW(insert.execute());
+            continue;
+        }
+        try {
+            insert.execute();
+            ADD_FAILURE() << "stored a value the column cannot hold";
+        } catch (const fb::Error& error) {
+            EXPECT_EQ(error.text(), QString::fromUtf8(each.message));
+        }
+    }
+    EXPECT_EQ(selectOne("select count(*) from MEASURES").toInt(), 4);
+    EXPECT_EQ(selectOne("select min(PRICE) from MEASURES").toDouble(), -327.68);
+}
+
 TEST_F(DatabaseAccessTest, GeneratorsHandOutIncreasingKeys) {
     const qint64 first = fb::nextGeneratorValue(transaction, "ZAKAZ_KOD_GEN");
     const qint64 second = fb::nextGeneratorValue(transaction, "ZAKAZ_KOD_GEN");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <limits>
 
 #include "core/dataset.h"
 #include "core/fb/connection.h"
@@ -8,6 +9,7 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "core/schema/schema.h"
+#include "core/values.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -283,6 +285,98 @@ TEST_F(DatasetTest, ALockConflictOnPostKeepsTheRowInEditState) {
     }
     EXPECT_EQ(dataset->state(), DatasetState::Edit);
     EXPECT_EQ(dataset->asString("NAME"), QString::fromUtf8("Моя правка"));
+}
+
+// A value the column cannot hold is refused when the row is posted: nothing reaches the
+// database, the row stays in edit with everything the user typed, and the message names
+// the field. Values at the very edge of the column still go through.
+TEST_F(DatasetTest, AValueThatDoesNotFitItsColumnIsRefusedOnPost) {
+    execute(
+        "insert into ZAKAZ (KOD, LEN, TIRAZ, KURS, NUM, NAMEORG) "
+        "values (1, 210, 1000, 92.5, '1/26', 'Типография')");
+    const auto storedRow = [this] {
+        fb::Statement check(transaction, "select LEN, TIRAZ, KURS, NUM, NAMEORG, NOTE from ZAKAZ");
+        check.execute();
+        QStringList values;
+        for (const QVariant& value : check.row()) {
+            values.append(zel::valueText(value));
+        }
+        return values.join('|');
+    };
+    const QString stored = storedRow();
+    ASSERT_EQ(stored, QString::fromUtf8("210|1000|92.5|1/26|Типография|"));
+    const auto countRows = [this] {
+        fb::Statement count(transaction, "select count(*) from ZAKAZ");
+        count.execute();
+        return count.value(0).toInt();
+    };
+    Dataset orders("DSetZakaz", transaction);
+    orders.setSelectSql("select * from ZAKAZ");
+    orders.setUpdateTable(zel::schema::table("ZAKAZ"), "ZAKAZ_KOD_GEN");
+    orders.open();
+    const QString note = QString::fromUtf8("срочно");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        QVariant value;
+        const char* message;
+    } refused[] = {
+        {"LEN", 70000, "Значение 70000 не помещается в поле LEN (от -32768 до 32767)."},
+        {"LEN", "-40000", "Значение -40000 не помещается в поле LEN (от -32768 до 32767)."},
+        {"LEN", "65540", "Значение 65540 не помещается в поле LEN (от -32768 до 32767)."},
+        {"LEN", 32768.0, "Значение 32768 не помещается в поле LEN (от -32768 до 32767)."},
+        {"TIRAZ", "3000000000",
+         "Значение 3000000000 не помещается в поле TIRAZ (от -2147483648 до 2147483647)."},
+        {"TIRAZ", 1e300,
+         "Значение 1e+300 не помещается в поле TIRAZ (от -2147483648 до "
+         "2147483647)."},
+        {"TIRAZ", std::nan(""), "Значение nan не помещается в поле TIRAZ: нужно конечное число."},
+        {"KURS", "nan", "Значение nan не помещается в поле KURS: нужно конечное число."},
+        {"KURS", "inf", "Значение inf не помещается в поле KURS: нужно конечное число."},
+        {"KURS", -infinity, "Значение -inf не помещается в поле KURS: нужно конечное число."},
+        {"NUM", "12345678901",
+         "Текст не помещается в поле NUM (длина 11, наибольшая допустимая 10)."},
+        {"NAMEORG", QString(65, QChar(0x0416)),
+         "Текст не помещается в поле NAMEORG (длина 65, наибольшая допустимая 64)."},
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.field + (": " + each.value.toString().toStdString()));
+        for (const bool inserting : {false, true}) {
+            if (inserting) {
+                orders.append();
+            }
+            orders.setValue("NOTE", note);
+            orders.setValue(each.field, each.value);
+            try {
+                orders.post();
+                ADD_FAILURE() << "posted a value the column cannot hold";
+            } catch (const fb::Error& error) {
+                EXPECT_EQ(error.text(), QString::fromUtf8(each.message));
+            }
+            EXPECT_EQ(orders.state(), inserting ? DatasetState::Insert : DatasetState::Edit);
+            EXPECT_EQ(orders.asString("NOTE"), note);
+            EXPECT_EQ(zel::valueText(orders.value(each.field)), zel::valueText(each.value));
+            orders.cancel();
+            EXPECT_EQ(storedRow(), stored);
+            EXPECT_EQ(countRows(), 1);
+        }
+    }
+
+    const struct {
+        const char* field;
+        QVariant value;
+    } edges[] = {
+        {"LEN", 32767},  {"LEN", "-32768"},     {"TIRAZ", 2147483647.0},
+        {"KURS", 1e300}, {"NUM", "1234567890"}, {"NAMEORG", QString(64, QChar(0x0416))},
+    };
+    for (const auto& each : edges) {
+        SCOPED_TRACE(each.field + (": " + each.value.toString().toStdString()));
+        orders.setValue(each.field, each.value);
+        EXPECT_NO_THROW(orders.post());
+        orders.reopen();
+        EXPECT_TRUE(zel::sameValue(orders.value(each.field), each.value));
+    }
 }
 
 }  // namespace

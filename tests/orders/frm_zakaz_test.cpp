@@ -506,4 +506,33 @@ TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsT
     EXPECT_EQ(dialogs.texts().last(), kColourQuestion);
 }
 
+// A format length beyond the smallint column is refused with the field named; the card
+// stays open in edit with everything typed, and neither the order nor a new one is stored.
+TEST_F(FrmZakazTest, AFormatLengthTheColumnCannotHoldIsRefusedAndTheCardKeepsTheValues) {
+    addCalculatedOrder();
+    for (const Mode mode : {Mode::Edit, Mode::Add}) {
+        SCOPED_TRACE(mode == Mode::Edit ? "edit" : "add");
+        const int ordersBefore = orderCount();
+        auto card = openCard(mode, 10);
+        const int requestsBefore = static_cast<int>(dialogs.requests().size());
+        retype(*card, "DBEdit4", QStringLiteral("Новая организация"));
+        retype(*card, "DBEdit9", QStringLiteral("70000"));
+        click(*card, "btnOK");
+
+        ASSERT_EQ(dialogs.requests().size(), requestsBefore + 1);
+        EXPECT_EQ(dialogs.requests().last().kind, DialogKind::Error);
+        EXPECT_EQ(dialogs.texts().last(),
+                  QStringLiteral("Значение 70000 не помещается в поле LEN (от -32768 до 32767)."));
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(child<QLineEdit>(*card, "DBEdit9")->text(), "70000");
+        EXPECT_EQ(child<QLineEdit>(*card, "DBEdit4")->text(), QStringLiteral("Новая организация"));
+        EXPECT_TRUE(dm.DSetZakaz->isEditing());
+        EXPECT_EQ(orderCount(), ordersBefore);
+        EXPECT_EQ(orderValue(10, "LEN").toInt(), 297);
+        EXPECT_EQ(orderValue(10, "NAMEORG").toString(), QStringLiteral("Вручную"));
+        click(*card, "btnCancel");
+    }
+    EXPECT_EQ(printParts().first(), (QVector<int>{4, 4, 297, 210}));
+}
+
 }  // namespace

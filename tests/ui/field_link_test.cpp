@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/values.h"
 #include "typing.h"
 #include "ui/field_link.h"
 #include "ui/radio_group.h"
@@ -247,6 +248,79 @@ TEST_F(FieldLinkTest, WritingToAReadOnlyDatasetShowsTheErrorAndTheFieldAgain) {
     EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
     EXPECT_EQ(name->text(), QString::fromUtf8("Резка листов"));
     EXPECT_EQ(view.state(), DatasetState::Browse);
+}
+
+// Keys that would make a number the column can never hold, or text longer than the
+// column, are refused as they are typed. A whole number with no more digits than the
+// column's bound (70000 in a smallint) is let through unfinished: the post refuses it.
+TEST_F(FieldLinkTest, EditsKeepToTheRangeAndLengthOfTheirColumn) {
+    cards->open();
+    window.show();
+    const QString nines(400, QLatin1Char('9'));
+    const QString letters(40, QChar(0x0416));
+    const struct {
+        const char* field;  // KOLSTR smallint, KOLBIGLIST integer, KOLTIRAZ double, NAME(32)
+        QString typed;
+        QString shown;
+        QVariant stored;
+    } cases[] = {
+        {"KOLSTR", "32767", "32767", 32767},
+        {"KOLSTR", "-32768", "-32768", -32768},
+        {"KOLSTR", "123456", "12345", 12345},
+        {"KOLSTR", "-400000", "-4000", -4000},
+        {"KOLSTR", "70000", "70000", 70000},
+        {"KOLBIGLIST", "99999999999", "9999999999", 9999999999LL},
+        {"KOLBIGLIST", "-2147483648", "-2147483648", -2147483647 - 1},
+        {"KOLTIRAZ", "nan", "", QVariant()},
+        {"KOLTIRAZ", "-inf", "-", QVariant()},
+        {"KOLTIRAZ", "1e5", "15", 15.0},
+        {"KOLTIRAZ", nines, nines.left(308), nines.left(308).toDouble()},
+        {"NAME", letters, letters.left(32), letters.left(32)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.field + (" <- " + each.typed.left(20).toStdString()));
+        auto* edit = new QLineEdit(&window);
+        zel::ui::bindLineEdit(edit, *cards, each.field);
+        edit->clear();
+        zel::testing::typeText(edit, each.typed);
+        EXPECT_EQ(edit->text(), each.shown);
+        EXPECT_TRUE(zel::sameValue(cards->value(each.field), each.stored))
+            << zel::valueText(cards->value(each.field)).toStdString();
+        cards->cancel();
+        delete edit;
+    }
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
+TEST_F(FieldLinkTest, PlainTextIsCutToItsColumn) {
+    cards->open();
+    auto* note = new QPlainTextEdit(&window);  // NOTE: 512 characters
+    zel::ui::bindPlainText(note, *cards, "NOTE");
+    window.show();
+
+    note->setPlainText(QString(600, QLatin1Char('a')));
+    EXPECT_EQ(note->toPlainText(), QString(512, QLatin1Char('a')));
+    EXPECT_EQ(cards->asString("NOTE"), QString(512, QLatin1Char('a')));
+
+    // A full text takes no more keys, wherever the cursor stands.
+    QTextCursor cursor = note->textCursor();
+    cursor.setPosition(10);
+    note->setTextCursor(cursor);
+    zel::testing::typeText(note, QString::fromUtf8("ЖЖ"));
+    EXPECT_EQ(note->toPlainText(), QString(512, QLatin1Char('a')));
+    EXPECT_EQ(note->textCursor().position(), 10);
+
+    // A paste into a shorter text keeps what fits and drops the rest of the paste.
+    cards->cancel();
+    note->setPlainText(QString(500, QLatin1Char('a')));
+    cursor.setPosition(100);
+    note->setTextCursor(cursor);
+    note->insertPlainText(QString(20, QLatin1Char('b')));
+    const QString expected = QString(100, QLatin1Char('a')) + QString(12, QLatin1Char('b')) +
+                             QString(400, QLatin1Char('a'));
+    EXPECT_EQ(note->toPlainText(), expected);
+    cards->post();
+    EXPECT_EQ(stored("NOTE", 1).toString(), expected);
 }
 
 }  // namespace

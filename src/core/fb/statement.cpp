@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/fb/client.h"
 #include "core/fb/connection.h"
@@ -123,6 +124,83 @@ bool isEmptyText(const QVariant& value) {
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
 }
 
+QString numberText(double number) {
+    return QString::number(number, 'g', 15);
+}
+
+[[noreturn]] void refuseNonFinite(double number, const QString& name) {
+    throw Error(QStringLiteral("Значение %1 не помещается в поле %2: нужно конечное число.")
+                    .arg(numberText(number), name));
+}
+
+[[noreturn]] void refuseOutOfRange(double number, const QString& name, const QString& lowest,
+                                   const QString& highest) {
+    throw Error(QStringLiteral("Значение %1 не помещается в поле %2 (от %3 до %4).")
+                    .arg(numberText(number), name, lowest, highest));
+}
+
+double finiteNumber(double number, const QString& name) {
+    if (!std::isfinite(number)) {
+        refuseNonFinite(number, name);
+    }
+    return number;
+}
+
+float singlePrecision(double number, const QString& name) {
+    constexpr double kHighest = std::numeric_limits<float>::max();
+    if (std::fabs(finiteNumber(number, name)) > kHighest) {
+        refuseOutOfRange(number, name, numberText(-kHighest), numberText(kHighest));
+    }
+    return static_cast<float>(number);
+}
+
+// A stored integer of a column with `scale` decimals as the user reads it.
+QString scaledText(qint64 raw, int scale) {
+    QString digits = QString::number(raw);
+    if (scale >= 0) {
+        return digits;
+    }
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative) {
+        digits.remove(0, 1);
+    }
+    const int decimals = -scale;
+    digits = digits.rightJustified(decimals + 1, QLatin1Char('0'));
+    digits.insert(digits.size() - decimals, QLatin1Char('.'));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+// An exact number (a whole one, or one with decimals when the scale is negative) as the
+// integer the column stores, rounded to the column's decimals; a value outside the
+// column's range is refused instead of being wrapped round.
+template <typename Int>
+Int scaledInteger(double number, int scale, const QString& name) {
+    const double scaled = std::round(finiteNumber(number, name) * powerOfTen(-scale));
+    // The lowest value is minus a power of two and the highest one less than the same
+    // power: both comparisons are exact in double, even for 64 bits.
+    const double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+    if (scaled < lowest || scaled >= -lowest) {
+        refuseOutOfRange(number, name, scaledText(std::numeric_limits<Int>::min(), scale),
+                         scaledText(std::numeric_limits<Int>::max(), scale));
+    }
+    return static_cast<Int>(scaled);
+}
+
+// The most bytes one character takes in a text parameter of the character set: the
+// length the server reports is in bytes of the connection's UTF-8.
+unsigned bytesPerCharacter(unsigned charSet) {
+    constexpr unsigned kUnicodeFss = 3;
+    constexpr unsigned kUtf8 = 4;
+    switch (charSet) {
+        case kUnicodeFss:
+            return 3;
+        case kUtf8:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
 }  // namespace
 
 Statement::Statement(Transaction& transaction, const QString& sql)
@@ -229,6 +307,9 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
         buffer = alignedBuffer(inputMeta_->getMessageLength(&status));
         auto* base = reinterpret_cast<unsigned char*>(buffer.data());
         const unsigned count = inputMeta_->getCount(&status);
+        // Blobs are created only once every other value is known to fit, so that a
+        // refused value leaves nothing behind in the database.
+        std::vector<unsigned> blobs;
         for (unsigned i = 0; i < count; ++i) {
             const QVariant value = parameterValues_.value(static_cast<int>(i));
             const QString& name = parameterPlaces_.at(static_cast<int>(i));
@@ -245,23 +326,20 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
             }
             switch (type) {
                 case SQL_SHORT:
-                    writeAs<std::int16_t>(place, static_cast<std::int16_t>(std::llround(
-                                                     toNumber(value, name) * powerOfTen(-scale))));
+                    writeAs(place, scaledInteger<std::int16_t>(toNumber(value, name), scale, name));
                     break;
                 case SQL_LONG:
-                    writeAs<std::int32_t>(place, static_cast<std::int32_t>(std::llround(
-                                                     toNumber(value, name) * powerOfTen(-scale))));
+                    writeAs(place, scaledInteger<std::int32_t>(toNumber(value, name), scale, name));
                     break;
                 case SQL_INT64:
-                    writeAs<std::int64_t>(place,
-                                          std::llround(toNumber(value, name) * powerOfTen(-scale)));
+                    writeAs(place, scaledInteger<std::int64_t>(toNumber(value, name), scale, name));
                     break;
                 case SQL_FLOAT:
-                    writeAs<float>(place, static_cast<float>(toNumber(value, name)));
+                    writeAs(place, singlePrecision(toNumber(value, name), name));
                     break;
                 case SQL_DOUBLE:
                 case SQL_D_FLOAT:
-                    writeAs<double>(place, toNumber(value, name));
+                    writeAs(place, finiteNumber(toNumber(value, name), name));
                     break;
                 case SQL_BOOLEAN:
                     writeAs<unsigned char>(place, value.toBool() ? 1 : 0);
@@ -290,10 +368,17 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
                 }
                 case SQL_TEXT:
                 case SQL_VARYING: {
-                    const QByteArray bytes = toText(value).toUtf8();
-                    if (static_cast<unsigned>(bytes.size()) > length) {
-                        throw Error(
-                            QStringLiteral("Значение параметра %1 длиннее допустимого.").arg(name));
+                    const QString text = toText(value);
+                    const unsigned characters =
+                        length / bytesPerCharacter(inputMeta_->getCharSet(&status, i));
+                    const QByteArray bytes = text.toUtf8();
+                    if (static_cast<unsigned>(text.toUcs4().size()) > characters ||
+                        static_cast<unsigned>(bytes.size()) > length) {
+                        throw Error(QStringLiteral("Текст не помещается в поле %1 (длина %2, "
+                                                   "наибольшая допустимая %3).")
+                                        .arg(name)
+                                        .arg(text.toUcs4().size())
+                                        .arg(characters));
                     }
                     if (type == SQL_VARYING) {
                         writeAs<std::uint16_t>(place, static_cast<std::uint16_t>(bytes.size()));
@@ -304,26 +389,28 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
                     }
                     break;
                 }
-                case SQL_BLOB: {
-                    const QByteArray bytes = value.typeId() == QMetaType::QByteArray
-                                                 ? value.toByteArray()
-                                                 : toText(value).toUtf8();
-                    ISC_QUAD id{};
-                    Firebird::IBlob* blob = transaction_.connection().handle()->createBlob(
-                        &status, transaction_.handle(), &id, 0, nullptr);
-                    constexpr qsizetype kSegment = 32768;
-                    for (qsizetype at = 0; at < bytes.size(); at += kSegment) {
-                        const qsizetype size = std::min(kSegment, bytes.size() - at);
-                        blob->putSegment(&status, static_cast<unsigned>(size),
-                                         bytes.constData() + at);
-                    }
-                    blob->close(&status);
-                    writeAs<ISC_QUAD>(place, id);
+                case SQL_BLOB:
+                    blobs.push_back(i);
                     break;
-                }
                 default:
                     throw Error(QStringLiteral("Неподдерживаемый тип параметра %1.").arg(name));
             }
+        }
+        for (const unsigned i : blobs) {
+            const QVariant value = parameterValues_.value(static_cast<int>(i));
+            const QByteArray bytes = value.typeId() == QMetaType::QByteArray
+                                         ? value.toByteArray()
+                                         : toText(value).toUtf8();
+            ISC_QUAD id{};
+            Firebird::IBlob* blob = transaction_.connection().handle()->createBlob(
+                &status, transaction_.handle(), &id, 0, nullptr);
+            constexpr qsizetype kSegment = 32768;
+            for (qsizetype at = 0; at < bytes.size(); at += kSegment) {
+                const qsizetype size = std::min(kSegment, bytes.size() - at);
+                blob->putSegment(&status, static_cast<unsigned>(size), bytes.constData() + at);
+            }
+            blob->close(&status);
+            writeAs<ISC_QUAD>(base + inputMeta_->getOffset(&status, i), id);
         }
     });
     return buffer;
