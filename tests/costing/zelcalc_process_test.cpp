@@ -221,6 +221,8 @@ void expectOneLineRefusal(const ProcessResult& run, const std::string& named,
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << label;
     EXPECT_TRUE(run.err.ends_with('\n')) << label;
     EXPECT_LT(run.err.size(), 400u) << label;
+    // Writing the message as JSON text throws on broken UTF-8, such as a character cut in two.
+    EXPECT_NO_THROW(static_cast<void>(Json(run.err).dump())) << label;
 }
 
 TEST(ZelcalcProcess, HostileInputIsRefusedInOneLine) {
@@ -236,6 +238,10 @@ TEST(ZelcalcProcess, HostileInputIsRefusedInOneLine) {
         }
         return text + "1" + std::string(100001, '}');
     }();
+    std::string cyrillic;
+    for (int i = 0; i < 50000; ++i) {
+        cyrillic += "Ж";
+    }
     const Case cases[] = {
         {"1e400", R"({"family": 1, "order": {"TIRAZ": 1e400}})", "out of range"},
         {"-1e400", R"({"family": 1, "parts": [{"LENLIST": -1e400}]})", "out of range"},
@@ -254,6 +260,9 @@ TEST(ZelcalcProcess, HostileInputIsRefusedInOneLine) {
         {"family past int64", R"({"family": 18446744073709551615})", "family"},
         {"a 100 000 character key",
          R"({"family": 1, "parts": [{")" + std::string(100000, 'K') + R"(": 1}]})",
+         "not a column of the print part"},
+        {"a long Cyrillic key cut inside a letter",
+         R"({"family": 1, "parts": [{"K)" + cyrillic + R"(": 1}]})",
          "not a column of the print part"},
         {"a line break in a key", R"({"family": 1, "parts": [{"A\nB": 1}]})", "parts[0].A?B"},
         {"broken UTF-8", "{\"family\": 1, \"x\": \"\xff\"}", "not valid JSON"},
