@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,18 +29,22 @@ std::string readAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-ProcessResult runZelcalc(const std::string& arguments, const std::string& input) {
+// Runs zelcalc with input on standard input; standard output goes to outputPath when one is
+// given (then out stays empty), else it is read back into out.
+ProcessResult runZelcalc(const std::string& arguments, const std::string& input,
+                         const std::string& outputPath = {}) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("zelcalc-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     { std::ofstream(dir / "in.json", std::ios::binary) << input; }
+    const std::string output = outputPath.empty() ? (dir / "out").string() : outputPath;
     const std::string command = std::string("'") + ZELCALC_PATH + "' " + arguments + " < '" +
-                                (dir / "in.json").string() + "' > '" + (dir / "out").string() +
-                                "' 2> '" + (dir / "err").string() + "'";
+                                (dir / "in.json").string() + "' > '" + output + "' 2> '" +
+                                (dir / "err").string() + "'";
     const int status = std::system(command.c_str());
     ProcessResult run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readAll(dir / "out");
+    run.out = outputPath.empty() ? readAll(dir / "out") : std::string();
     run.err = readAll(dir / "err");
     std::filesystem::remove_all(dir);
     return run;
@@ -198,6 +203,123 @@ TEST(ZelcalcProcess, MalformedInputIsRefusedWithTheKeyAndNothingWritten) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.input << " → " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+// Arrays nested levels deep in the value of an unused order column; the root object and the
+// order are two more levels.
+std::string nestedInOrder(std::size_t levels) {
+    return R"({"family": 1, "order": {"NOTE": )" + std::string(levels, '[') +
+           std::string(levels, ']') + "}}";
+}
+
+// One line on standard error, short whatever the input echoes, nothing on standard output.
+void expectOneLineRefusal(const ProcessResult& run, const std::string& named,
+                          const std::string& label) {
+    EXPECT_EQ(run.exitCode, 2) << label << " → " << run.err.substr(0, 200);
+    EXPECT_EQ(run.out, "") << label;
+    EXPECT_NE(run.err.find(named), std::string::npos) << label << " → " << run.err.substr(0, 200);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << label;
+    EXPECT_TRUE(run.err.ends_with('\n')) << label;
+    EXPECT_LT(run.err.size(), 400u) << label;
+    // Writing the message as JSON text throws on broken UTF-8, such as a character cut in two.
+    EXPECT_NO_THROW(static_cast<void>(Json(run.err).dump())) << label;
+}
+
+TEST(ZelcalcProcess, HostileInputIsRefusedInOneLine) {
+    struct Case {
+        std::string label;
+        std::string input;
+        std::string named;
+    };
+    const std::string deepObjects = [] {
+        std::string text = R"({"family": 1, "x": )";
+        for (int i = 0; i < 100000; ++i) {
+            text += R"({"a": )";
+        }
+        return text + "1" + std::string(100001, '}');
+    }();
+    std::string cyrillic;
+    for (int i = 0; i < 50000; ++i) {
+        cyrillic += "Ж";
+    }
+    const Case cases[] = {
+        {"1e400", R"({"family": 1, "order": {"TIRAZ": 1e400}})", "out of range"},
+        {"-1e400", R"({"family": 1, "parts": [{"LENLIST": -1e400}]})", "out of range"},
+        {"a million digits",
+         R"({"family": 1, "order": {"RENT": )" + std::string(1000000, '7') + "}}", "out of range"},
+        {"100 000 nested arrays", nestedInOrder(100000), "nested deeper"},
+        {"one level too deep", nestedInOrder(99), "nested deeper"},
+        {"100 000 nested objects", deepObjects, "nested deeper"},
+        {"TIRAZ 1e30", R"({"family": 1, "order": {"TIRAZ": 1e30}})", "order.TIRAZ"},
+        {"TIRAZ past int", R"({"family": 1, "order": {"TIRAZ": 2147483648}})", "order.TIRAZ"},
+        {"TIPPROD past smallint", R"({"family": 1, "order": {"TIPPROD": -32769}})",
+         "order.TIPPROD"},
+        {"LENIZD past smallint", R"({"family": 1, "parts": [{"LENIZD": 32768}]})",
+         "parts[0].LENIZD"},
+        {"KOLVO past int", R"({"family": 1, "dopech": [{"KOLVO": 3e9}]})", "dopech[0].KOLVO"},
+        {"family past int64", R"({"family": 18446744073709551615})", "family"},
+        {"a 100 000 character key",
+         R"({"family": 1, "parts": [{")" + std::string(100000, 'K') + R"(": 1}]})",
+         "not a column of the print part"},
+        {"a long Cyrillic key cut inside a letter",
+         R"({"family": 1, "parts": [{"K)" + cyrillic + R"(": 1}]})",
+         "not a column of the print part"},
+        {"a line break in a key", R"({"family": 1, "parts": [{"A\nB": 1}]})", "parts[0].A?B"},
+        {"broken UTF-8", "{\"family\": 1, \"x\": \"\xff\"}", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        expectOneLineRefusal(runZelcalc("calc", c.input), c.named, c.label);
+    }
+}
+
+TEST(ZelcalcProcess, ValuesAtTheEdgeOfTheirColumnsAreAccepted) {
+    const std::string inputs[] = {
+        nestedInOrder(98),
+        R"({"family": 1, "order": {"TIRAZ": 2147483647, "TIPPROD": -32768},
+            "parts": [{"LENIZD": 32767}], "dopech": [{"KOLVO": -2147483648}]})",
+    };
+    for (const std::string& input : inputs) {
+        const ProcessResult run = runZelcalc("calc", input);
+        EXPECT_EQ(run.exitCode, 0) << input.substr(0, 200) << " → " << run.err;
+    }
+}
+
+TEST(ZelcalcProcess, NonFiniteResultIsRefusedNamingItsColumn) {
+    struct Case {
+        const char* path;
+        double value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"/parts/0/SPEEDPRINT", 1e-308, "parts[0].KOLHOURPRINT"},
+        {"/parts/0/CENALIST", 1e308, "parts[0].CENABUM"},
+        {"/order/KURS", 1e-308, "order.STOIMDOPVAL"},
+        {"/postpech/0/TIMEOPER", 1e308, "postpech[0].ALLTIME"},
+    };
+    for (const Case& c : cases) {
+        Json input = leafletOrder();
+        input[Json::json_pointer(c.path)] = c.value;
+        expectOneLineRefusal(runZelcalc("calc", input.dump()),
+                             std::string(c.named) + ": the result is not a finite number", c.path);
+    }
+}
+
+TEST(ZelcalcProcess, NegativeZeroIsWrittenAsZero) {
+    // Hours below zero and no rent per hour: 0 × −1 h is −0 in floating point.
+    const ProcessResult run = runZelcalc("calc", R"({"family": 1, "settings": {"COSTRENT": 0},
+                               "postpech": [{"KOLVO": 1, "TIMEOPER": -1, "CENA": 0}]})");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json out = Json::parse(run.out);
+    EXPECT_EQ(out["order"]["TIMEPOSTPECH"].get<double>(), -1);
+    EXPECT_FALSE(std::signbit(out["order"]["COSTRENT"].get<double>()));
+    EXPECT_EQ(run.out.find("-0.0"), std::string::npos);
+}
+
+TEST(ZelcalcProcess, AnswerThatCannotBeWrittenIsReported) {
+    const ProcessResult run = runZelcalc("calc", leafletOrder().dump(), "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("output: cannot write the answer"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 }  // namespace

@@ -32,18 +32,20 @@ Json writeWorks(const Json& input, const char* key, const std::vector<costing::W
     const Json& list = arrayAt(input, key, "");
     Json out = Json::array();
     for (std::size_t i = 0; i < works.size(); ++i) {
-        out.push_back(writeWork(list[i], works[i]));
+        out.push_back(writeWork(list[i], works[i], indexed(key, i)));
     }
     return out;
 }
 
 Json previewJson(const costing::LayoutPreview& preview) {
-    const auto rectangle = [](const costing::PreviewRectangle& r) {
-        return Json{{"height", r.height}, {"width", r.width}};
+    const auto rectangle = [](const costing::PreviewRectangle& r, const std::string& name) {
+        const std::string where = "preview." + name + ".";
+        return Json{{"height", finite(r.height, where + "height")},
+                    {"width", finite(r.width, where + "width")}};
     };
-    return Json{{"parentSheet", rectangle(preview.parentSheet)},
-                {"pressSheet", rectangle(preview.pressSheet)},
-                {"product", rectangle(preview.product)}};
+    return Json{{"parentSheet", rectangle(preview.parentSheet, "parentSheet")},
+                {"pressSheet", rectangle(preview.pressSheet, "pressSheet")},
+                {"product", rectangle(preview.product, "product")}};
 }
 
 // Family, order and the one print part that layout, formats and make-ready work on.
@@ -60,7 +62,7 @@ OnePart readOnePart(const Json& input) {
 
 Json echoWithPart(const Json& input, const costing::PrintPart& part) {
     Json output = input;
-    output["part"] = writePrintPart(part);
+    output["part"] = writePrintPart(part, "part");
     return output;
 }
 
@@ -85,15 +87,19 @@ Json runCalc(const Json& input) {
     costing::CalcPrintParts(parts, order, settings, family);
     costing::CalcOrderTotals(order, parts, 0, prepress, postpress, settings, family);
 
-    Json output = input;
-    output["order"] = writeOrder(orderJson, order);
+    // The parts and works are written before the order, so that a value that overflows is
+    // named in the line where it arises rather than in the order total that sums it.
     Json partsJson = Json::array();
-    for (const costing::PrintPart& part : parts) {
-        partsJson.push_back(writePrintPart(part));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        partsJson.push_back(writePrintPart(parts[i], indexed("parts", i)));
     }
+    Json prepressJson = writeWorks(input, "dopech", prepress);
+    Json postpressJson = writeWorks(input, "postpech", postpress);
+    Json output = input;
+    output["order"] = writeOrder(orderJson, order, "order");
     output["parts"] = std::move(partsJson);
-    output["dopech"] = writeWorks(input, "dopech", prepress);
-    output["postpech"] = writeWorks(input, "postpech", postpress);
+    output["dopech"] = std::move(prepressJson);
+    output["postpech"] = std::move(postpressJson);
     return output;
 }
 
@@ -141,8 +147,8 @@ Json runMakeReady(const Json& input) {
 
     Json output = echoWithPart(input, one.part);
     Json itemsJson = Json::array();
-    for (const costing::MakeReadyItem& item : items) {
-        itemsJson.push_back(writeItem(item));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        itemsJson.push_back(writeItem(items[i], indexed("items", i)));
     }
     output["items"] = std::move(itemsJson);
     return output;

@@ -5,7 +5,8 @@
 namespace zelcalc {
 
 // Each command takes the whole input object and returns the whole output object; it throws
-// InputError before computing anything when the input cannot be read.
+// InputError before computing anything when the input cannot be read, and ResultError when a
+// computed column comes out infinite or not a number.
 
 // The whole calculation of an order: line totals of the pre-press works, every print part,
 // then the order totals with the post-press line totals.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "message_line.h"
+
 namespace zelcalc {
 
 using costing::ColumnType;
@@ -17,6 +19,9 @@ namespace {
 std::string keyPath(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
 }
+
+// Unknown keys are echoed in messages cut to this many bytes.
+constexpr std::size_t kShownKeyLength = 64;
 
 std::string describe(const Json& value) {
     if (value.is_string()) {
@@ -34,7 +39,18 @@ std::string describe(const Json& value) {
     return "a number";
 }
 
-Number toNumber(const Json& value, const std::string& path, bool whole) {
+// The range of a whole-number column as the database stores it.
+template <typename Whole>
+void requireRange(double number, const std::string& path) {
+    constexpr auto lowest = std::numeric_limits<Whole>::lowest();
+    constexpr auto highest = std::numeric_limits<Whole>::max();
+    if (number < lowest || number > highest) {
+        throw InputError(path + ": expected a whole number from " + std::to_string(lowest) +
+                         " to " + std::to_string(highest));
+    }
+}
+
+Number toNumber(const Json& value, const std::string& path, ColumnType type) {
     if (value.is_null()) {
         return {};
     }
@@ -42,8 +58,16 @@ Number toNumber(const Json& value, const std::string& path, bool whole) {
         throw InputError(path + ": expected a number, got " + describe(value));
     }
     const double number = value.get<double>();
-    if (whole && number != std::trunc(number)) {
+    if (type == ColumnType::Double) {
+        return number;
+    }
+    if (number != std::trunc(number)) {
         throw InputError(path + ": expected a whole number");
+    }
+    if (type == ColumnType::SmallInt) {
+        requireRange<std::int16_t>(number, path);
+    } else {
+        requireRange<std::int32_t>(number, path);
     }
     return number;
 }
@@ -59,7 +83,7 @@ Text toText(const Json& value, const std::string& path) {
 }
 
 Number numberAt(const Json& object, const char* key, const std::string& where) {
-    return toNumber(member(object, key), keyPath(where, key), false);
+    return toNumber(member(object, key), keyPath(where, key), ColumnType::Double);
 }
 
 double valueAt(const Json& object, const char* key, const std::string& where) {
@@ -76,13 +100,13 @@ void requireObject(const Json& object, const std::string& where) {
     }
 }
 
-Json numberJson(const Number& number, bool whole) {
+Json numberJson(const Number& number, ColumnType type, const std::string& path) {
     if (number.isNull()) {
         return nullptr;
     }
-    const double value = number;
+    const double value = finite(number, path);
     constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
-    if (whole && std::fabs(value) <= kLargestExactWhole) {
+    if (type != ColumnType::Double && std::fabs(value) <= kLargestExactWhole) {
         return static_cast<std::int64_t>(value);
     }
     return value;
@@ -103,42 +127,44 @@ std::vector<costing::WasteBand> readBands(const Json& object, const std::string&
     return result;
 }
 
-// The order columns the costing reads and writes, by name.
+// The order columns the costing reads and writes, by name, with their database types.
 struct OrderColumn {
     const char* name;
     Number costing::OrderHeader::*member;
+    ColumnType type;
 };
 constexpr OrderColumn kOrderColumns[] = {
-    {"TIPPROD", &costing::OrderHeader::TIPPROD},
-    {"TIRAZ", &costing::OrderHeader::TIRAZ},
-    {"RENT", &costing::OrderHeader::RENT},
-    {"KURS", &costing::OrderHeader::KURS},
-    {"COSTDOPECH", &costing::OrderHeader::COSTDOPECH},
-    {"COSTPRINT", &costing::OrderHeader::COSTPRINT},
-    {"COSTPOSTPECH", &costing::OrderHeader::COSTPOSTPECH},
-    {"TIMEDOPECH", &costing::OrderHeader::TIMEDOPECH},
-    {"TIMEPRINT", &costing::OrderHeader::TIMEPRINT},
-    {"TIMEPOSTPECH", &costing::OrderHeader::TIMEPOSTPECH},
-    {"COSTRENT", &costing::OrderHeader::COSTRENT},
-    {"SEBES", &costing::OrderHeader::SEBES},
-    {"RENTCENA", &costing::OrderHeader::RENTCENA},
-    {"NDSCENA", &costing::OrderHeader::NDSCENA},
-    {"STOIM", &costing::OrderHeader::STOIM},
-    {"STOIMDOPVAL", &costing::OrderHeader::STOIMDOPVAL},
-    {"EXEMP", &costing::OrderHeader::EXEMP},
-    {"EXEMPDOPVAL", &costing::OrderHeader::EXEMPDOPVAL},
+    {"TIPPROD", &costing::OrderHeader::TIPPROD, ColumnType::SmallInt},
+    {"TIRAZ", &costing::OrderHeader::TIRAZ, ColumnType::Integer},
+    {"RENT", &costing::OrderHeader::RENT, ColumnType::Double},
+    {"KURS", &costing::OrderHeader::KURS, ColumnType::Double},
+    {"COSTDOPECH", &costing::OrderHeader::COSTDOPECH, ColumnType::Double},
+    {"COSTPRINT", &costing::OrderHeader::COSTPRINT, ColumnType::Double},
+    {"COSTPOSTPECH", &costing::OrderHeader::COSTPOSTPECH, ColumnType::Double},
+    {"TIMEDOPECH", &costing::OrderHeader::TIMEDOPECH, ColumnType::Double},
+    {"TIMEPRINT", &costing::OrderHeader::TIMEPRINT, ColumnType::Double},
+    {"TIMEPOSTPECH", &costing::OrderHeader::TIMEPOSTPECH, ColumnType::Double},
+    {"COSTRENT", &costing::OrderHeader::COSTRENT, ColumnType::Double},
+    {"SEBES", &costing::OrderHeader::SEBES, ColumnType::Double},
+    {"RENTCENA", &costing::OrderHeader::RENTCENA, ColumnType::Double},
+    {"NDSCENA", &costing::OrderHeader::NDSCENA, ColumnType::Double},
+    {"STOIM", &costing::OrderHeader::STOIM, ColumnType::Double},
+    {"STOIMDOPVAL", &costing::OrderHeader::STOIMDOPVAL, ColumnType::Double},
+    {"EXEMP", &costing::OrderHeader::EXEMP, ColumnType::Double},
+    {"EXEMPDOPVAL", &costing::OrderHeader::EXEMPDOPVAL, ColumnType::Double},
 };
-constexpr std::string_view kWholeOrderColumns[] = {"TIPPROD", "TIRAZ"};
 
 struct WorkColumn {
     const char* name;
     Number costing::Work::*member;
-    bool whole;
+    ColumnType type;
 };
 constexpr WorkColumn kWorkColumns[] = {
-    {"KOLVO", &costing::Work::KOLVO, true},      {"TIMEOPER", &costing::Work::TIMEOPER, false},
-    {"CENA", &costing::Work::CENA, false},       {"ALLTIME", &costing::Work::ALLTIME, false},
-    {"ALLCENA", &costing::Work::ALLCENA, false},
+    {"KOLVO", &costing::Work::KOLVO, ColumnType::Integer},
+    {"TIMEOPER", &costing::Work::TIMEOPER, ColumnType::Double},
+    {"CENA", &costing::Work::CENA, ColumnType::Double},
+    {"ALLTIME", &costing::Work::ALLTIME, ColumnType::Double},
+    {"ALLCENA", &costing::Work::ALLCENA, ColumnType::Double},
 };
 
 }  // namespace
@@ -191,14 +217,15 @@ PrintPart readPrintPart(const Json& object, const std::string& where) {
             if (key == "PechListCalc" || key == "BigListCalc") {
                 continue;  // computed fields, derived again on output
             }
-            throw InputError(keyPath(where, key) + ": not a column of the print part");
+            throw InputError(keyPath(where, oneLine(key, kShownKeyLength)) +
+                             ": not a column of the print part");
         }
         const std::string path = keyPath(where, key);
         if (const auto* text = std::get_if<Text PrintPart::*>(&members[*index])) {
             part.** text = toText(value, path);
         } else {
-            const bool whole = columns[*index].type != ColumnType::Double;
-            part.*std::get<Number PrintPart::*>(members[*index]) = toNumber(value, path, whole);
+            part.*std::get<Number PrintPart::*>(members[*index]) =
+                toNumber(value, path, columns[*index].type);
         }
     }
     return part;
@@ -207,10 +234,8 @@ PrintPart readPrintPart(const Json& object, const std::string& where) {
 costing::OrderHeader readOrder(const Json& object, const std::string& where) {
     costing::OrderHeader order;
     for (const OrderColumn& column : kOrderColumns) {
-        const bool whole = std::find(std::begin(kWholeOrderColumns), std::end(kWholeOrderColumns),
-                                     column.name) != std::end(kWholeOrderColumns);
         order.*column.member =
-            toNumber(member(object, column.name), keyPath(where, column.name), whole);
+            toNumber(member(object, column.name), keyPath(where, column.name), column.type);
     }
     return order;
 }
@@ -232,7 +257,7 @@ costing::Work readWork(const Json& object, const std::string& where) {
     costing::Work work;
     for (const WorkColumn& column : kWorkColumns) {
         work.*column.member =
-            toNumber(member(object, column.name), keyPath(where, column.name), column.whole);
+            toNumber(member(object, column.name), keyPath(where, column.name), column.type);
     }
     return work;
 }
@@ -264,7 +289,14 @@ costing::MakeReadyItem readItem(const Json& object, const std::string& where) {
     return {textAt(object, "NAME", where), numberAt(object, "KOLVO", where)};
 }
 
-Json writePrintPart(const PrintPart& part) {
+double finite(double value, const std::string& path) {
+    if (!std::isfinite(value)) {
+        throw ResultError(path + ": the result is not a finite number");
+    }
+    return value + 0.0;  // a negative zero is written as 0
+}
+
+Json writePrintPart(const PrintPart& part, const std::string& where) {
     Json object = Json::object();
     const auto columns = costing::printPartColumns();
     const auto members = costing::printPartMembers();
@@ -274,27 +306,27 @@ Json writePrintPart(const PrintPart& part) {
             const Text& value = part.**text;
             object[name] = value ? Json(*value) : Json(nullptr);
         } else {
-            const bool whole = columns[i].type != ColumnType::Double;
-            object[name] = numberJson(part.*std::get<Number PrintPart::*>(members[i]), whole);
+            object[name] = numberJson(part.*std::get<Number PrintPart::*>(members[i]),
+                                      columns[i].type, keyPath(where, name));
         }
     }
-    object["PechListCalc"] = costing::PechListCalc(part);
-    object["BigListCalc"] = costing::BigListCalc(part);
+    object["PechListCalc"] = finite(costing::PechListCalc(part), keyPath(where, "PechListCalc"));
+    object["BigListCalc"] = finite(costing::BigListCalc(part), keyPath(where, "BigListCalc"));
     return object;
 }
 
-Json writeOrder(Json object, const costing::OrderHeader& order) {
+Json writeOrder(Json object, const costing::OrderHeader& order, const std::string& where) {
     for (const OrderColumn& column : kOrderColumns) {
-        const bool whole = std::find(std::begin(kWholeOrderColumns), std::end(kWholeOrderColumns),
-                                     column.name) != std::end(kWholeOrderColumns);
-        object[column.name] = numberJson(order.*column.member, whole);
+        object[column.name] =
+            numberJson(order.*column.member, column.type, keyPath(where, column.name));
     }
     return object;
 }
 
-Json writeWork(Json object, const costing::Work& work) {
+Json writeWork(Json object, const costing::Work& work, const std::string& where) {
     for (const WorkColumn& column : kWorkColumns) {
-        object[column.name] = numberJson(work.*column.member, column.whole);
+        object[column.name] =
+            numberJson(work.*column.member, column.type, keyPath(where, column.name));
     }
     return object;
 }
@@ -303,8 +335,9 @@ Json writeFormat(const costing::Format& format) {
     return Json{{"NAME", format.NAME}, {"LEN", format.LEN}, {"WID", format.WID}};
 }
 
-Json writeItem(const costing::MakeReadyItem& item) {
-    return Json{{"NAME", item.NAME}, {"KOLVO", numberJson(item.KOLVO, false)}};
+Json writeItem(const costing::MakeReadyItem& item, const std::string& where) {
+    return Json{{"NAME", item.NAME},
+                {"KOLVO", numberJson(item.KOLVO, ColumnType::Double, keyPath(where, "KOLVO"))}};
 }
 
 }  // namespace zelcalc

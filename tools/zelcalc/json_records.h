@@ -23,6 +23,13 @@ class InputError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A computed value that cannot be written, such as an overflow or a division by a number near
+// zero; the message names the column, e.g. "order.EXEMP: the result is not a finite number".
+class ResultError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The member "key" of an object, or null when it is missing. where names the object in
 // messages ("order", "parts[1]").
 const Json& member(const Json& object, const char* key);
@@ -44,12 +51,17 @@ costing::PressWaste readPressWaste(const Json& object, const std::string& where)
 costing::MakeReadyNorm readNorm(const Json& object, const std::string& where);
 costing::MakeReadyItem readItem(const Json& object, const std::string& where);
 
+// The writers name a column in their messages by where and its key ("parts[0].DOLYA").
+// A computed value that is not finite throws ResultError; finite(value, path) is that check
+// for a single value, and turns a negative zero into 0.
+double finite(double value, const std::string& path);
+
 // All 252 columns of the part, then its two computed fields PechListCalc and BigListCalc.
-Json writePrintPart(const costing::PrintPart& part);
+Json writePrintPart(const costing::PrintPart& part, const std::string& where);
 // The input object with the costing's columns written over it.
-Json writeOrder(Json object, const costing::OrderHeader& order);
-Json writeWork(Json object, const costing::Work& work);
+Json writeOrder(Json object, const costing::OrderHeader& order, const std::string& where);
+Json writeWork(Json object, const costing::Work& work, const std::string& where);
 Json writeFormat(const costing::Format& format);
-Json writeItem(const costing::MakeReadyItem& item);
+Json writeItem(const costing::MakeReadyItem& item, const std::string& where);
 
 }  // namespace zelcalc

@@ -1,16 +1,27 @@
 // zelcalc: the costing engine on the command line. Reads one JSON object on standard input
 // and writes the computed object on standard output; keys are the database column names.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "commands.h"
+#include "input.h"
+#include "message_line.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kWriteFailed = 1;
+
+// Messages are one line; whatever they echo from the input is cut to fit.
+constexpr std::size_t kMessageLength = 300;
 
 constexpr std::string_view kUsage =
     "usage: zelcalc calc|layout|formats|makeready < input.json > output.json";
@@ -33,6 +44,28 @@ Command commandNamed(std::string_view name) {
     return nullptr;
 }
 
+void report(std::string_view message) {
+    std::cerr << zelcalc::oneLine(message, kMessageLength) << '\n';
+}
+
+// The whole answer is built before anything is written, so a failure leaves standard
+// output empty.
+int answer(Command command, std::string& output) {
+    try {
+        const std::string text{std::istreambuf_iterator<char>(std::cin),
+                               std::istreambuf_iterator<char>()};
+        output = command(zelcalc::parseInput(text)).dump(2);
+        output += '\n';
+        return 0;
+    } catch (const std::bad_alloc&) {
+        report("input: too large, out of memory");
+    } catch (const std::exception& error) {
+        // InputError and ResultError name the key; anything else is still one line.
+        report(error.what());
+    }
+    return kBadInput;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,24 +74,15 @@ int main(int argc, char** argv) {
         std::cerr << kUsage << '\n';
         return kBadInput;
     }
-    const std::string text{std::istreambuf_iterator<char>(std::cin),
-                           std::istreambuf_iterator<char>()};
     std::string output;
-    try {
-        const zelcalc::Json input = zelcalc::Json::parse(text);
-        if (!input.is_object()) {
-            throw zelcalc::InputError("input: expected one JSON object");
-        }
-        // The whole answer is built before anything is written, so a failure leaves
-        // standard output empty.
-        output = command(input).dump(2);
-    } catch (const zelcalc::Json::parse_error& error) {
-        std::cerr << "input: not valid JSON (" << error.what() << ")\n";
-        return kBadInput;
-    } catch (const zelcalc::InputError& error) {
-        std::cerr << error.what() << '\n';
-        return kBadInput;
+    if (const int failed = answer(command, output)) {
+        return failed;
     }
-    std::cout << output << '\n';
-    return std::cout.good() ? 0 : 1;
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
+        std::fflush(stdout) != 0) {
+        const int error = errno;
+        report(std::string("output: cannot write the answer (") + std::strerror(error) + ")");
+        return kWriteFailed;
+    }
+    return 0;
 }
