@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test format-check run bench clean
 
 deps:
 	@scripts/deps.sh
@@ -13,9 +13,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-test: build
+test: build format-check
 	@scripts/firebird-server.sh
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# Unformatted code fails the test command, so CI refuses it too.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 run: build
 	@BUILD=$(abspath $(BUILD)) scripts/demo.sh src/main/zelvan61
