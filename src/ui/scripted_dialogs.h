@@ -11,7 +11,7 @@ namespace zel::ui {
 // what a test installs instead of real modal boxes. An unscripted question is answered
 // with its last button; an unscripted file dialog is cancelled.
 class ScriptedDialogs {
-public:
+  public:
     ScriptedDialogs();
     ~ScriptedDialogs();
     ScriptedDialogs(const ScriptedDialogs&) = delete;
@@ -24,7 +24,7 @@ public:
     QStringList texts() const;
     const QVector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
 
-private:
+  private:
     QVector<Answer> answers_;
     QStringList files_;
     QVector<DialogRequest> requests_;
