@@ -13,7 +13,9 @@ DataModule::~DataModule() {
 }
 
 void DataModule::connectTo(const QString& connectionString) {
+    file_.forget();
     connection_.attach(connectionString);
+    file_.watch(connectionString);
 }
 
 Dataset& DataModule::dataset(const QString& name) const {
@@ -39,6 +41,7 @@ void DataModule::closeAll() {
 }
 
 void DataModule::commitAndRestart() {
+    file_.check();
     closeAll();
     if (transaction_.inTransaction()) {
         transaction_.commit();
