@@ -75,13 +75,12 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { followView(current); });
     // Reading the rows anew (a sort, a refresh) keeps the columns the user scrolled to.
-    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { acrossBeforeReset_ = horizontalScrollBar()->value(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        showCurrentRow();
-        updateGeometries();
-        horizontalScrollBar()->setValue(acrossBeforeReset_);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (acrossBeforeReset_ < 0) {
+            acrossBeforeReset_ = horizontalScrollBar()->value();
+        }
     });
+    connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::showCurrentRow);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DbGrid::saveColumnWidths);
 }
 
@@ -138,6 +137,8 @@ void DbGrid::showCurrentRow() {
     }
     const int column = std::max(currentIndex().column(), 0);
     const QModelIndex target = model_->index(row, column);
+    // Only up or down: the dataset moves between rows, never between columns.
+    const int across = horizontalScrollBar()->value();
     {
         const QScopedValueRollback<bool> guard(following_, true);
         // A selection of several rows is the user's choice for a multi-row action and
@@ -149,8 +150,6 @@ void DbGrid::showCurrentRow() {
                 target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
-    // Only up or down: the dataset moves between rows, never between columns.
-    const int across = horizontalScrollBar()->value();
     scrollTo(target);
     horizontalScrollBar()->setValue(across);
 }
@@ -234,6 +233,14 @@ QString DbGrid::cutTextAt(const QPoint& point) const {
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     return fontMetrics().horizontalAdvance(text) + margins > visualRect(index).width() ? text
                                                                                        : QString();
+}
+
+void DbGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (acrossBeforeReset_ >= 0 && model_->rowCount() > 0) {
+        horizontalScrollBar()->setValue(acrossBeforeReset_);
+        acrossBeforeReset_ = -1;
+    }
 }
 
 bool DbGrid::viewportEvent(QEvent* event) {

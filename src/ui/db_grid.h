@@ -58,6 +58,7 @@ class DbGrid : public QTableView {
 
   protected:
     bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
 
   private:
     void showCurrentRow();
@@ -72,8 +73,9 @@ class DbGrid : public QTableView {
     QString widthsKey_;
     // Widths set by the program are not the user's choice and are not kept.
     bool settingWidths_ = false;
-    // Where the view stood across before the rows were read anew (a sort reopens them).
-    int acrossBeforeReset_ = 0;
+    // Where the view stood across before the rows were read anew (a sort reopens them);
+    // put back once the view has laid out the new rows, -1 when nothing is pending.
+    int acrossBeforeReset_ = -1;
 };
 
 }  // namespace zel::ui
