@@ -15,6 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvan 6.1"));
+    QApplication::setOrganizationName(QStringLiteral("Zelvan"));  // where QSettings keep grids
     zel::startInRussian(app);
     // The program ends when the main window closes or the login gives up, never because
     // a message box was the last window on the screen while the login was hidden.
