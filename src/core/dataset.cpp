@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "core/display_text.h"
 #include "core/fb/error.h"
 #include "core/fb/transaction.h"
 #include "core/values.h"
@@ -500,7 +501,7 @@ QString Dataset::displayText(int row, const QString& field) const {
     if (format != displayFormats_.end()) {
         return format->second(shown);
     }
-    return valueText(shown);
+    return zel::displayText(shown);
 }
 
 void Dataset::setValue(const QString& field, const QVariant& newValue) {

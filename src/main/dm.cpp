@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/display_text.h"
 #include "core/schema/schema.h"
 #include "costing/rounding.h"
 
@@ -203,12 +204,10 @@ void TDM::setUpComputedFields() {
     DSetArchiv->setComputedFields({}, showColoursAsNumbers);
     DSetPredl->setComputedFields({}, showColoursAsNumbers);
     DSetZakaz->setDisplayFormat(QStringLiteral("NAMEIZD"), trimmedName);
-    // Prices are shown to the kopeck.
-    const auto money = [](const QVariant& value) {
-        return value.isValid() ? QString::number(value.toDouble(), 'f', 2) : QString();
-    };
+    // Prices are shown to the kopeck, as on paper: "212 210,98".
     for (const char* field : {"STOIM", "EXEMP", "STOIMDOPVAL", "EXEMPDOPVAL", "SEBES"}) {
-        DSetZakaz->setDisplayFormat(QString::fromLatin1(field), money);
+        DSetZakaz->setDisplayFormat(QString::fromLatin1(field),
+                                    [](const QVariant& value) { return zel::formatMoney(value); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
+#include "ui/password_field.h"
 
 namespace zelvan {
 
@@ -42,10 +43,10 @@ void TfrmAddEditUser::buildControls() {
     DBEdit2 = new QLineEdit(this);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBEdit2->setMaxLength(columnLength("PASS_USER"));
-    DBEdit2->setEchoMode(QLineEdit::Password);
+    zel::ui::hideAsStars(*DBEdit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
+    zel::ui::hideAsStars(*Edit1);
     BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);

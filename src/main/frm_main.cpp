@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QIcon>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -26,6 +26,8 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
+#include "ui/tool_bar.h"
+#include "ui/window_placement.h"
 
 namespace zelvan {
 namespace {
@@ -37,6 +39,11 @@ const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
                                    "Sost",      "vArchiv",  "VTekush", "VRaschet"};
 // What a technologist does not do.
 const QStringList kManagerActions = {"AddZakaz", "EditZakaz", "DelZakaz", "Calc", "vArchiv"};
+
+// The desktop's own picture for an action, or ours when its icon theme has none.
+QIcon toolBarIcon(const QString& themeName, const QString& ownName) {
+    return QIcon::fromTheme(themeName, QIcon(QStringLiteral(":/icons/%1.svg").arg(ownName)));
+}
 
 }  // namespace
 
@@ -69,34 +76,33 @@ QAction* TfrmMain::addAction(const QString& name, const QString& caption,
 }
 
 void TfrmMain::buildActions() {
-    const QStyle* s = style();
     addAction("AddZakaz", "&Добавить", QKeySequence("Ctrl+N"), "Создать новый заказ")
-        ->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+        ->setIcon(toolBarIcon("document-new", "order-new"));
     addAction("EditZakaz", "&Изменить", QKeySequence("Ctrl+E"), "Изменить выделенный заказ")
-        ->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+        ->setIcon(toolBarIcon("document-edit", "order-edit"));
     addAction("DelZakaz", "&Удалить", QKeySequence("Ctrl+D"), "Удалить выделенный заказ")
-        ->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+        ->setIcon(toolBarIcon("edit-delete", "order-delete"));
     addAction("Calc", "&Вычислить", QKeySequence("Ctrl+V"), "Просчет стоимости заказа")
-        ->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
+        ->setIcon(toolBarIcon("accessories-calculator", "calculate"));
     addAction("See", "&Посмотреть", QKeySequence("Ctrl+S"), "Просмотр данных о заказе")
-        ->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+        ->setIcon(toolBarIcon("edit-find", "order-view"));
     addAction("Sost", "&Тех.карта", QKeySequence("Ctrl+T"),
               "Просмотр и составление технологической карты заказа")
-        ->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
+        ->setIcon(toolBarIcon("document-properties", "process-card"));
     addAction("vArchiv", "В &Архив", QKeySequence("Ctrl+A"), "Отправить запись в архив")
-        ->setIcon(s->standardIcon(QStyle::SP_DriveHDIcon));
+        ->setIcon(toolBarIcon("archive-insert", "to-archive"));
     addAction("Print", "&Печать", QKeySequence("Ctrl+P"), "печать текущих заказов")
-        ->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+        ->setIcon(toolBarIcon("document-print", "print"));
     addAction("Refresh", "&Обновить", QKeySequence("F5"), QString())
-        ->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
+        ->setIcon(toolBarIcon("view-refresh", "refresh"));
     addAction("CopyZakaz", "Копировать", QKeySequence("Ctrl+C"), "Копировать выделенный заказ")
-        ->setIcon(s->standardIcon(QStyle::SP_FileLinkIcon));
+        ->setIcon(toolBarIcon("edit-copy", "order-copy"));
     addAction("VRaschet", "В Расчеты", QKeySequence("Alt+R"),
               "Отправить выделенный заказ в список Расчетных заказов")
-        ->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
+        ->setIcon(toolBarIcon("go-next", "to-estimates"));
     addAction("VTekush", "В Текущие", QKeySequence("Alt+T"),
               "Отправить выделенный заказ в список Текущих заказов")
-        ->setIcon(s->standardIcon(QStyle::SP_ArrowLeft));
+        ->setIcon(toolBarIcon("go-previous", "to-current"));
     addAction("ChUser", "Смена пользователя", QKeySequence("Ctrl+H"),
               "Смена текущего пользователя");
     addAction("Exit", "Вы&ход", QKeySequence("Alt+X"), "Выход из приложения");
@@ -152,6 +158,7 @@ void TfrmMain::buildToolBar() {
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
     const QStringList items = {"AddZakaz", "EditZakaz", "DelZakaz", "",          "Calc",
                                "See",      "Sost",      "",         "CopyZakaz", "VRaschet",
                                "VTekush",  "",          "vArchiv",  "Print",     "Refresh"};
@@ -169,6 +176,7 @@ void TfrmMain::buildToolBar() {
     RadioGroup1->setItemIndex(0);
     bar->addSeparator();
     bar->addWidget(RadioGroup1);
+    zel::ui::keepSeparatorsTidy(*bar);
 }
 
 void TfrmMain::buildList() {
@@ -180,22 +188,25 @@ void TfrmMain::buildList() {
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
-    dbgrZakaz->setColumns({{"DATA", "Дата"},
-                           {"NUM", "№ заказа"},
-                           {"NAMEORG", "Организация"},
-                           {"FIO", "Контактное лицо"},
-                           {"TEL", "Телефоны"},
-                           {"NAMEIZD", "Название издания"},
-                           {"KURS", "Курс вал."},
-                           {"RENT", "Рентаб-ть"},
-                           {"TIRAZ", "Тираж"},
-                           {"FORMAT", "Формат изд."},
-                           {"LEN", "Длина"},
-                           {"WID", "Ширина"},
-                           {"PAINTPREDL", "Красок"},
-                           {"STOIM", "Стоимость"},
-                           {"EXEMP", "За экземпляр"},
-                           {"NAMEMANAGER", "Менеджер"}});
+    // Samples are the widest values a column usually holds; the texts share the rest,
+    // so that all columns fit a laptop screen and long texts end in an ellipsis.
+    dbgrZakaz->setColumns({{"DATA", "Дата", "00.00.0000 00:00"},
+                           {"NUM", "№ заказа", "00000"},
+                           {"NAMEORG", "Организация", {}, 4},
+                           {"FIO", "Контактное лицо", {}, 3},
+                           {"TEL", "Телефоны", {}, 3},
+                           {"NAMEIZD", "Название издания", {}, 4},
+                           {"KURS", "Курс вал.", "00,00"},
+                           {"RENT", "Рентаб-ть", "000"},
+                           {"TIRAZ", "Тираж", "000000"},
+                           {"FORMAT", "Формат изд.", "000x000"},
+                           {"LEN", "Длина", "000,0"},
+                           {"WID", "Ширина", "000,0"},
+                           {"PAINTPREDL", "Красок", "4+4; 4+4"},
+                           {"STOIM", "Стоимость", "000 000,00"},
+                           {"EXEMP", "За экземпляр", "00 000,00"},
+                           {"NAMEMANAGER", "Менеджер", {}, 2}});
+    dbgrZakaz->rememberColumnWidths(QStringLiteral("orders"));
     groupLayout->addWidget(dbgrZakaz);
     layout->addWidget(gbZakaz_);
     setCentralWidget(central);
@@ -332,13 +343,11 @@ void TfrmMain::showAfterLogin() {
     }
 }
 
-// Column widths follow the first screen of orders, within reason; the user may widen
-// them afterwards and they stay so.
+// The widths a user gave the columns in an earlier run come back; otherwise the columns
+// share the width of the screen.
 void TfrmMain::fitColumns() {
-    constexpr int kWidest = 260;
-    dbgrZakaz->resizeColumnsToContents();
-    for (int column = 0; column < dbgrZakaz->datasetModel()->columnCount(); ++column) {
-        dbgrZakaz->setColumnWidth(column, std::min(dbgrZakaz->columnWidth(column) + 12, kWidest));
+    if (!dbgrZakaz->restoreColumnWidths()) {
+        dbgrZakaz->fitColumns();
     }
 }
 
@@ -355,7 +364,7 @@ void TfrmMain::runDialog(QDialog* dialog, std::initializer_list<zel::Dataset*> d
         if (size.isValid()) {
             dialog->resize(size);
         }
-        dialog->move(geometry().center() - dialog->rect().center());
+        zel::ui::centreOn(*dialog, *this);
         dialog->exec();
     }
     zel::ui::runOrShowError(this, [this, &kod] { dm_.refresh(kod); });

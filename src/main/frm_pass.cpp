@@ -11,6 +11,7 @@
 #include "core/root_cfg.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
+#include "ui/password_field.h"
 
 namespace zelvan {
 
@@ -41,7 +42,7 @@ void TfrmPass::buildControls() {
     edName_User->setMinimumWidth(200);
     edPass_User = new QLineEdit(this);
     edPass_User->setObjectName(QStringLiteral("edPass_User"));
-    edPass_User->setEchoMode(QLineEdit::Password);
+    zel::ui::hideAsStars(*edPass_User);
     btnEnter = new QPushButton(QStringLiteral("Войти"), this);
     btnEnter->setObjectName(QStringLiteral("btnEnter"));
     btnEnter->setDefault(true);

@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvan 6.1"));
+    QApplication::setOrganizationName(QStringLiteral("Zelvan"));  // where QSettings keep grids
     zel::startInRussian(app);
     zel::ui::quitOnSignals(app);
     // The program ends when the main window closes or the login gives up, never because

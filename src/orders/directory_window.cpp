@@ -14,6 +14,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/window_placement.h"
 
 namespace zelvan {
 
@@ -71,12 +72,8 @@ DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QStr
     connect(grid_, &zel::ui::DbGrid::titleClicked, this, &DirectoryWindow::sortBy);
 }
 
-void DirectoryWindow::setColumns(const QVector<QPair<QString, QString>>& columns) {
-    QVector<zel::ui::GridColumn> gridColumns;
-    for (const auto& [field, title] : columns) {
-        gridColumns.append({field, title});
-    }
-    grid_->setColumns(gridColumns);
+void DirectoryWindow::setColumns(const QVector<zel::ui::GridColumn>& columns) {
+    grid_->setColumns(columns);
 }
 
 void DirectoryWindow::addSearch(const QString& caption, const QString& editName,
@@ -126,8 +123,14 @@ void DirectoryWindow::prepare(Opener opener) {
                     : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setWindowState(Qt::WindowNoState);
     resize(openedSize_);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        grid_->fitColumns();
+        columnsFitted_ = true;
+    }
     if (QWidget* opener = parentWidget(); opener != nullptr && opener->isVisible()) {
-        move(opener->window()->frameGeometry().center() - rect().center());
+        zel::ui::centreOn(*this, *opener);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "main/dm.h"
+#include "ui/dataset_model.h"
 
 class QLineEdit;
 class QPushButton;
@@ -47,7 +48,7 @@ class DirectoryWindow : public QDialog {
     DirectoryWindow(Dataset& list, const QString& table, const QString& gridName, QSize openedSize,
                     QWidget* parent);
 
-    void setColumns(const QVector<QPair<QString, QString>>& columns);
+    void setColumns(const QVector<zel::ui::GridColumn>& columns);
     // A search group: the edit, its button, and the column searched.
     void addSearch(const QString& caption, const QString& editName, const QString& buttonName,
                    const QString& field, QLineEdit*& edit, QPushButton*& button);
@@ -73,6 +74,7 @@ class DirectoryWindow : public QDialog {
     Dataset& list_;
     QString table_;
     QSize openedSize_;
+    bool columnsFitted_ = false;
     std::optional<Opener> opener_;
     QHBoxLayout* searches_;
     // Each search edit makes its own button the default one while it has the focus.

@@ -14,17 +14,12 @@ TfrmClient::TfrmClient(TDM& dm, Session&, QWidget* parent)
       dm_(dm) {
     setObjectName(QStringLiteral("frmClient"));
     setWindowTitle(QStringLiteral("Список клиентов"));
-    setColumns({{QStringLiteral("TIP"), QStringLiteral("Тип клиента")},
-                {QStringLiteral("NAME"), QStringLiteral("Наименование")},
-                {QStringLiteral("FIO"), QStringLiteral("Контактное лицо")},
-                {QStringLiteral("TEL"), QStringLiteral("Телефоны")},
-                {QStringLiteral("RNN"), QStringLiteral("ИНН(РНН)")},
-                {QStringLiteral("NOTE"), QStringLiteral("Примечание")}});
-    grid_->setColumnWidth(0, 100);
-    grid_->setColumnWidth(1, 200);
-    grid_->setColumnWidth(2, 150);
-    grid_->setColumnWidth(3, 120);
-    grid_->setColumnWidth(4, 100);
+    setColumns({{QStringLiteral("TIP"), QStringLiteral("Тип клиента"), {}, 2},
+                {QStringLiteral("NAME"), QStringLiteral("Наименование"), {}, 5},
+                {QStringLiteral("FIO"), QStringLiteral("Контактное лицо"), {}, 3},
+                {QStringLiteral("TEL"), QStringLiteral("Телефоны"), {}, 3},
+                {QStringLiteral("RNN"), QStringLiteral("ИНН(РНН)"), QStringLiteral("000000000000")},
+                {QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 2}});
     addSearch(QStringLiteral("Поиск по названию"), QStringLiteral("edName"),
               QStringLiteral("btnForwName"), QStringLiteral("NAME"), edName, btnForwName);
     addSearch(QStringLiteral("Поиск по ИНН(РНН)"), QStringLiteral("edRNN"),

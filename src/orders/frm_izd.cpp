@@ -14,9 +14,8 @@ TfrmIzd::TfrmIzd(TDM& dm, Session&, QWidget* parent)
       dm_(dm) {
     setObjectName(QStringLiteral("frmIzd"));
     setWindowTitle(QStringLiteral("Выбор издания"));
-    setColumns({{QStringLiteral("NAME"), QStringLiteral("Наименование издания")},
-                {QStringLiteral("NOTE"), QStringLiteral("Примечание")}});
-    grid_->setColumnWidth(0, 330);
+    setColumns({{QStringLiteral("NAME"), QStringLiteral("Наименование издания"), {}, 3},
+                {QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 2}});
     addSearch(QStringLiteral("Поиск по названию"), QStringLiteral("edName"),
               QStringLiteral("btnForwName"), QStringLiteral("NAME"), edName, btnForwName);
 }

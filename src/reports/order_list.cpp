@@ -1,7 +1,7 @@
 #include "reports/order_list.h"
 
 #include "core/dataset.h"
-#include "reports/report_format.h"
+#include "core/display_text.h"
 
 namespace zel::reports {
 

@@ -12,6 +12,10 @@ namespace zel::ui {
 struct GridColumn {
     QString field;
     QString title;
+    // For fitting the columns to the grid: a column with a sample is as wide as the
+    // sample (or its title) needs; the others share what is left by their `share`.
+    QString sample = {};
+    int share = 1;
 };
 
 // The rows a dataset has read so far, as a table of the chosen columns. The view asks

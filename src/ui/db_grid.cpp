@@ -1,10 +1,15 @@
 #include "ui/db_grid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/db_actions.h"
@@ -12,6 +17,10 @@
 
 namespace zel::ui {
 namespace {
+
+QString widthsSetting(const QString& key) {
+    return QStringLiteral("grids/%1/columnWidths").arg(key);
+}
 
 // Cell editors are plain line edits; in number fields they take numbers only.
 class FieldDelegate : public QStyledItemDelegate {
@@ -65,7 +74,14 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { followView(current); });
+    // Reading the rows anew (a sort, a refresh) keeps the columns the user scrolled to.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (acrossBeforeReset_ < 0) {
+            acrossBeforeReset_ = horizontalScrollBar()->value();
+        }
+    });
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::showCurrentRow);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &DbGrid::saveColumnWidths);
 }
 
 void DbGrid::setDataset(Dataset* dataset) {
@@ -121,6 +137,8 @@ void DbGrid::showCurrentRow() {
     }
     const int column = std::max(currentIndex().column(), 0);
     const QModelIndex target = model_->index(row, column);
+    // Only up or down: the dataset moves between rows, never between columns.
+    const int across = horizontalScrollBar()->value();
     {
         const QScopedValueRollback<bool> guard(following_, true);
         // A selection of several rows is the user's choice for a multi-row action and
@@ -133,6 +151,110 @@ void DbGrid::showCurrentRow() {
         }
     }
     scrollTo(target);
+    horizontalScrollBar()->setValue(across);
+}
+
+void DbGrid::fitColumns() {
+    const QVector<GridColumn>& all = columns();
+    const QScopedValueRollback<bool> guard(settingWidths_, true);
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics titles = horizontalHeader()->fontMetrics();
+    const int cellPadding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;
+    const int titlePadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 6;
+    // The vertical scroll bar is counted in even before the rows need it.
+    int left = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    int shares = 0;
+    for (int column = 0; column < all.size(); ++column) {
+        const GridColumn& each = all.at(column);
+        if (each.sample.isEmpty()) {
+            shares += std::max(each.share, 1);
+            continue;
+        }
+        const int needed = std::max(cells.horizontalAdvance(each.sample) + cellPadding,
+                                    titles.horizontalAdvance(each.title) + titlePadding);
+        setColumnWidth(column, needed);
+        left -= needed;
+    }
+    const int narrowest = cells.averageCharWidth() * 6 + cellPadding;
+    for (int column = 0; column < all.size(); ++column) {
+        const GridColumn& each = all.at(column);
+        if (each.sample.isEmpty()) {
+            setColumnWidth(column, std::max(narrowest, left * std::max(each.share, 1) / shares));
+        }
+    }
+}
+
+void DbGrid::rememberColumnWidths(const QString& key) {
+    widthsKey_ = key;
+}
+
+bool DbGrid::restoreColumnWidths() {
+    if (widthsKey_.isEmpty()) {
+        return false;
+    }
+    const QStringList kept =
+        QSettings().value(widthsSetting(widthsKey_)).toString().split(QLatin1Char(','));
+    if (kept.size() != model_->columnCount()) {
+        return false;
+    }
+    QVector<int> widths;
+    for (const QString& text : kept) {
+        bool ok = false;
+        const int width = text.toInt(&ok);
+        if (!ok || width <= 0) {
+            return false;
+        }
+        widths.append(width);
+    }
+    const QScopedValueRollback<bool> guard(settingWidths_, true);
+    for (int column = 0; column < widths.size(); ++column) {
+        setColumnWidth(column, widths.at(column));
+    }
+    return true;
+}
+
+void DbGrid::saveColumnWidths() {
+    if (widthsKey_.isEmpty() || settingWidths_) {
+        return;
+    }
+    QStringList widths;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        widths.append(QString::number(columnWidth(column)));
+    }
+    QSettings().setValue(widthsSetting(widthsKey_), widths.join(QLatin1Char(',')));
+}
+
+QString DbGrid::cutTextAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid()) {
+        return QString();
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return fontMetrics().horizontalAdvance(text) + margins > visualRect(index).width() ? text
+                                                                                       : QString();
+}
+
+void DbGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (acrossBeforeReset_ >= 0 && model_->rowCount() > 0) {
+        horizontalScrollBar()->setValue(acrossBeforeReset_);
+        acrossBeforeReset_ = -1;
+    }
+}
+
+bool DbGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTableView::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = cutTextAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+    }
+    return true;
 }
 
 void DbGrid::followView(const QModelIndex& current) {

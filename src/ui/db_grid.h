@@ -38,13 +38,31 @@ class DbGrid : public QTableView {
     // (empty when the dataset has no rows).
     QList<int> selectedRows() const;
 
+    // Shares the width of the grid's viewport among the columns: a column with a sample
+    // text gets what the sample or its title needs, the others divide the rest by their
+    // share (never narrower than a few letters). Long texts are then cut with an ellipsis.
+    void fitColumns();
+    // The widths the user gives the columns are kept under `key` in the program's
+    // settings. restoreColumnWidths() puts back the widths kept in an earlier run and
+    // answers false when there are none for these columns.
+    void rememberColumnWidths(const QString& key);
+    bool restoreColumnWidths();
+    // The full text of the cell under a point of the viewport when the cell shows it cut
+    // short, else empty: what the grid's tool tip shows.
+    QString cutTextAt(const QPoint& point) const;
+
   signals:
     // A column title was clicked; the windows sort by the column's field.
     void titleClicked(const QString& field);
     void rowDoubleClicked();
 
+  protected:
+    bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
+
   private:
     void showCurrentRow();
+    void saveColumnWidths();
     void followView(const QModelIndex& current);
 
     DatasetModel* model_;
@@ -52,6 +70,12 @@ class DbGrid : public QTableView {
     bool following_ = false;
     // The user's click or key moves the dataset: the view selects for itself.
     bool userMoving_ = false;
+    QString widthsKey_;
+    // Widths set by the program are not the user's choice and are not kept.
+    bool settingWidths_ = false;
+    // Where the view stood across before the rows were read anew (a sort reopens them);
+    // put back once the view has laid out the new rows, -1 when nothing is pending.
+    int acrossBeforeReset_ = -1;
 };
 
 }  // namespace zel::ui

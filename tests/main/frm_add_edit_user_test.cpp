@@ -95,6 +95,14 @@ TEST_F(UserEditorTest, OkNeedsANameAndThePasswordTypedTwiceAlike) {
     }
 }
 
+TEST_F(UserEditorTest, PasswordAndConfirmationShowAsStars) {
+    start(Mode::EditMan);
+    EXPECT_EQ(edit("DBEdit2")->displayText(), "****");  // "1111" as stored
+    EXPECT_EQ(edit("Edit1")->displayText(), "****");
+    retype("Edit1", QString::fromUtf8("пароль"));
+    EXPECT_EQ(edit("Edit1")->displayText(), "******");
+}
+
 TEST_F(UserEditorTest, ThePasswordTakesTenCharactersSoALongerConfirmationNeverMatches) {
     start(Mode::AddTechn);
     retype("DBEdit1", QString::fromUtf8("Петров"));

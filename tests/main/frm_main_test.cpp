@@ -2,16 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QWidgetAction>
 
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "main/dm.h"
 #include "main/frm_main.h"
+#include "main/frm_obsh.h"
 #include "main/startup.h"
 #include "orders/frm_zakaz.h"
 #include "reports/scripted_preview.h"
@@ -153,6 +157,70 @@ TEST_F(MainWindowTest, RoleRulesHideTheSettingsMenuAndTheOrderActions) {
             EXPECT_TRUE(visible(*window, name)) << name;
         }
     }
+}
+
+// What the tool bar shows, separators as "|": never one first, last or two together.
+QString shownToolBar(TfrmMain& window) {
+    QStringList shown;
+    for (QAction* item : window.findChild<QToolBar*>("ToolBar1")->actions()) {
+        if (item->isVisible()) {
+            shown.append(item->isSeparator() ? QStringLiteral("|") : item->objectName());
+        }
+    }
+    return shown.join(' ');
+}
+
+TEST_F(MainWindowTest, EveryRoleAndListGetsATidyToolBarOfEqualPictures) {
+    for (const int role : {zelvan::kAdministrator, zelvan::kManager, zelvan::kTechnologist}) {
+        for (const int list : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "role " << role << ", list " << list);
+            session.listIndex = list;
+            auto window = login(role, 2);
+            const QString shown = shownToolBar(*window);
+            EXPECT_FALSE(shown.startsWith('|')) << shown.toStdString();
+            EXPECT_FALSE(shown.endsWith('|')) << shown.toStdString();
+            EXPECT_FALSE(shown.contains("| |")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains('|')) << shown.toStdString();
+            for (QAction* item : window->findChild<QToolBar*>("ToolBar1")->actions()) {
+                if (!item->isSeparator() && qobject_cast<QWidgetAction*>(item) == nullptr) {
+                    EXPECT_FALSE(item->icon().pixmap(QSize(24, 24)).isNull())
+                        << item->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheListShowsMoneyAsOnPaper) {
+    fb::Statement(dm.transaction(),
+                  "update ZAKAZ set STOIM = 212210.98, EXEMP = 212.2, TIRAZ = 1000 where KOD = 2")
+        .execute();
+    dm.transaction().commit();
+    dm.transaction().start();
+    auto window = login(zelvan::kAdministrator, 1);
+    const auto* grid = window->findChild<zel::ui::DbGrid*>("dbgrZakaz");
+    const auto* model = grid->datasetModel();
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    const int row = dm.DSetZakaz->currentRow();
+    const QString nbsp = QStringLiteral("\u00A0");
+    EXPECT_EQ(model->index(row, model->columnOf("STOIM")).data().toString(),
+              "212" + nbsp + "210,98");
+    EXPECT_EQ(model->index(row, model->columnOf("EXEMP")).data().toString(), "212,20");
+    EXPECT_EQ(model->index(row, model->columnOf("TIRAZ")).data().toString(), "1000");
+    EXPECT_EQ(model->index(row, model->columnOf("DATA")).data().toString(), "01.12.2026 10:00");
+}
+
+TEST_F(MainWindowTest, ASettingsDialogOpensCentredTheFirstTimeToo) {
+    auto window = login(zelvan::kAdministrator, 1);
+    zelvan::TfrmObsh dialog(dm, window.get());
+    QRect shownAt;
+    QTimer::singleShot(0, &dialog, [&dialog, &shownAt] {
+        shownAt = dialog.frameGeometry();
+        dialog.reject();
+    });
+    window->runDialog(&dialog, {dm.DSetObsh}, QSize());
+    EXPECT_LE((shownAt.center() - window->frameGeometry().center()).manhattanLength(), 10)
+        << "at " << shownAt.x() << "," << shownAt.y();
 }
 
 TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "core/fb/statement.h"
@@ -95,6 +96,18 @@ class LoginTest : public ::testing::Test {
     zel::ui::ScriptedDialogs dialogs;
     std::unique_ptr<Workstation> station;
 };
+
+TEST_F(LoginTest, TheTitleIsTheCaptionAloneAndThePasswordShowsAsStars) {
+    const QString caption = QString::fromUtf8("Введите имя пользователя и пароль");
+    EXPECT_EQ(station->login.windowTitle(), caption);
+    ASSERT_NE(station->login.windowHandle(), nullptr);
+    EXPECT_EQ(station->login.windowHandle()->title(), caption);
+
+    station->type(QString::fromUtf8("Иванова"), QString::fromUtf8("1ы1"));
+    const auto* edPass = station->login.findChild<QLineEdit*>("edPass_User");
+    EXPECT_EQ(edPass->displayText(), "***");
+    EXPECT_EQ(station->password(), QString::fromUtf8("1ы1"));
+}
 
 TEST_F(LoginTest, StartUpDisablesTheMainWindowAndShowsTheLoginWithTheUsersOpen) {
     EXPECT_FALSE(station->mainWindow.isEnabled());

@@ -1,14 +1,24 @@
-#include "reports/report_format.h"
+#include "core/display_text.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-namespace zel::reports {
+namespace zel {
 
 namespace {
 
+// The program speaks Russian whatever the workstation's own locale is.
 const QLocale& russian() {
     static const QLocale locale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
+const QLocale& russianUngrouped() {
+    static const QLocale locale = [] {
+        QLocale plain(QLocale::Russian, QLocale::Russia);
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        return plain;
+    }();
     return locale;
 }
 
@@ -16,7 +26,7 @@ bool isNull(const QVariant& value) {
     return !value.isValid() || value.isNull();
 }
 
-// A negative amount that rounds to zero prints without its sign.
+// A negative amount that rounds to zero reads without its sign.
 QString withoutNegativeZero(const QString& text) {
     for (const QChar digit : text) {
         if (digit.isDigit() && digit != QLatin1Char('0')) {
@@ -66,4 +76,30 @@ QString formatDate(const QVariant& date) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-}  // namespace zel::reports
+QString displayText(const QVariant& value) {
+    if (isNull(value)) {
+        return QString();
+    }
+    switch (value.typeId()) {
+        case QMetaType::Double:
+            return russianUngrouped().toString(value.toDouble(), 'g', 15);
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            return russianUngrouped().toString(value.toLongLong());
+        case QMetaType::QDateTime: {
+            const QDateTime moment = value.toDateTime();
+            return moment.time() == QTime(0, 0)
+                       ? formatDate(value)
+                       : moment.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        }
+        case QMetaType::QDate:
+            return formatDate(value);
+        case QMetaType::QByteArray:
+            return QStringLiteral("(BLOB)");
+        default:
+            return value.toString();
+    }
+}
+
+}  // namespace zel

@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 
-#include "reports/report_format.h"
+#include "core/display_text.h"
 
 namespace {
 
-using namespace zel::reports;
+using namespace zel;
 
 struct FormatCase {
     const char* what;
@@ -14,7 +14,7 @@ struct FormatCase {
     QString expected;
 };
 
-TEST(ReportFormat, NumbersDatesAndNullsReadAsOnARussianDocument) {
+TEST(DisplayText, NumbersDatesAndNullsReadAsOnARussianDocument) {
     const QString nbsp = QStringLiteral("\u00A0");
     const FormatCase cases[] = {
         {"money gets two decimals", formatMoney(1234.5), "1" + nbsp + "234,50"},
@@ -33,6 +33,28 @@ TEST(ReportFormat, NumbersDatesAndNullsReadAsOnARussianDocument) {
          formatDate(QDateTime(QDate(2024, 3, 5), QTime(14, 30))), "05.03.2024"},
         {"a plain date", formatDate(QDate(2024, 12, 31)), "31.12.2024"},
         {"null date is an empty cell", formatDate(QVariant()), ""},
+    };
+    for (const FormatCase& example : cases) {
+        EXPECT_EQ(example.shown.toStdString(), example.expected.toStdString()) << example.what;
+    }
+}
+
+TEST(DisplayText, ListCellsReadAsTyped) {
+    const FormatCase cases[] = {
+        {"a fraction takes a decimal comma", displayText(QVariant(94.1)), "94,1"},
+        {"a whole quantity has no decimals and no grouping", displayText(QVariant(1000.0)), "1000"},
+        {"an integer field is not grouped", displayText(QVariant(123456)), "123456"},
+        {"a big key is not grouped", displayText(QVariant(qlonglong(9876543210))), "9876543210"},
+        {"a negative fraction", displayText(QVariant(-0.25)), "-0,25"},
+        {"a binary fraction is not drawn out", displayText(QVariant(0.1 + 0.2)), "0,3"},
+        {"midnight is the day alone", displayText(QDateTime(QDate(2026, 12, 12), QTime(0, 0))),
+         "12.12.2026"},
+        {"a time of day shows hours and minutes, not seconds",
+         displayText(QDateTime(QDate(2026, 1, 5), QTime(9, 7, 42))), "05.01.2026 09:07"},
+        {"a plain date", displayText(QDate(2024, 2, 29)), "29.02.2024"},
+        {"text stays as stored", displayText(QVariant(QStringLiteral(" ООО «Рога» "))),
+         " ООО «Рога» "},
+        {"null is empty", displayText(QVariant()), ""},
     };
     for (const FormatCase& example : cases) {
         EXPECT_EQ(example.shown.toStdString(), example.expected.toStdString()) << example.what;

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace zel::ui {
+
+// Places a window that may not have been shown yet so that its middle lies on the
+// middle of `anchor`'s window. The window takes the size it will open with first (its
+// layout's fixed size, or the size it would get on showing), so even its first showing
+// is centred.
+void centreOn(QWidget& window, const QWidget& anchor);
+
+}  // namespace zel::ui
