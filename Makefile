@@ -22,7 +22,7 @@ format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 run: build
-	@BUILD=$(abspath $(BUILD)) scripts/demo.sh src/main/zelvan61
+	@BUILD=$(abspath $(BUILD)) scripts/demo.sh zelvan61
 
 bench: build
 	@for b in $(BUILD)/bench/*/*_bench; do echo "== $$b"; $$b; done

@@ -10,7 +10,7 @@ program="$1"
 
 mkdir -p "$demo"
 if [ ! -f "$demo/zelvan.fdb" ]; then
-  "$build/tools/zeldb/zeldb" create "$demo/zelvan.fdb" --demo
+  "$build/bin/zeldb" create "$demo/zelvan.fdb" --demo
 fi
 if [ ! -f "$demo/root.cfg" ]; then
   # A fresh folder has no run behind it that could have ended badly: the marker is set.
@@ -23,4 +23,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 cd "$demo"
-exec "$build/$program"
+exec "$build/bin/$program"

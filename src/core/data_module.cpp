@@ -15,7 +15,9 @@ DataModule::~DataModule() {
 }
 
 void DataModule::connectTo(const QString& connectionString) {
+    file_.forget();
     attachSystemDatabase(connection_, connectionString);
+    file_.watch(connectionString);
 }
 
 Dataset& DataModule::dataset(const QString& name) const {
@@ -41,6 +43,7 @@ void DataModule::closeAll() {
 }
 
 void DataModule::commitAndRestart() {
+    file_.check();
     closeAll();
     if (transaction_.inTransaction()) {
         transaction_.commit();

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <initializer_list>
 
+#include "core/database_file.h"
 #include "core/dataset.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
@@ -39,7 +40,8 @@ class DataModule : public QObject {
                       const QVariant& key = QVariant());
     void refreshCycle(const QVector<Dataset*>& reopen, Dataset* keyed = nullptr,
                       const QVariant& key = QVariant());
-    // Steps 2 to 4 of the cycle alone: commit, close everything, start.
+    // Steps 2 to 4 of the cycle alone: commit, close everything, start. Throws fb::Error,
+    // and commits nothing, when the database file was deleted or replaced since attach.
     void commitAndRestart();
     void closeAll();
 
@@ -49,6 +51,7 @@ class DataModule : public QObject {
   private:
     fb::Connection connection_;
     fb::Transaction transaction_;
+    DatabaseFileGuard file_;
     QVector<Dataset*> datasets_;
 };
 

@@ -5,10 +5,12 @@
 
 #include "core/program_start.h"
 #include "dbpath/frm_main.h"
+#include "ui/quit_on_signals.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zel::startInRussian(app);
+    zel::ui::quitOnSignals(app);
     zel::dbpath::TfrmMain window(QDir::currentPath());
     window.show();
     return app.exec();

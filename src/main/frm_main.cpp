@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/fb/error.h"
 #include "main/frm_obsh.h"
 #include "main/frm_pass.h"
 #include "main/frm_users.h"
@@ -399,8 +400,24 @@ void TfrmMain::startWarehouse() {
 }
 
 // Closing commits the work, leaves the clean-shutdown marker and ends the program.
+// When the final commit fails (the server stopped, the connection was cut) the work
+// posted since the last cycle is lost: the user is told so, the marker stays away so
+// that the next login warns of the broken-off run, and the program still ends, with a
+// failure status. Keeping the window open would not help: the connection is never
+// made again during a run.
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    zel::ui::runOrShowError(this, [this] { dm_.commitAndRestart(); });
+    event->accept();
+    try {
+        dm_.commitAndRestart();
+    } catch (const fb::Error& error) {
+        zel::ui::Dialogs::showError(
+            this, QStringLiteral("Изменения, внесённые после последнего обновления, не "
+                                 "сохранены: база данных не приняла их при выходе из "
+                                 "программы.\n\n%1")
+                      .arg(error.text()));
+        QCoreApplication::exit(1);
+        return;
+    }
     zel::RootCfg cfg(session_.startFolder);
     zel::DatabaseLocation location = location_;
     try {
@@ -414,7 +431,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     } catch (const zel::RootCfgError& error) {
         zel::ui::Dialogs::showError(this, error.message());
     }
-    event->accept();
     QCoreApplication::quit();
 }
 

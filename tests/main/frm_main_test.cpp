@@ -211,6 +211,34 @@ TEST_F(MainWindowTest, ClosingCommitsAndLeavesTheCleanShutdownMarker) {
     EXPECT_EQ(check.value(0).toInt(), 1);
 }
 
+// A final commit that fails (here the attachment is cut by another one, as when the
+// server stops) is reported with the server's text and keeps the marker away, so that
+// the next login warns of the broken-off run.
+TEST_F(MainWindowTest, AFailedFinalCommitIsReportedAndLeavesNoMarker) {
+    auto window = login(zelvan::kAdministrator, 1);
+    dm.DSetZakaz->setValue("NOTE", QStringLiteral("потеряно"));
+    dm.DSetZakaz->post();
+    fb::Statement own(dm.transaction(), "select current_connection from rdb$database");
+    own.execute();
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction otherTransaction(other);
+        otherTransaction.start();
+        fb::Statement(otherTransaction,
+                      QString("delete from mon$attachments where mon$attachment_id = %1")
+                          .arg(own.value(0).toLongLong()))
+            .execute();
+        otherTransaction.commit();
+    }
+    window->close();
+    EXPECT_EQ(cfgBytes(), "\r\n" + database.path().toUtf8() + "\r\n");
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().at(0).kind, zel::ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().at(0).startsWith(QString::fromUtf8("Изменения")));
+    EXPECT_TRUE(dialogs.texts().at(0).contains("shutdown")) << dialogs.texts().at(0).toStdString();
+}
+
 TEST_F(MainWindowTest, PrintShowsTheListShownInThePreview) {
     auto window = login(zelvan::kAdministrator, 1);
     zel::reports::ScriptedPreview preview;

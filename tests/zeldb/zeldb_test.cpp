@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <cstring>
 
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
@@ -135,6 +140,34 @@ TEST(Zeldb, CyrillicPathWorksUnderAnyLocale) {
     const ProcessResult attached = run(attach, ATTACH_CHECK_PATH, {path});
     EXPECT_EQ(attached.exitCode, 0) << attached.err.toStdString();
     EXPECT_EQ(attached.out, "ok\n");
+}
+
+// A signal while the database is being made removes what was made, so that the next
+// creation at the same place is not blocked; the status tells the signal.
+TEST(Zeldb, AnInterruptedCreationLeavesNothingBehind) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cut.fdb");
+        QProcess process;
+        process.start(ZELDB_PATH, {"create", path, "--demo"});
+        ASSERT_TRUE(process.waitForStarted());
+        const QDeadlineTimer deadline(60000);
+        while (!QFileInfo::exists(path)) {
+            ASSERT_FALSE(deadline.hasExpired()) << "no database file appeared";
+            ASSERT_EQ(process.state(), QProcess::Running);
+            QThread::msleep(5);
+        }
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(err.contains(QString::fromUtf8("прервано"))) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        const ProcessResult again = zeldb({"create", path});
+        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    }
 }
 
 TEST(Zeldb, WrongWordsShowTheUsage) {

@@ -11,7 +11,7 @@
 
 namespace zeldb {
 
-void loadDemoData(fb::Connection& connection) {
+void loadDemoData(fb::Connection& connection, const std::function<void()>& betweenStatements) {
     QFile script(QStringLiteral(":/zeldb/demo.sql"));
     if (!script.open(QIODevice::ReadOnly)) {
         throw fb::Error(QStringLiteral("Демонстрационные данные не найдены в программе."));
@@ -19,6 +19,7 @@ void loadDemoData(fb::Connection& connection) {
     fb::Transaction transaction(connection);
     transaction.start();
     for (const QString& statement : splitSqlScript(QString::fromUtf8(script.readAll()))) {
+        betweenStatements();
         try {
             fb::Statement(transaction, statement).execute();
         } catch (const fb::Error& error) {

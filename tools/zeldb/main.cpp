@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/io_error_text.h"
 #include "core/schema/create_database.h"
 #include "core/schema/schema.h"
+#include "core/termination_signals.h"
 #include "demo_data.h"
 
 namespace {
@@ -63,6 +65,15 @@ int printSchema() {
     return 0;
 }
 
+// A termination signal gives the creation up at the next statement, through the same
+// path as a failure, so that nothing half-made stays behind to block the next attempt.
+void stopWhenSignalled() {
+    if (zel::terminationSignal() != 0) {
+        throw fb::Error(QStringLiteral("Создание прервано сигналом SIG%1.")
+                            .arg(QString::fromUtf8(sigabbrev_np(zel::terminationSignal()))));
+    }
+}
+
 int create(const QString& location, bool demo) {
     if (isLocalPath(location) && QFileInfo::exists(location)) {
         printLine(
@@ -72,10 +83,11 @@ int create(const QString& location, bool demo) {
     }
     fb::Connection connection;
     try {
-        zel::schema::createDatabase(connection, location);
+        zel::schema::createDatabase(connection, location, stopWhenSignalled);
         if (demo) {
-            zeldb::loadDemoData(connection);
+            zeldb::loadDemoData(connection, stopWhenSignalled);
         }
+        stopWhenSignalled();
         connection.detach();
     } catch (const fb::Error& error) {
         // A database left half-filled would only mislead: the one just created goes.
@@ -90,7 +102,9 @@ int create(const QString& location, bool demo) {
         }
         printLine(stderr, QStringLiteral("zeldb: не удалось создать базу данных %1:\n%2")
                               .arg(location, error.text()));
-        return 1;
+        // Ended by a signal, the status says which one, as the shell reports it.
+        const int signal = zel::terminationSignal();
+        return signal != 0 ? 128 + signal : 1;
     }
     printLine(
         stdout,
@@ -103,6 +117,7 @@ int create(const QString& location, bool demo) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    zel::catchTerminationSignals();
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("schema") && arguments.size() == 1) {
         return printSchema();

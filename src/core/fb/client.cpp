@@ -3,12 +3,17 @@
 #include <QString>
 #include <array>
 
+#include "core/fb/engine_config.h"
 #include "core/fb/error.h"
 
 namespace fb {
 
 Firebird::IMaster* master() {
-    static Firebird::IMaster* const instance = Firebird::fb_get_master_interface();
+    // The engine reads its configuration at the first call; the shared mode is set before.
+    static Firebird::IMaster* const instance = [] {
+        useSharedEngineConfig();
+        return Firebird::fb_get_master_interface();
+    }();
     return instance;
 }
 

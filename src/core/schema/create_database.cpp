@@ -9,11 +9,14 @@
 namespace zel::schema {
 namespace {
 
-void createSchema(fb::Connection& connection) {
+void createSchema(fb::Connection& connection, const std::function<void()>& betweenSteps) {
     fb::Transaction transaction(connection);
     // Each definition is committed on its own so that later ones (indices, the trigger)
     // see the tables created before them.
     for (const QString& ddl : ddlStatements()) {
+        if (betweenSteps) {
+            betweenSteps();
+        }
         transaction.start();
         fb::Statement(transaction, ddl).execute();
         transaction.commit();
@@ -25,10 +28,11 @@ void createSchema(fb::Connection& connection) {
 
 }  // namespace
 
-void createDatabase(fb::Connection& connection, const QString& connectionString) {
+void createDatabase(fb::Connection& connection, const QString& connectionString,
+                    const std::function<void()>& betweenSteps) {
     connection.create(connectionString);
     try {
-        createSchema(connection);
+        createSchema(connection, betweenSteps);
     } catch (const fb::Error&) {
         connection.dropDatabase();
         throw;

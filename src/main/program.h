@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "main/dm.h"
+#include "main/session.h"
+
+namespace zelvan {
+
+class TfrmMain;
+class TfrmObsh;
+class TfrmPass;
+class TfrmUsers;
+class TfrmZakaz;
+
+// zelvan61 as it starts: the data module connected to the database named by root.cfg in
+// the start-up folder, every window created once, and the login shown.
+class Program {
+  public:
+    explicit Program(const QString& startFolder);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Connects and shows the login. False when the program must end at once; the user
+    // has been told why.
+    bool start();
+
+    TDM& dm() { return dm_; }
+    TfrmPass& login() { return *pass_; }
+    TfrmMain& mainWindow() { return *mainWindow_; }
+
+  private:
+    Session session_;
+    TDM dm_;
+    std::unique_ptr<TfrmMain> mainWindow_;
+    // A window of its own: the login disables the main window, so it is not its child.
+    std::unique_ptr<TfrmPass> pass_;
+};
+
+}  // namespace zelvan
