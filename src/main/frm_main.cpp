@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/fb/error.h"
+#include "core/schema/columns.h"
 #include "main/frm_obsh.h"
 #include "main/frm_pass.h"
 #include "main/frm_users.h"
@@ -27,10 +28,12 @@
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
 
+namespace col = zel::col;
+
 namespace zelvan {
 namespace {
 
-const QString kKod = QStringLiteral("KOD");
+const QString kKod = col::zakaz::KOD;
 
 // Actions that stand for the whole order list and need at least one order in it.
 const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
@@ -180,22 +183,22 @@ void TfrmMain::buildList() {
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
-    dbgrZakaz->setColumns({{"DATA", "Дата"},
-                           {"NUM", "№ заказа"},
-                           {"NAMEORG", "Организация"},
-                           {"FIO", "Контактное лицо"},
-                           {"TEL", "Телефоны"},
-                           {"NAMEIZD", "Название издания"},
-                           {"KURS", "Курс вал."},
-                           {"RENT", "Рентаб-ть"},
-                           {"TIRAZ", "Тираж"},
-                           {"FORMAT", "Формат изд."},
-                           {"LEN", "Длина"},
-                           {"WID", "Ширина"},
-                           {"PAINTPREDL", "Красок"},
-                           {"STOIM", "Стоимость"},
-                           {"EXEMP", "За экземпляр"},
-                           {"NAMEMANAGER", "Менеджер"}});
+    dbgrZakaz->setColumns({{col::zakaz::DATA, "Дата"},
+                           {col::zakaz::NUM, "№ заказа"},
+                           {col::zakaz::NAMEORG, "Организация"},
+                           {col::zakaz::FIO, "Контактное лицо"},
+                           {col::zakaz::TEL, "Телефоны"},
+                           {col::zakaz::NAMEIZD, "Название издания"},
+                           {col::zakaz::KURS, "Курс вал."},
+                           {col::zakaz::RENT, "Рентаб-ть"},
+                           {col::zakaz::TIRAZ, "Тираж"},
+                           {col::zakaz::FORMAT, "Формат изд."},
+                           {col::zakaz::LEN, "Длина"},
+                           {col::zakaz::WID, "Ширина"},
+                           {col::zakaz::PAINTPREDL, "Красок"},
+                           {col::zakaz::STOIM, "Стоимость"},
+                           {col::zakaz::EXEMP, "За экземпляр"},
+                           {col::zakaz::NAMEMANAGER, "Менеджер"}});
     groupLayout->addWidget(dbgrZakaz);
     layout->addWidget(gbZakaz_);
     setCentralWidget(central);

@@ -18,7 +18,7 @@ class ColumnName {
     }
     operator QString() const { return toString(); }
 
-    friend constexpr bool operator==(ColumnName a, ColumnName b) { return a.view() == b.view(); }
+    friend bool operator==(ColumnName a, ColumnName b) { return a.view() == b.view(); }
 
   private:
     const char16_t* text_;
