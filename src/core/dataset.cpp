@@ -102,12 +102,7 @@ QVariant normalised(const QVariant& value, fb::FieldType type, const QString& fi
 // --- RowAccess ---------------------------------------------------------------------------
 
 QVariant Dataset::RowAccess::value(const QString& field) const {
-    const int index = dataset_.fieldIndex(field);
-    if (index < 0) {
-        throw DatasetError(
-            QStringLiteral("В наборе данных %1 нет поля %2.").arg(dataset_.name(), field));
-    }
-    return row_.at(index);
+    return row_.at(dataset_.requireField(field));
 }
 
 int Dataset::RowAccess::asInt(const QString& field) const {
@@ -121,12 +116,7 @@ QString Dataset::RowAccess::asString(const QString& field) const {
 }
 
 void Dataset::RowAccess::setValue(const QString& field, const QVariant& newValue) {
-    const int index = dataset_.fieldIndex(field);
-    if (index < 0) {
-        throw DatasetError(
-            QStringLiteral("В наборе данных %1 нет поля %2.").arg(dataset_.name(), field));
-    }
-    row_[index] = newValue;
+    row_[dataset_.requireField(field)] = newValue;
 }
 
 // --- set-up ------------------------------------------------------------------------------
@@ -143,6 +133,10 @@ void Dataset::setSelectSql(const QString& sql) {
     if (sql != selectSql_) {
         selectSql_ = sql;
         select_.reset();
+        fieldNames_.clear();
+        fieldTypes_.clear();
+        fieldIndexes_.clear();
+        storedFieldCount_ = 0;
     }
 }
 
@@ -209,6 +203,26 @@ void Dataset::prepareSelect() {
     }
 }
 
+void Dataset::describeFields() {
+    fieldNames_.clear();
+    fieldTypes_.clear();
+    fieldIndexes_.clear();
+    const auto add = [this](const QString& name, fb::FieldType type) {
+        fieldIndexes_.insert(name, static_cast<int>(fieldNames_.size()));
+        fieldNames_.append(name);
+        fieldTypes_.append(type);
+    };
+    for (const fb::Column& column : select_->columns()) {
+        add(column.name.toUpper(), column.type);
+    }
+    storedFieldCount_ = static_cast<int>(fieldNames_.size());
+    for (const QString& computed : computedNames_) {
+        if (!fieldIndexes_.contains(computed.toUpper())) {
+            add(computed.toUpper(), fb::FieldType::Double);
+        }
+    }
+}
+
 void Dataset::bindParameters(fb::Statement& statement) const {
     for (const QString& name : statement.parameterNames()) {
         statement.setParameter(name, param(name));
@@ -229,19 +243,7 @@ void Dataset::open() {
     select_->open();
     cursorOpen_ = true;
 
-    fieldNames_.clear();
-    fieldTypes_.clear();
-    for (const fb::Column& column : select_->columns()) {
-        fieldNames_.append(column.name.toUpper());
-        fieldTypes_.append(column.type);
-    }
-    storedFieldCount_ = static_cast<int>(fieldNames_.size());
-    for (const QString& computed : computedNames_) {
-        if (!fieldNames_.contains(computed.toUpper())) {
-            fieldNames_.append(computed.toUpper());
-            fieldTypes_.append(fb::FieldType::Double);
-        }
-    }
+    describeFields();
     rows_.clear();
     state_ = DatasetState::Browse;
     fetchMore(batchSize_);
@@ -420,10 +422,7 @@ void Dataset::prior() {
 
 bool Dataset::locate(const QString& field, const QVariant& wanted) {
     requireActive();
-    const int index = fieldIndex(field);
-    if (index < 0) {
-        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
-    }
+    requireField(field);
     for (int row = 0;; ++row) {
         if (row >= fetchedCount() && fetchMore(std::max(batchSize_, 1000)) == 0) {
             return false;
@@ -438,7 +437,21 @@ bool Dataset::locate(const QString& field, const QVariant& wanted) {
 // --- fields ------------------------------------------------------------------------------
 
 int Dataset::fieldIndex(const QString& field) const {
-    return static_cast<int>(fieldNames_.indexOf(field.toUpper()));
+    // Column constants are already in capitals: the exact look-up finds them without
+    // building an upper-case copy.
+    auto found = fieldIndexes_.constFind(field);
+    if (found == fieldIndexes_.constEnd()) {
+        found = fieldIndexes_.constFind(field.toUpper());
+    }
+    return found == fieldIndexes_.constEnd() ? -1 : *found;
+}
+
+int Dataset::requireField(const QString& field) const {
+    const int index = fieldIndex(field);
+    if (index < 0) {
+        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
+    }
+    return index;
 }
 
 bool Dataset::isComputed(const QString& field) const {
@@ -446,11 +459,7 @@ bool Dataset::isComputed(const QString& field) const {
 }
 
 fb::FieldType Dataset::fieldType(const QString& field) const {
-    const int index = fieldIndex(field);
-    if (index < 0) {
-        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
-    }
-    return fieldTypes_.at(index);
+    return fieldTypes_.at(requireField(field));
 }
 
 const Dataset::Row& Dataset::currentValues() const {
@@ -461,13 +470,11 @@ const Dataset::Row& Dataset::currentValues() const {
 }
 
 QVariant Dataset::value(const QString& field) const {
-    const int index = fieldIndex(field);
-    if (index < 0) {
-        if (!isActive()) {
-            return QVariant();
-        }
-        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
+    // A dataset that was never opened does not know its fields yet; it has no row either.
+    if (fieldNames_.isEmpty()) {
+        return QVariant();
     }
+    const int index = requireField(field);
     if (current_ < 0 && !isEditing()) {
         return QVariant();
     }
@@ -475,8 +482,11 @@ QVariant Dataset::value(const QString& field) const {
 }
 
 QVariant Dataset::valueAt(int row, const QString& field) const {
-    const int index = fieldIndex(field);
-    if (index < 0 || row < 0 || row >= fetchedCount()) {
+    if (fieldNames_.isEmpty()) {
+        return QVariant();
+    }
+    const int index = requireField(field);
+    if (row < 0 || row >= fetchedCount()) {
         return QVariant();
     }
     if (isEditing() && row == editRow_) {
@@ -506,10 +516,7 @@ QString Dataset::displayText(int row, const QString& field) const {
 
 void Dataset::setValue(const QString& field, const QVariant& newValue) {
     requireActive();
-    const int index = fieldIndex(field);
-    if (index < 0) {
-        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
-    }
+    const int index = requireField(field);
     const QVariant stored = normalised(newValue, fieldTypes_.at(index), field);
     if (!isEditing()) {
         edit();

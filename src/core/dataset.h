@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -124,6 +125,8 @@ class Dataset : public QObject {
 
     // --- fields ----------------------------------------------------------------------
     QStringList fieldNames() const { return fieldNames_; }
+    // Position of a field, -1 when the dataset has none of that name; the accessors below
+    // throw DatasetError for such a name instead of reading a null.
     int fieldIndex(const QString& field) const;
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
     bool isComputed(const QString& field) const;
@@ -167,6 +170,8 @@ class Dataset : public QObject {
     void requireEditable() const;
     void setState(DatasetState state);
     void prepareSelect();
+    void describeFields();
+    int requireField(const QString& field) const;
     void bindParameters(fb::Statement& statement) const;
     Row readRow() const;
     void recompute(Row& row);
@@ -197,6 +202,7 @@ class Dataset : public QObject {
     DatasetState state_ = DatasetState::Inactive;
     QStringList fieldNames_;
     QVector<fb::FieldType> fieldTypes_;
+    QHash<QString, int> fieldIndexes_;  // field name in capitals -> position
     int storedFieldCount_ = 0;
     QVector<Row> rows_;
     bool cursorOpen_ = false;

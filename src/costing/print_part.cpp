@@ -1,6 +1,7 @@
 #include "costing/print_part.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "costing/rounding.h"
 
@@ -33,13 +34,16 @@ std::span<const PrintPartMember> printPartMembers() {
 }
 
 std::optional<std::size_t> printPartColumnIndex(std::string_view name) {
-    const auto columns = printPartColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name == name) {
-            return i;
+    static const auto positions = [] {
+        std::unordered_map<std::string_view, std::size_t> byName;
+        const auto columns = printPartColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            byName.emplace(columns[i].name, i);
         }
-    }
-    return std::nullopt;
+        return byName;
+    }();
+    const auto found = positions.find(name);
+    return found == positions.end() ? std::nullopt : std::optional(found->second);
 }
 
 double PechListCalc(const PrintPart& part) {

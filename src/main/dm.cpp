@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "core/display_text.h"
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "costing/rounding.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 namespace {
@@ -30,8 +33,8 @@ QString trimmedName(const QVariant& value) {
 // numbers, whatever text the PAINT column holds.
 void showColoursAsNumbers(Dataset::RowAccess& row) {
     row.setValue(QStringLiteral("PAINT"), QStringLiteral("%1+%2")
-                                              .arg(row.asInt(QStringLiteral("PLEFT")))
-                                              .arg(row.asInt(QStringLiteral("PRIGHT"))));
+                                              .arg(row.asInt(col::zakaz::PLEFT))
+                                              .arg(row.asInt(col::zakaz::PRIGHT)));
 }
 
 }  // namespace
@@ -139,7 +142,7 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
 }
 
 void TDM::setUpDefaults() {
-    const auto orderKey = [this] { return DSetZakaz->value(QStringLiteral("KOD")); };
+    const auto orderKey = [this] { return DSetZakaz->value(col::zakaz::KOD); };
     const auto childOfOrder = [orderKey](Dataset& row) {
         row.setValue(QStringLiteral("KOD_ZAKAZ"), orderKey());
     };
@@ -155,11 +158,11 @@ void TDM::setUpDefaults() {
     DSetZakMat->setNewRecordHandler(childOfOrder);
     DSetZakProcAll->setNewRecordHandler(childOfOrder);
     DSetZakPrilad->setNewRecordHandler([this](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_ZAKPRINT"), DSetZakPrint->value(QStringLiteral("KOD")));
+        row.setValue(col::zak_prilad::KOD_ZAKPRINT, DSetZakPrint->value(col::zakprint::KOD));
     });
 
     const auto role = [](int tip) {
-        return [tip](Dataset& row) { row.setValue(QStringLiteral("TIP_USER"), tip); };
+        return [tip](Dataset& row) { row.setValue(col::users::TIP_USER, tip); };
     };
     DSetAdmin->setNewRecordHandler(role(0));
     DSetMan->setNewRecordHandler(role(1));
@@ -168,13 +171,13 @@ void TDM::setUpDefaults() {
     DSetMach->setNewRecordHandler(
         [this](Dataset& row) { row.setValue(QStringLiteral("TIP"), machinePageIndex); });
     const auto ofMachine = [this](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_MACH"), DSetMach->value(QStringLiteral("KOD")));
+        row.setValue(QStringLiteral("KOD_MACH"), DSetMach->value(col::machine::KOD));
     };
     DSetTipPech->setNewRecordHandler(ofMachine);
     DSetNakl->setNewRecordHandler(ofMachine);
     DSetPrilad->setNewRecordHandler(ofMachine);
     DSetProc->setNewRecordHandler([this](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_PRILADKA"), DSetPriladka->value(QStringLiteral("KOD")));
+        row.setValue(col::procpriladka::KOD_PRILADKA, DSetPriladka->value(col::priladka::KOD));
     });
     DSetDoPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 0); });
     DSetPosPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 1); });
@@ -187,26 +190,26 @@ void TDM::setUpComputedFields() {
     // of one press sheet; a print part cut 0 times from its parent sheet counts as cut
     // once, and shows so.
     DSetZakPrint->setComputedFields(
-        {QStringLiteral("PechListCalc"), QStringLiteral("BigListCalc")},
-        [](Dataset::RowAccess& row) {
-            const double makeReady = row.asDouble(QStringLiteral("ITOGOLISTPRILAD"));
+        {col::zakprint::PechListCalc, col::zakprint::BigListCalc}, [](Dataset::RowAccess& row) {
+            const double makeReady = row.asDouble(col::zakprint::ITOGOLISTPRILAD);
             row.setValue(
-                QStringLiteral("PechListCalc"),
-                costing::roundToCents(row.asDouble(QStringLiteral("KOLLISTPECH")) + makeReady));
-            if (row.asInt(QStringLiteral("KOLPREDREZ")) == 0) {
-                row.setValue(QStringLiteral("KOLPREDREZ"), 1);
+                col::zakprint::PechListCalc,
+                costing::roundToCents(row.asDouble(col::zakprint::KOLLISTPECH) + makeReady));
+            if (row.asInt(col::zakprint::KOLPREDREZ) == 0) {
+                row.setValue(col::zakprint::KOLPREDREZ, 1);
             }
-            row.setValue(
-                QStringLiteral("BigListCalc"),
-                costing::roundToCents(row.asDouble(QStringLiteral("KOLBUMLIST")) +
-                                      makeReady / row.asInt(QStringLiteral("KOLPREDREZ"))));
+            row.setValue(col::zakprint::BigListCalc,
+                         costing::roundToCents(row.asDouble(col::zakprint::KOLBUMLIST) +
+                                               makeReady / row.asInt(col::zakprint::KOLPREDREZ)));
         });
     DSetArchiv->setComputedFields({}, showColoursAsNumbers);
     DSetPredl->setComputedFields({}, showColoursAsNumbers);
-    DSetZakaz->setDisplayFormat(QStringLiteral("NAMEIZD"), trimmedName);
+    DSetZakaz->setDisplayFormat(col::zakaz::NAMEIZD, trimmedName);
     // Prices are shown to the kopeck, as on paper: "212 210,98".
-    for (const char* field : {"STOIM", "EXEMP", "STOIMDOPVAL", "EXEMPDOPVAL", "SEBES"}) {
-        DSetZakaz->setDisplayFormat(QString::fromLatin1(field),
+    for (const zel::ColumnName field :
+         {col::zakaz::STOIM, col::zakaz::EXEMP, col::zakaz::STOIMDOPVAL, col::zakaz::EXEMPDOPVAL,
+          col::zakaz::SEBES}) {
+        DSetZakaz->setDisplayFormat(field,
                                     [](const QVariant& value) { return zel::formatMoney(value); });
     }
 }

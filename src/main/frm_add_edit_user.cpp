@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
 #include "ui/password_field.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -18,8 +21,8 @@ using zel::ui::runOrShowError;
 namespace {
 
 // The USERS column's size: the name and the password cannot be typed longer.
-int columnLength(const char* column) {
-    return zel::schema::table(QStringLiteral("USERS")).column(QString::fromLatin1(column))->length;
+int columnLength(const QString& column) {
+    return zel::schema::table(QStringLiteral("USERS")).column(column)->length;
 }
 
 bool isAdding(TfrmAddEditUser::Mode mode) {
@@ -38,11 +41,11 @@ TfrmAddEditUser::TfrmAddEditUser(TDM& dm, QWidget* parent) : QDialog(parent), dm
 void TfrmAddEditUser::buildControls() {
     DBEdit1 = new QLineEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setMaxLength(columnLength("NAME_USER"));
+    DBEdit1->setMaxLength(columnLength(col::users::NAME_USER));
     DBEdit1->setMinimumWidth(220);
     DBEdit2 = new QLineEdit(this);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setMaxLength(columnLength("PASS_USER"));
+    DBEdit2->setMaxLength(columnLength(col::users::PASS_USER));
     zel::ui::hideAsStars(*DBEdit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -83,8 +86,8 @@ void TfrmAddEditUser::bindTo(zel::Dataset& dataset) {
     delete nameLink_;
     delete passLink_;
     dataset_ = &dataset;
-    nameLink_ = zel::ui::bindLineEdit(DBEdit1, dataset, QStringLiteral("NAME_USER"));
-    passLink_ = zel::ui::bindLineEdit(DBEdit2, dataset, QStringLiteral("PASS_USER"));
+    nameLink_ = zel::ui::bindLineEdit(DBEdit1, dataset, col::users::NAME_USER);
+    passLink_ = zel::ui::bindLineEdit(DBEdit2, dataset, col::users::PASS_USER);
 }
 
 bool TfrmAddEditUser::start(Mode mode) {
@@ -118,7 +121,7 @@ bool TfrmAddEditUser::start(Mode mode) {
         if (!runOrShowError(parentWidget(), [target] { target->edit(); })) {
             return false;
         }
-        Edit1->setText(target->asString(QStringLiteral("PASS_USER")));
+        Edit1->setText(target->asString(col::users::PASS_USER));
     }
     DBEdit1->setFocus();
     updateOk();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/fb/error.h"
+#include "core/schema/columns.h"
 #include "main/frm_obsh.h"
 #include "main/frm_pass.h"
 #include "main/frm_users.h"
@@ -29,10 +30,12 @@
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
 
+namespace col = zel::col;
+
 namespace zelvan {
 namespace {
 
-const QString kKod = QStringLiteral("KOD");
+const QString kKod = col::zakaz::KOD;
 
 // Actions that stand for the whole order list and need at least one order in it.
 const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
@@ -190,22 +193,22 @@ void TfrmMain::buildList() {
     dbgrZakaz->setDataset(dm_.DSetZakaz);
     // Samples are the widest values a column usually holds; the texts share the rest,
     // so that all columns fit a laptop screen and long texts end in an ellipsis.
-    dbgrZakaz->setColumns({{"DATA", "Дата", "00.00.0000 00:00"},
-                           {"NUM", "№ заказа", "00000"},
-                           {"NAMEORG", "Организация", {}, 4},
-                           {"FIO", "Контактное лицо", {}, 3},
-                           {"TEL", "Телефоны", {}, 3},
-                           {"NAMEIZD", "Название издания", {}, 4},
-                           {"KURS", "Курс вал.", "00,00"},
-                           {"RENT", "Рентаб-ть", "000"},
-                           {"TIRAZ", "Тираж", "000000"},
-                           {"FORMAT", "Формат изд.", "000x000"},
-                           {"LEN", "Длина", "000,0"},
-                           {"WID", "Ширина", "000,0"},
-                           {"PAINTPREDL", "Красок", "4+4; 4+4"},
-                           {"STOIM", "Стоимость", "000 000,00"},
-                           {"EXEMP", "За экземпляр", "00 000,00"},
-                           {"NAMEMANAGER", "Менеджер", {}, 2}});
+    dbgrZakaz->setColumns({{col::zakaz::DATA, "Дата", "00.00.0000 00:00"},
+                           {col::zakaz::NUM, "№ заказа", "00000"},
+                           {col::zakaz::NAMEORG, "Организация", {}, 4},
+                           {col::zakaz::FIO, "Контактное лицо", {}, 3},
+                           {col::zakaz::TEL, "Телефоны", {}, 3},
+                           {col::zakaz::NAMEIZD, "Название издания", {}, 4},
+                           {col::zakaz::KURS, "Курс вал.", "00,00"},
+                           {col::zakaz::RENT, "Рентаб-ть", "000"},
+                           {col::zakaz::TIRAZ, "Тираж", "000000"},
+                           {col::zakaz::FORMAT, "Формат изд.", "000x000"},
+                           {col::zakaz::LEN, "Длина", "000,0"},
+                           {col::zakaz::WID, "Ширина", "000,0"},
+                           {col::zakaz::PAINTPREDL, "Красок", "4+4; 4+4"},
+                           {col::zakaz::STOIM, "Стоимость", "000 000,00"},
+                           {col::zakaz::EXEMP, "За экземпляр", "00 000,00"},
+                           {col::zakaz::NAMEMANAGER, "Менеджер", {}, 2}});
     dbgrZakaz->rememberColumnWidths(QStringLiteral("orders"));
     groupLayout->addWidget(dbgrZakaz);
     layout->addWidget(gbZakaz_);

@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -25,7 +28,7 @@ using zel::ui::runOrShowError;
 
 namespace {
 
-const QString kEmblem = QStringLiteral("EMBL");
+const QString kEmblem = col::obsh::EMBL;
 
 const QString kPictureFilter = QStringLiteral(
     "Bitmap File (*.bmp);;Icon File(*.ico);;JPEG Bitmaps (*.jpg);;Windows Metafile (*.wmf)");
@@ -64,14 +67,14 @@ QLineEdit* TfrmObsh::boundEdit(const QString& name, const QString& column) {
 }
 
 void TfrmObsh::buildControls() {
-    edNameOrg = boundEdit(QStringLiteral("edNameOrg"), QStringLiteral("NAMEORG"));
-    edINN = boundEdit(QStringLiteral("edINN"), QStringLiteral("INN"));
-    DBEdit1 = boundEdit(QStringLiteral("DBEdit1"), QStringLiteral("DIRECT"));
-    DBEdit4 = boundEdit(QStringLiteral("DBEdit4"), QStringLiteral("OSNVAL"));
-    DBEdit3 = boundEdit(QStringLiteral("DBEdit3"), QStringLiteral("DOPVAL"));
-    DBEdit2 = boundEdit(QStringLiteral("DBEdit2"), QStringLiteral("NDS"));
-    DBEdit5 = boundEdit(QStringLiteral("DBEdit5"), QStringLiteral("SOCOTCH"));
-    DBEdit6 = boundEdit(QStringLiteral("DBEdit6"), QStringLiteral("ENRGCOST"));
+    edNameOrg = boundEdit(QStringLiteral("edNameOrg"), col::obsh::NAMEORG);
+    edINN = boundEdit(QStringLiteral("edINN"), col::obsh::INN);
+    DBEdit1 = boundEdit(QStringLiteral("DBEdit1"), col::obsh::DIRECT);
+    DBEdit4 = boundEdit(QStringLiteral("DBEdit4"), col::obsh::OSNVAL);
+    DBEdit3 = boundEdit(QStringLiteral("DBEdit3"), col::obsh::DOPVAL);
+    DBEdit2 = boundEdit(QStringLiteral("DBEdit2"), col::obsh::NDS);
+    DBEdit5 = boundEdit(QStringLiteral("DBEdit5"), col::obsh::SOCOTCH);
+    DBEdit6 = boundEdit(QStringLiteral("DBEdit6"), col::obsh::ENRGCOST);
     for (QLineEdit* wide : {edNameOrg, edINN, DBEdit1}) {
         wide->setMinimumWidth(300);
     }

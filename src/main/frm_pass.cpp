@@ -9,9 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/root_cfg.h"
+#include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/password_field.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -118,7 +121,7 @@ int TfrmPass::findUser(const QString& name) {
     zel::Dataset& users = *dm_.DSetUsers;
     users.fetchAll();
     for (int row = 0; row < users.fetchedCount(); ++row) {
-        const QVariant stored = users.valueAt(row, QStringLiteral("NAME_USER"));
+        const QVariant stored = users.valueAt(row, col::users::NAME_USER);
         // Text against text, letter case and blanks included: "Ivanov" is not "ivanov",
         // and "007" is not "7".
         if (stored.isValid() && stored.toString() == name) {
@@ -140,8 +143,7 @@ void TfrmPass::enter() {
         edName_User->setFocus();
         return;
     }
-    if (dm_.DSetUsers->valueAt(row, QStringLiteral("PASS_USER")).toString() !=
-        edPass_User->text()) {
+    if (dm_.DSetUsers->valueAt(row, col::users::PASS_USER).toString() != edPass_User->text()) {
         Dialogs::inform(this, QStringLiteral("Не правильно введен пароль."));
         edPass_User->clear();
         edPass_User->setFocus();
@@ -153,9 +155,9 @@ void TfrmPass::enter() {
 void TfrmPass::logIn(int row) {
     hide();
     const zel::Dataset& users = *dm_.DSetUsers;
-    session_.user.role = users.valueAt(row, QStringLiteral("TIP_USER")).toInt();
-    session_.user.kodUser = users.valueAt(row, QStringLiteral("KOD_USER")).toInt();
-    session_.user.name = users.valueAt(row, QStringLiteral("NAME_USER")).toString();
+    session_.user.role = users.valueAt(row, col::users::TIP_USER).toInt();
+    session_.user.kodUser = users.valueAt(row, col::users::KOD_USER).toInt();
+    session_.user.name = users.valueAt(row, col::users::NAME_USER).toString();
 
     if (!runOrShowError(this, [this] {
             dm_.commitAndRestart();

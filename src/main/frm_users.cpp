@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -83,7 +86,7 @@ QGroupBox* TfrmUsers::buildGroup(const QString& caption, zel::Dataset* dataset, 
     auto* group = new QGroupBox(caption, this);
     grid->setParent(group);
     grid->setDataset(dataset);
-    grid->setColumns({{QStringLiteral("NAME_USER"), QStringLiteral("Имя пользователя")}});
+    grid->setColumns({{col::users::NAME_USER, QStringLiteral("Имя пользователя")}});
     grid->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QVBoxLayout;

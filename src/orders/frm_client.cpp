@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -14,16 +17,16 @@ TfrmClient::TfrmClient(TDM& dm, Session&, QWidget* parent)
       dm_(dm) {
     setObjectName(QStringLiteral("frmClient"));
     setWindowTitle(QStringLiteral("Список клиентов"));
-    setColumns({{QStringLiteral("TIP"), QStringLiteral("Тип клиента"), {}, 2},
-                {QStringLiteral("NAME"), QStringLiteral("Наименование"), {}, 5},
-                {QStringLiteral("FIO"), QStringLiteral("Контактное лицо"), {}, 3},
-                {QStringLiteral("TEL"), QStringLiteral("Телефоны"), {}, 3},
-                {QStringLiteral("RNN"), QStringLiteral("ИНН(РНН)"), QStringLiteral("000000000000")},
-                {QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 2}});
+    setColumns({{col::klient::TIP, QStringLiteral("Тип клиента"), {}, 2},
+                {col::klient::NAME, QStringLiteral("Наименование"), {}, 5},
+                {col::klient::FIO, QStringLiteral("Контактное лицо"), {}, 3},
+                {col::klient::TEL, QStringLiteral("Телефоны"), {}, 3},
+                {col::klient::RNN, QStringLiteral("ИНН(РНН)"), QStringLiteral("000000000000")},
+                {col::klient::NOTE, QStringLiteral("Примечание"), {}, 2}});
     addSearch(QStringLiteral("Поиск по названию"), QStringLiteral("edName"),
-              QStringLiteral("btnForwName"), QStringLiteral("NAME"), edName, btnForwName);
+              QStringLiteral("btnForwName"), col::klient::NAME, edName, btnForwName);
     addSearch(QStringLiteral("Поиск по ИНН(РНН)"), QStringLiteral("edRNN"),
-              QStringLiteral("btnForwRNN"), QStringLiteral("RNN"), edRNN, btnForwRNN);
+              QStringLiteral("btnForwRNN"), col::klient::RNN, edRNN, btnForwRNN);
     edRNN->setMaxLength(12);
 }
 
@@ -36,14 +39,14 @@ bool TfrmClient::handOver(Opener opener) {
     if (opener == Opener::OrderCard) {
         Dataset& zakaz = *dm_.DSetZakaz;
         return zel::ui::runOrShowError(this, [&client, &zakaz] {
-            zakaz.setValue(QStringLiteral("NAMEORG"), client.value(QStringLiteral("NAME")));
-            zakaz.setValue(QStringLiteral("FIO"), client.value(QStringLiteral("FIO")));
-            zakaz.setValue(QStringLiteral("TEL"), client.value(QStringLiteral("TEL")));
+            zakaz.setValue(col::zakaz::NAMEORG, client.value(col::klient::NAME));
+            zakaz.setValue(col::zakaz::FIO, client.value(col::klient::FIO));
+            zakaz.setValue(col::zakaz::TEL, client.value(col::klient::TEL));
             zakaz.post();
         });
     }
     if (QLineEdit* filter = nameFilters_.value(opener)) {
-        filter->setText(client.asString(QStringLiteral("NAME")));
+        filter->setText(client.asString(col::klient::NAME));
     }
     return true;
 }

@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -14,10 +17,10 @@ TfrmIzd::TfrmIzd(TDM& dm, Session&, QWidget* parent)
       dm_(dm) {
     setObjectName(QStringLiteral("frmIzd"));
     setWindowTitle(QStringLiteral("Выбор издания"));
-    setColumns({{QStringLiteral("NAME"), QStringLiteral("Наименование издания"), {}, 3},
-                {QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 2}});
+    setColumns({{col::product::NAME, QStringLiteral("Наименование издания"), {}, 3},
+                {col::product::NOTE, QStringLiteral("Примечание"), {}, 2}});
     addSearch(QStringLiteral("Поиск по названию"), QStringLiteral("edName"),
-              QStringLiteral("btnForwName"), QStringLiteral("NAME"), edName, btnForwName);
+              QStringLiteral("btnForwName"), col::product::NAME, edName, btnForwName);
 }
 
 bool TfrmIzd::handOver(Opener opener) {
@@ -27,7 +30,7 @@ bool TfrmIzd::handOver(Opener opener) {
     const Dataset& edition = list();
     Dataset& zakaz = *dm_.DSetZakaz;
     return zel::ui::runOrShowError(this, [&edition, &zakaz] {
-        zakaz.setValue(QStringLiteral("NAMEIZD"), edition.value(QStringLiteral("NAME")));
+        zakaz.setValue(col::zakaz::NAMEIZD, edition.value(col::product::NAME));
         zakaz.post();
     });
 }

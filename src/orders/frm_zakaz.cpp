@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
@@ -19,6 +20,8 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 
@@ -169,32 +172,32 @@ void TfrmZakaz::buildControls() {
 void TfrmZakaz::bindControls() {
     Dataset& zakaz = *dm_.DSetZakaz;
     const zel::schema::Table& table = zel::schema::table(QStringLiteral("ZAKAZ"));
-    const auto bind = [&zakaz, &table](QLineEdit* edit, const char* field) {
-        const zel::schema::Column* column = table.column(QString::fromLatin1(field));
+    const auto bind = [&zakaz, &table](QLineEdit* edit, const QString& field) {
+        const zel::schema::Column* column = table.column(field);
         if (column->type == zel::schema::ColumnType::Varchar) {
             edit->setMaxLength(column->length);
         }
-        zel::ui::bindLineEdit(edit, zakaz, QString::fromLatin1(field));
+        zel::ui::bindLineEdit(edit, zakaz, field);
     };
-    bind(DBEdit1, "NUM");
-    bind(DBEdit4, "NAMEORG");
-    bind(DBEdit3, "FIO");
-    bind(DBEdit2, "TEL");
-    bind(DBEdit6, "KURS");
-    bind(DBEdit7, "RENT");
-    bind(DBEdit8, "TIRAZ");
-    bind(DBEdit9, "LEN");
-    bind(DBEdit10, "WID");
-    bind(DBEdit11, "PSTRLEFT");
-    bind(DBEdit12, "PSTRRIGHT");
-    bind(DBEdit5, "PSTRLEFT2");
-    bind(DBEdit13, "PSTRRIGHT2");
-    bind(DBEdit14, "NOTE");
-    zel::ui::bindPlainText(DBMemo2, zakaz, QStringLiteral("NAMEIZD"));
-    zel::ui::bindLookupCombo(FormatIzd, zakaz, QStringLiteral("FORMAT"), *dm_.DSetGotIzd,
+    bind(DBEdit1, col::zakaz::NUM);
+    bind(DBEdit4, col::zakaz::NAMEORG);
+    bind(DBEdit3, col::zakaz::FIO);
+    bind(DBEdit2, col::zakaz::TEL);
+    bind(DBEdit6, col::zakaz::KURS);
+    bind(DBEdit7, col::zakaz::RENT);
+    bind(DBEdit8, col::zakaz::TIRAZ);
+    bind(DBEdit9, col::zakaz::LEN);
+    bind(DBEdit10, col::zakaz::WID);
+    bind(DBEdit11, col::zakaz::PSTRLEFT);
+    bind(DBEdit12, col::zakaz::PSTRRIGHT);
+    bind(DBEdit5, col::zakaz::PSTRLEFT2);
+    bind(DBEdit13, col::zakaz::PSTRRIGHT2);
+    bind(DBEdit14, col::zakaz::NOTE);
+    zel::ui::bindPlainText(DBMemo2, zakaz, col::zakaz::NAMEIZD);
+    zel::ui::bindLookupCombo(FormatIzd, zakaz, col::zakaz::FORMAT, *dm_.DSetGotIzd,
                              QStringLiteral("NAME"));
-    zel::ui::bindLookupCombo(ZakManager, zakaz, QStringLiteral("NAMEMANAGER"), *dm_.DSetUsers,
-                             QStringLiteral("NAME_USER"));
+    zel::ui::bindLookupCombo(ZakManager, zakaz, col::zakaz::NAMEMANAGER, *dm_.DSetUsers,
+                             col::users::NAME_USER);
 }
 
 // Administrators see the manager row, the other roles a card without it, so that the
@@ -209,9 +212,9 @@ void TfrmZakaz::showRoleHeight() {
 
 TfrmZakaz::Calculated TfrmZakaz::calculatedNow() const {
     const Dataset& zakaz = *dm_.DSetZakaz;
-    return {zakaz.asInt(QStringLiteral("LEN")),    zakaz.asInt(QStringLiteral("WID")),
-            zakaz.asInt(QStringLiteral("PLEFT")),  zakaz.asInt(QStringLiteral("PRIGHT")),
-            zakaz.asInt(QStringLiteral("PLEFT2")), zakaz.asInt(QStringLiteral("PRIGHT2"))};
+    return {zakaz.asInt(col::zakaz::LEN),    zakaz.asInt(col::zakaz::WID),
+            zakaz.asInt(col::zakaz::PLEFT),  zakaz.asInt(col::zakaz::PRIGHT),
+            zakaz.asInt(col::zakaz::PLEFT2), zakaz.asInt(col::zakaz::PRIGHT2)};
 }
 
 void TfrmZakaz::prepare(Mode mode) {
@@ -219,27 +222,26 @@ void TfrmZakaz::prepare(Mode mode) {
     newOrderStored_ = false;
     showRoleHeight();
     Dataset& zakaz = *dm_.DSetZakaz;
-    kodBefore_ = zakaz.value(QStringLiteral("KOD"));
+    kodBefore_ = zakaz.value(col::zakaz::KOD);
     const bool ready = zel::ui::runOrShowError(this, [this, &zakaz, mode] {
         if (mode == Mode::Add) {
             DateZakaz->setDate(QDate::currentDate());
             zakaz.append();
             // The list and the manager are known now: a new order a client or edition
             // pick stores before "Принять" is shown in its list and to its manager.
-            zakaz.setValue(QStringLiteral("KOD_ARCHIV"), session_.listIndex);
-            zakaz.setValue(QStringLiteral("DATA"),
-                           QDateTime(DateZakaz->date(), QTime::currentTime()));
-            zakaz.setValue(QStringLiteral("KODMANAGER"), session_.user.kodUser);
-            zakaz.setValue(QStringLiteral("NAMEMANAGER"), session_.user.name);
+            zakaz.setValue(col::zakaz::KOD_ARCHIV, session_.listIndex);
+            zakaz.setValue(col::zakaz::DATA, QDateTime(DateZakaz->date(), QTime::currentTime()));
+            zakaz.setValue(col::zakaz::KODMANAGER, session_.user.kodUser);
+            zakaz.setValue(col::zakaz::NAMEMANAGER, session_.user.name);
         } else {
             if (zakaz.currentRow() < 0) {
                 throw zel::DatasetError(QStringLiteral("В списке нет заказа для изменения."));
             }
             zakaz.edit();
-            const QDate date = zakaz.value(QStringLiteral("DATA")).toDate();
+            const QDate date = zakaz.value(col::zakaz::DATA).toDate();
             DateZakaz->setDate(date.isValid() ? date : QDate::currentDate());
         }
-        orderKod_ = zakaz.value(QStringLiteral("KOD"));
+        orderKod_ = zakaz.value(col::zakaz::KOD);
     });
     prepared_ = ready;
     btnOK->setEnabled(ready);
@@ -256,13 +258,13 @@ QVariant TfrmZakaz::reportedKod() const {
 
 void TfrmZakaz::assignNumber() {
     Dataset& zakaz = *dm_.DSetZakaz;
-    if (!zakaz.asString(QStringLiteral("NUM")).isEmpty() &&
+    if (!zakaz.asString(col::zakaz::NUM).isEmpty() &&
         Dialogs::askYesNo(this, QStringLiteral("У заказа уже есть номер. Заменить на новый?")) !=
             Answer::Yes) {
         return;
     }
     zel::ui::runOrShowError(this, [this, &zakaz] {
-        zakaz.setValue(QStringLiteral("NUM"), nextOrderNumber(*dm_.DSetNumZak));
+        zakaz.setValue(col::zakaz::NUM, nextOrderNumber(*dm_.DSetNumZak));
     });
 }
 
@@ -280,8 +282,8 @@ void TfrmZakaz::chooseFormat(int index) {
     const Dataset& formats = *dm_.DSetGotIzd;
     Dataset& zakaz = *dm_.DSetZakaz;
     zel::ui::runOrShowError(this, [&formats, &zakaz, index] {
-        zakaz.setValue(QStringLiteral("LEN"), formats.valueAt(index, QStringLiteral("LEN")));
-        zakaz.setValue(QStringLiteral("WID"), formats.valueAt(index, QStringLiteral("WID")));
+        zakaz.setValue(col::zakaz::LEN, formats.valueAt(index, col::gotizd::LEN));
+        zakaz.setValue(col::zakaz::WID, formats.valueAt(index, col::gotizd::WID));
     });
 }
 
@@ -289,8 +291,7 @@ void TfrmZakaz::chooseManager(int index) {
     const Dataset& users = *dm_.DSetUsers;
     Dataset& zakaz = *dm_.DSetZakaz;
     zel::ui::runOrShowError(this, [&users, &zakaz, index] {
-        zakaz.setValue(QStringLiteral("KODMANAGER"),
-                       users.valueAt(index, QStringLiteral("KOD_USER")));
+        zakaz.setValue(col::zakaz::KODMANAGER, users.valueAt(index, col::users::KOD_USER));
     });
 }
 
@@ -299,17 +300,16 @@ bool TfrmZakaz::storeHeading() {
     return zel::ui::runOrShowError(this, [this, &zakaz] {
         zakaz.edit();
         if (mode_ == Mode::Add) {
-            zakaz.setValue(QStringLiteral("KOD_ARCHIV"), session_.listIndex);
-            zakaz.setValue(QStringLiteral("DATA"),
-                           QDateTime(DateZakaz->date(), QTime::currentTime()));
-            zakaz.setValue(QStringLiteral("NAMEMANAGER"), session_.user.name);
-            zakaz.setValue(QStringLiteral("KODMANAGER"), session_.user.kodUser);
+            zakaz.setValue(col::zakaz::KOD_ARCHIV, session_.listIndex);
+            zakaz.setValue(col::zakaz::DATA, QDateTime(DateZakaz->date(), QTime::currentTime()));
+            zakaz.setValue(col::zakaz::NAMEMANAGER, session_.user.name);
+            zakaz.setValue(col::zakaz::KODMANAGER, session_.user.kodUser);
             zakaz.post();
             newOrderStored_ = true;
-            orderKod_ = zakaz.value(QStringLiteral("KOD"));
+            orderKod_ = zakaz.value(col::zakaz::KOD);
         } else {
-            const QTime time = zakaz.value(QStringLiteral("DATA")).toDateTime().time();
-            zakaz.setValue(QStringLiteral("DATA"),
+            const QTime time = zakaz.value(col::zakaz::DATA).toDateTime().time();
+            zakaz.setValue(col::zakaz::DATA,
                            QDateTime(DateZakaz->date(), time.isValid() ? time : QTime(0, 0)));
             zakaz.post();
         }
@@ -336,8 +336,8 @@ bool TfrmZakaz::carryIntoCalculation() {
             Dialogs::askYesNo(this, QStringLiteral("Был изменен формат издания! Изменить ли его в "
                                                    "калькуляции?")) == Answer::Yes) {
             eachPart([&parts, &now](int) {
-                parts.setValue(QStringLiteral("LENIZD"), now.len);
-                parts.setValue(QStringLiteral("WIDIZD"), now.wid);
+                parts.setValue(col::zakprint::LENIZD, now.len);
+                parts.setValue(col::zakprint::WIDIZD, now.wid);
             });
         }
         if ((now.pleft != shown_.pleft || now.pright != shown_.pright ||
@@ -345,8 +345,8 @@ bool TfrmZakaz::carryIntoCalculation() {
             Dialogs::askYesNo(this, QStringLiteral("Была изменена красочность издания! Изменить "
                                                    "ли его в калькуляции?")) == Answer::Yes) {
             eachPart([&parts, &now](int row) {
-                parts.setValue(QStringLiteral("PAINTLEFT"), row == 0 ? now.pleft : now.pleft2);
-                parts.setValue(QStringLiteral("PAINTRIGHT"), row == 0 ? now.pright : now.pright2);
+                parts.setValue(col::zakprint::PAINTLEFT, row == 0 ? now.pleft : now.pleft2);
+                parts.setValue(col::zakprint::PAINTRIGHT, row == 0 ? now.pright : now.pright2);
             });
         }
     });

@@ -1,6 +1,9 @@
 #include "orders/order_heading.h"
 
 #include "core/dataset.h"
+#include "core/schema/columns.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 namespace {
@@ -57,14 +60,13 @@ QString oneLine(const QString& text) {
 
 void normaliseHeading(zel::Dataset& zakaz) {
     zakaz.edit();
-    normaliseSide(zakaz, QStringLiteral("PSTRLEFT"), QStringLiteral("PSTRRIGHT"),
-                  QStringLiteral("PLEFT"), QStringLiteral("PRIGHT"), QStringLiteral("PAINT"));
-    normaliseSide(zakaz, QStringLiteral("PSTRLEFT2"), QStringLiteral("PSTRRIGHT2"),
-                  QStringLiteral("PLEFT2"), QStringLiteral("PRIGHT2"), QStringLiteral("PAINT2"));
-    zakaz.setValue(QStringLiteral("PAINTPREDL"),
-                   colourSummary(zakaz.asString(QStringLiteral("PAINT")),
-                                 zakaz.asString(QStringLiteral("PAINT2"))));
-    zakaz.setValue(QStringLiteral("NAMEIZD"), oneLine(zakaz.asString(QStringLiteral("NAMEIZD"))));
+    normaliseSide(zakaz, col::zakaz::PSTRLEFT, col::zakaz::PSTRRIGHT, col::zakaz::PLEFT,
+                  col::zakaz::PRIGHT, col::zakaz::PAINT);
+    normaliseSide(zakaz, col::zakaz::PSTRLEFT2, col::zakaz::PSTRRIGHT2, col::zakaz::PLEFT2,
+                  col::zakaz::PRIGHT2, col::zakaz::PAINT2);
+    zakaz.setValue(col::zakaz::PAINTPREDL, colourSummary(zakaz.asString(col::zakaz::PAINT),
+                                                         zakaz.asString(col::zakaz::PAINT2)));
+    zakaz.setValue(col::zakaz::NAMEIZD, oneLine(zakaz.asString(col::zakaz::NAMEIZD)));
 }
 
 }  // namespace zelvan

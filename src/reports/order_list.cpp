@@ -2,6 +2,9 @@
 
 #include "core/dataset.h"
 #include "core/display_text.h"
+#include "core/schema/columns.h"
+
+namespace col = zel::col;
 
 namespace zel::reports {
 
@@ -28,32 +31,30 @@ QVector<Column> orderColumns() {
 }
 
 QStringList orderCells(const Dataset& orders, int row, const QString& colourField) {
-    const auto text = [&](const char* field) {
-        return orders.displayText(row, QLatin1String(field));
-    };
-    const auto value = [&](const char* field) { return orders.valueAt(row, QLatin1String(field)); };
+    const auto text = [&](const QString& field) { return orders.displayText(row, field); };
+    const auto value = [&](const QString& field) { return orders.valueAt(row, field); };
     return {
-        formatDate(value("DATA")),
-        text("NUM"),
-        text("NAMEORG"),
-        text("FIO"),
-        text("TEL"),
-        text("NAMEIZD"),
-        formatNumber(value("RENT")),
-        formatCount(value("TIRAZ")),
-        text("LEN"),
-        text("WID"),
+        formatDate(value(col::zakaz::DATA)),
+        text(col::zakaz::NUM),
+        text(col::zakaz::NAMEORG),
+        text(col::zakaz::FIO),
+        text(col::zakaz::TEL),
+        text(col::zakaz::NAMEIZD),
+        formatNumber(value(col::zakaz::RENT)),
+        formatCount(value(col::zakaz::TIRAZ)),
+        text(col::zakaz::LEN),
+        text(col::zakaz::WID),
         orders.displayText(row, colourField),
-        formatMoney(value("STOIM")),
-        formatMoney(value("EXEMP")),
+        formatMoney(value(col::zakaz::STOIM)),
+        formatMoney(value(col::zakaz::EXEMP)),
     };
 }
 
-QString settingText(Dataset& obsh, const char* field) {
+QString settingText(Dataset& obsh, const QString& field) {
     if (!obsh.isActive() || obsh.isEmpty()) {
         return QString();
     }
-    return obsh.asString(QLatin1String(field)).trimmed();
+    return obsh.asString(field).trimmed();
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& nam
     document.name = name;
     document.titleLines << title;
     document.orientation = QPageLayout::Landscape;
-    document.page.organisation = settingText(obsh, "NAMEORG");
+    document.page.organisation = settingText(obsh, col::obsh::NAMEORG);
 
     Table table;
     table.columns = orderColumns();
@@ -72,9 +73,9 @@ ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& nam
     double sum = 0;
     for (int row = 0; row < count; ++row) {
         table.rows << orderCells(orders, row, colourField);
-        sum += orders.valueAt(row, QStringLiteral("STOIM")).toDouble();
+        sum += orders.valueAt(row, col::zakaz::STOIM).toDouble();
     }
-    const QString currency = settingText(obsh, "OSNVAL");
+    const QString currency = settingText(obsh, col::obsh::OSNVAL);
     table.totals << QStringLiteral("Всего заказов: %1").arg(count)
                  << (QStringLiteral("На сумму: ") + formatMoney(sum) +
                      (currency.isEmpty() ? QString() : QStringLiteral(" ") + currency));
@@ -83,11 +84,10 @@ ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& nam
 }
 
 ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, bool estimates) {
-    return estimates
-               ? buildOrderList(orders, obsh, QStringLiteral("RepRasch"),
-                                QStringLiteral("Расчетные заказы"), QStringLiteral("PAINT"))
-               : buildOrderList(orders, obsh, QStringLiteral("RepTek"),
-                                QStringLiteral("Текущие заказы"), QStringLiteral("PAINTPREDL"));
+    return estimates ? buildOrderList(orders, obsh, QStringLiteral("RepRasch"),
+                                      QStringLiteral("Расчетные заказы"), col::zakaz::PAINT)
+                     : buildOrderList(orders, obsh, QStringLiteral("RepTek"),
+                                      QStringLiteral("Текущие заказы"), col::zakaz::PAINTPREDL);
 }
 
 }  // namespace zel::reports

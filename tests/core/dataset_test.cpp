@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/dataset.h"
 #include "core/fb/connection.h"
@@ -210,6 +212,47 @@ TEST_F(DatasetTest, RefusesWhatItCannotDo) {
     orders.setValue("KURS", "92,5");
     EXPECT_EQ(orders.value("TIRAZ"), QVariant(1000));
     EXPECT_EQ(orders.value("KURS"), QVariant(92.5));
+}
+
+TEST_F(DatasetTest, AFieldTheDatasetLacksIsAnErrorNotANull) {
+    addClients(1);
+    auto dataset = clients("select KOD, NAME from KLIENT");
+    dataset->setComputedFields({"SHOWN"}, [](Dataset::RowAccess& row) {
+        row.setValue("SHOWN", row.asString("name"));
+        EXPECT_THROW(row.value("TEL"), DatasetError);
+        EXPECT_THROW(row.setValue("TEL", 1), DatasetError);
+    });
+    dataset->open();
+    EXPECT_EQ(dataset->fieldIndex("name"), dataset->fieldIndex("NAME"));
+    EXPECT_EQ(dataset->asString("SHOWN"), QString::fromUtf8("Клиент 1"));
+    EXPECT_EQ(dataset->fieldIndex("TEL"), -1);
+    EXPECT_FALSE(dataset->hasField("TEL"));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> accesses = {
+        {"value", [&] { dataset->value("TEL"); }},
+        {"valueAt", [&] { dataset->valueAt(0, "TEL"); }},
+        {"asInt", [&] { dataset->asInt("TEL"); }},
+        {"asDouble", [&] { dataset->asDouble("TEL"); }},
+        {"asString", [&] { dataset->asString("TEL"); }},
+        {"displayText", [&] { dataset->displayText(0, "TEL"); }},
+        {"fieldType", [&] { dataset->fieldType("TEL"); }},
+        {"locate", [&] { dataset->locate("TEL", 1); }},
+        {"setValue", [&] { dataset->setValue("TEL", "123"); }},
+    };
+    for (const auto& [what, access] : accesses) {
+        EXPECT_THROW(access(), DatasetError) << what;
+    }
+    EXPECT_EQ(dataset->state(), DatasetState::Browse) << "a refused write starts no edit";
+
+    // Closed or empty, the dataset still knows its fields.
+    dataset->close();
+    EXPECT_FALSE(dataset->value("NAME").isValid());
+    EXPECT_THROW(dataset->value("TEL"), DatasetError);
+    auto empty = clients("select KOD, NAME from KLIENT where KOD = :K");
+    empty->setParam("K", 0);
+    empty->open();
+    EXPECT_FALSE(empty->value("NAME").isValid());
+    EXPECT_THROW(empty->value("TEL"), DatasetError);
 }
 
 TEST_F(DatasetTest, ADetailFollowsItsMasterAndClosesWithIt) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string_view>
 
+#include "costing/record_columns.h"
 #include "message_line.h"
 
 namespace zelcalc {
@@ -127,45 +130,29 @@ std::vector<costing::WasteBand> readBands(const Json& object, const std::string&
     return result;
 }
 
-// The order columns the costing reads and writes, by name, with their database types.
-struct OrderColumn {
-    const char* name;
-    Number costing::OrderHeader::*member;
-    ColumnType type;
-};
-constexpr OrderColumn kOrderColumns[] = {
-    {"TIPPROD", &costing::OrderHeader::TIPPROD, ColumnType::SmallInt},
-    {"TIRAZ", &costing::OrderHeader::TIRAZ, ColumnType::Integer},
-    {"RENT", &costing::OrderHeader::RENT, ColumnType::Double},
-    {"KURS", &costing::OrderHeader::KURS, ColumnType::Double},
-    {"COSTDOPECH", &costing::OrderHeader::COSTDOPECH, ColumnType::Double},
-    {"COSTPRINT", &costing::OrderHeader::COSTPRINT, ColumnType::Double},
-    {"COSTPOSTPECH", &costing::OrderHeader::COSTPOSTPECH, ColumnType::Double},
-    {"TIMEDOPECH", &costing::OrderHeader::TIMEDOPECH, ColumnType::Double},
-    {"TIMEPRINT", &costing::OrderHeader::TIMEPRINT, ColumnType::Double},
-    {"TIMEPOSTPECH", &costing::OrderHeader::TIMEPOSTPECH, ColumnType::Double},
-    {"COSTRENT", &costing::OrderHeader::COSTRENT, ColumnType::Double},
-    {"SEBES", &costing::OrderHeader::SEBES, ColumnType::Double},
-    {"RENTCENA", &costing::OrderHeader::RENTCENA, ColumnType::Double},
-    {"NDSCENA", &costing::OrderHeader::NDSCENA, ColumnType::Double},
-    {"STOIM", &costing::OrderHeader::STOIM, ColumnType::Double},
-    {"STOIMDOPVAL", &costing::OrderHeader::STOIMDOPVAL, ColumnType::Double},
-    {"EXEMP", &costing::OrderHeader::EXEMP, ColumnType::Double},
-    {"EXEMPDOPVAL", &costing::OrderHeader::EXEMPDOPVAL, ColumnType::Double},
-};
+// A record's numeric columns from an object, each checked against its column's type
+// (or read as a plain number), and written back over the object.
+template <typename Record>
+void readColumns(Record& record, std::span<const costing::RecordColumn<Record>> columns,
+                 const Json& object, const std::string& where,
+                 std::optional<ColumnType> readAs = std::nullopt) {
+    for (const auto& column : columns) {
+        const std::string key(column.name);
+        record.*column.member = toNumber(member(object, key.c_str()), keyPath(where, key),
+                                         readAs.value_or(column.type));
+    }
+}
 
-struct WorkColumn {
-    const char* name;
-    Number costing::Work::*member;
-    ColumnType type;
-};
-constexpr WorkColumn kWorkColumns[] = {
-    {"KOLVO", &costing::Work::KOLVO, ColumnType::Integer},
-    {"TIMEOPER", &costing::Work::TIMEOPER, ColumnType::Double},
-    {"CENA", &costing::Work::CENA, ColumnType::Double},
-    {"ALLTIME", &costing::Work::ALLTIME, ColumnType::Double},
-    {"ALLCENA", &costing::Work::ALLCENA, ColumnType::Double},
-};
+template <typename Record>
+Json writeColumns(Json object, const Record& record,
+                  std::span<const costing::RecordColumn<Record>> columns,
+                  const std::string& where) {
+    for (const auto& column : columns) {
+        const std::string key(column.name);
+        object[key] = numberJson(record.*column.member, column.type, keyPath(where, key));
+    }
+    return object;
+}
 
 }  // namespace
 
@@ -233,32 +220,21 @@ PrintPart readPrintPart(const Json& object, const std::string& where) {
 
 costing::OrderHeader readOrder(const Json& object, const std::string& where) {
     costing::OrderHeader order;
-    for (const OrderColumn& column : kOrderColumns) {
-        order.*column.member =
-            toNumber(member(object, column.name), keyPath(where, column.name), column.type);
-    }
+    readColumns(order, costing::orderColumns(), object, where);
     return order;
 }
 
 costing::Settings readSettings(const Json& object, const std::string& where) {
     costing::Settings settings;
-    settings.NDS = numberAt(object, "NDS", where);
-    settings.TIPNDS = numberAt(object, "TIPNDS", where);
-    settings.SOCOTCH = numberAt(object, "SOCOTCH", where);
-    settings.ENRGCOST = numberAt(object, "ENRGCOST", where);
-    settings.TIP_CALCFOLG = numberAt(object, "TIP_CALCFOLG", where);
-    settings.COSTRENT = numberAt(object, "COSTRENT", where);
-    settings.TIPRENTAB = numberAt(object, "TIPRENTAB", where);
+    // The settings' switches are taken as plain numbers, like their money and percentages.
+    readColumns(settings, costing::settingsColumns(), object, where, ColumnType::Double);
     return settings;
 }
 
 costing::Work readWork(const Json& object, const std::string& where) {
     requireObject(object, where);
     costing::Work work;
-    for (const WorkColumn& column : kWorkColumns) {
-        work.*column.member =
-            toNumber(member(object, column.name), keyPath(where, column.name), column.type);
-    }
+    readColumns(work, costing::workColumns(), object, where);
     return work;
 }
 
@@ -316,19 +292,11 @@ Json writePrintPart(const PrintPart& part, const std::string& where) {
 }
 
 Json writeOrder(Json object, const costing::OrderHeader& order, const std::string& where) {
-    for (const OrderColumn& column : kOrderColumns) {
-        object[column.name] =
-            numberJson(order.*column.member, column.type, keyPath(where, column.name));
-    }
-    return object;
+    return writeColumns(std::move(object), order, costing::orderColumns(), where);
 }
 
 Json writeWork(Json object, const costing::Work& work, const std::string& where) {
-    for (const WorkColumn& column : kWorkColumns) {
-        object[column.name] =
-            numberJson(work.*column.member, column.type, keyPath(where, column.name));
-    }
-    return object;
+    return writeColumns(std::move(object), work, costing::workColumns(), where);
 }
 
 Json writeFormat(const costing::Format& format) {
