@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
 #include "ui/password_field.h"
@@ -16,11 +15,6 @@ namespace zelvan {
 using zel::ui::runOrShowError;
 
 namespace {
-
-// The USERS column's size: the name and the password cannot be typed longer.
-int columnLength(const char* column) {
-    return zel::schema::table(QStringLiteral("USERS")).column(QString::fromLatin1(column))->length;
-}
 
 bool isAdding(TfrmAddEditUser::Mode mode) {
     return mode == TfrmAddEditUser::Mode::AddAdmin || mode == TfrmAddEditUser::Mode::AddMan ||
@@ -38,11 +32,9 @@ TfrmAddEditUser::TfrmAddEditUser(TDM& dm, QWidget* parent) : QDialog(parent), dm
 void TfrmAddEditUser::buildControls() {
     DBEdit1 = new QLineEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setMaxLength(columnLength("NAME_USER"));
     DBEdit1->setMinimumWidth(220);
     DBEdit2 = new QLineEdit(this);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setMaxLength(columnLength("PASS_USER"));
     zel::ui::hideAsStars(*DBEdit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -83,6 +75,7 @@ void TfrmAddEditUser::bindTo(zel::Dataset& dataset) {
     delete nameLink_;
     delete passLink_;
     dataset_ = &dataset;
+    // The links also keep the name and the password to the length of their columns.
     nameLink_ = zel::ui::bindLineEdit(DBEdit1, dataset, QStringLiteral("NAME_USER"));
     passLink_ = zel::ui::bindLineEdit(DBEdit2, dataset, QStringLiteral("PASS_USER"));
 }

@@ -24,7 +24,6 @@ TfrmClient::TfrmClient(TDM& dm, Session&, QWidget* parent)
               QStringLiteral("btnForwName"), QStringLiteral("NAME"), edName, btnForwName);
     addSearch(QStringLiteral("Поиск по ИНН(РНН)"), QStringLiteral("edRNN"),
               QStringLiteral("btnForwRNN"), QStringLiteral("RNN"), edRNN, btnForwRNN);
-    edRNN->setMaxLength(12);
 }
 
 void TfrmClient::setNameFilter(Opener opener, QLineEdit* edNameOrg) {
