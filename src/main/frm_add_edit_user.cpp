@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
 #include "ui/password_field.h"
@@ -19,11 +18,6 @@ namespace zelvan {
 using zel::ui::runOrShowError;
 
 namespace {
-
-// The USERS column's size: the name and the password cannot be typed longer.
-int columnLength(const QString& column) {
-    return zel::schema::table(QStringLiteral("USERS")).column(column)->length;
-}
 
 bool isAdding(TfrmAddEditUser::Mode mode) {
     return mode == TfrmAddEditUser::Mode::AddAdmin || mode == TfrmAddEditUser::Mode::AddMan ||
@@ -41,11 +35,9 @@ TfrmAddEditUser::TfrmAddEditUser(TDM& dm, QWidget* parent) : QDialog(parent), dm
 void TfrmAddEditUser::buildControls() {
     DBEdit1 = new QLineEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setMaxLength(columnLength(col::users::NAME_USER));
     DBEdit1->setMinimumWidth(220);
     DBEdit2 = new QLineEdit(this);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setMaxLength(columnLength(col::users::PASS_USER));
     zel::ui::hideAsStars(*DBEdit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -86,6 +78,7 @@ void TfrmAddEditUser::bindTo(zel::Dataset& dataset) {
     delete nameLink_;
     delete passLink_;
     dataset_ = &dataset;
+    // The links also keep the name and the password to the length of their columns.
     nameLink_ = zel::ui::bindLineEdit(DBEdit1, dataset, col::users::NAME_USER);
     passLink_ = zel::ui::bindLineEdit(DBEdit2, dataset, col::users::PASS_USER);
 }

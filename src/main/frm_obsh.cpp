@@ -13,10 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "core/schema/schema.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
-#include "ui/field_link.h"
+#include "ui/form_builder.h"
 
 namespace col = zel::col;
 
@@ -52,35 +51,25 @@ TfrmObsh::TfrmObsh(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     showEmblem();
 }
 
-// A text field of OBSH takes no more characters than its column holds; number fields
-// take numbers only (the link sees to that).
-QLineEdit* TfrmObsh::boundEdit(const QString& name, const QString& column) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    const zel::schema::Column* described =
-        zel::schema::table(QStringLiteral("OBSH")).column(column);
-    if (described != nullptr && described->type == zel::schema::ColumnType::Varchar) {
-        edit->setMaxLength(described->length);
-    }
-    zel::ui::bindLineEdit(edit, *dm_.DSetObsh, column);
-    return edit;
-}
-
 void TfrmObsh::buildControls() {
-    edNameOrg = boundEdit(QStringLiteral("edNameOrg"), col::obsh::NAMEORG);
-    edINN = boundEdit(QStringLiteral("edINN"), col::obsh::INN);
-    DBEdit1 = boundEdit(QStringLiteral("DBEdit1"), col::obsh::DIRECT);
-    DBEdit4 = boundEdit(QStringLiteral("DBEdit4"), col::obsh::OSNVAL);
-    DBEdit3 = boundEdit(QStringLiteral("DBEdit3"), col::obsh::DOPVAL);
-    DBEdit2 = boundEdit(QStringLiteral("DBEdit2"), col::obsh::NDS);
-    DBEdit5 = boundEdit(QStringLiteral("DBEdit5"), col::obsh::SOCOTCH);
-    DBEdit6 = boundEdit(QStringLiteral("DBEdit6"), col::obsh::ENRGCOST);
-    for (QLineEdit* wide : {edNameOrg, edINN, DBEdit1}) {
-        wide->setMinimumWidth(300);
-    }
-    for (QLineEdit* narrow : {DBEdit4, DBEdit3, DBEdit2, DBEdit5, DBEdit6}) {
-        narrow->setFixedWidth(110);
-    }
+    auto* fields = new QFormLayout;
+    zel::ui::FormBuilder form(*this, *fields, *dm_.DSetObsh);
+    edNameOrg = form.lineEdit(QStringLiteral("edNameOrg"), col::obsh::NAMEORG,
+                              QStringLiteral("Название компании"));
+    edINN = form.lineEdit(QStringLiteral("edINN"), col::obsh::INN, QStringLiteral("ИНН компании"));
+    DBEdit1 = form.lineEdit(QStringLiteral("DBEdit1"), col::obsh::DIRECT,
+                            QStringLiteral("Ф.И.О. директора организации:"));
+    fields->addItem(new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    DBEdit4 = form.lineEdit(QStringLiteral("DBEdit4"), col::obsh::OSNVAL,
+                            QStringLiteral("Обозначение основной валюты:"));
+    DBEdit3 = form.lineEdit(QStringLiteral("DBEdit3"), col::obsh::DOPVAL,
+                            QStringLiteral("Обозначение дополнительной валюты:"));
+    DBEdit2 =
+        form.lineEdit(QStringLiteral("DBEdit2"), col::obsh::NDS, QStringLiteral("Ставка НДС в %:"));
+    DBEdit5 = form.lineEdit(QStringLiteral("DBEdit5"), col::obsh::SOCOTCH,
+                            QStringLiteral("Соцотчисления от заработной платы в %:"));
+    DBEdit6 = form.lineEdit(QStringLiteral("DBEdit6"), col::obsh::ENRGCOST,
+                            QStringLiteral("Стоимость электроэнергии КВт/ч:"));
 
     grEmblem = new QGroupBox(QStringLiteral("Эмблема организации"), this);
     grEmblem->setObjectName(QStringLiteral("grEmblem"));
@@ -108,22 +97,8 @@ void TfrmObsh::buildControls() {
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
-    auto* company = new QFormLayout;
-    company->addRow(QStringLiteral("Название компании"), edNameOrg);
-    company->addRow(QStringLiteral("ИНН компании"), edINN);
-    company->addRow(QStringLiteral("Ф.И.О. директора организации:"), DBEdit1);
-
-    auto* values = new QFormLayout;
-    values->addRow(QStringLiteral("Обозначение основной валюты:"), DBEdit4);
-    values->addRow(QStringLiteral("Обозначение дополнительной валюты:"), DBEdit3);
-    values->addRow(QStringLiteral("Ставка НДС в %:"), DBEdit2);
-    values->addRow(QStringLiteral("Соцотчисления от заработной платы в %:"), DBEdit5);
-    values->addRow(QStringLiteral("Стоимость электроэнергии КВт/ч:"), DBEdit6);
-
     auto* left = new QVBoxLayout;
-    left->addLayout(company);
-    left->addSpacing(8);
-    left->addLayout(values);
+    left->addLayout(fields);
     left->addStretch();
 
     auto* middle = new QHBoxLayout;

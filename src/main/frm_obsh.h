@@ -32,7 +32,6 @@ class TfrmObsh : public QDialog {
 
   private:
     void buildControls();
-    QLineEdit* boundEdit(const QString& name, const QString& column);
     // Draws the emblem from the field; bytes Qt cannot decode show an empty picture.
     void showEmblem();
 

@@ -14,6 +14,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/field_limits.h"
 #include "ui/window_placement.h"
 
 namespace zelvan {
@@ -40,7 +41,7 @@ DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QStr
     grid_->setObjectName(gridName);
     grid_->setDataset(&list);
     grid_->setEditable(true);
-    grid_->setItemDelegate(new FieldLengthDelegate(*grid_->datasetModel(), table, grid_));
+    grid_->setItemDelegate(new FieldLengthDelegate(*grid_->datasetModel(), grid_));
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     btnOK = new QPushButton(QStringLiteral("Выбрать"), this);
@@ -83,6 +84,8 @@ void DirectoryWindow::addSearch(const QString& caption, const QString& editName,
     edit = new QLineEdit(group);
     edit->setObjectName(editName);
     edit->setMinimumWidth(220);
+    // A text longer than the column is found nowhere.
+    zel::ui::limitToField(*edit, list_, field);
     button = new QPushButton(QStringLiteral("Найти"), group);
     button->setObjectName(buttonName);
     button->setToolTip(QStringLiteral("Найти следующую запись, начинающуюся с этого текста"));

@@ -13,14 +13,13 @@ namespace zelvan {
 // refused by the database when the row is posted.
 class FieldLengthDelegate : public QStyledItemDelegate {
   public:
-    FieldLengthDelegate(zel::ui::DatasetModel& model, const QString& table, QObject* parent);
+    FieldLengthDelegate(zel::ui::DatasetModel& model, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
   private:
     zel::ui::DatasetModel& model_;
-    QString table_;
 };
 
 }  // namespace zelvan

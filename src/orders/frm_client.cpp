@@ -27,7 +27,6 @@ TfrmClient::TfrmClient(TDM& dm, Session&, QWidget* parent)
               QStringLiteral("btnForwName"), col::klient::NAME, edName, btnForwName);
     addSearch(QStringLiteral("Поиск по ИНН(РНН)"), QStringLiteral("edRNN"),
               QStringLiteral("btnForwRNN"), col::klient::RNN, edRNN, btnForwRNN);
-    edRNN->setMaxLength(12);
 }
 
 void TfrmClient::setNameFilter(Opener opener, QLineEdit* edNameOrg) {

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,14 +12,13 @@
 #include <functional>
 
 #include "core/schema/columns.h"
-#include "core/schema/schema.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders/order_heading.h"
 #include "orders/order_number.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
-#include "ui/field_link.h"
+#include "ui/form_builder.h"
 
 namespace col = zel::col;
 
@@ -36,14 +35,6 @@ Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int width = 0) {
-    auto* edit = named(new QLineEdit(parent), name);
-    if (width > 0) {
-        edit->setFixedWidth(width);
-    }
-    return edit;
-}
-
 QPushButton* smallButton(QWidget* parent, const char* name, const QString& text,
                          const QString& hint) {
     auto* button = named(new QPushButton(text, parent), name);
@@ -52,16 +43,10 @@ QPushButton* smallButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
-// A row of controls, packed to the left.
-QHBoxLayout* packed(std::initializer_list<QWidget*> widgets, bool stretch = true) {
-    auto* row = new QHBoxLayout;
-    for (QWidget* widget : widgets) {
-        row->addWidget(widget);
-    }
-    if (stretch) {
-        row->addStretch();
-    }
-    return row;
+QPushButton* pickButton(QWidget* parent, const char* name, const QString& hint) {
+    QPushButton* button = smallButton(parent, name, QStringLiteral("..."), hint);
+    button->setFixedWidth(32);
+    return button;
 }
 
 }  // namespace
@@ -74,81 +59,66 @@ TfrmZakaz::TfrmZakaz(TDM& dm, Session& session, QWidget* parent)
     frmClient = new TfrmClient(dm, session, this);
     frmIzd = new TfrmIzd(dm, session, this);
     buildControls();
-    bindControls();
 }
 
 void TfrmZakaz::buildControls() {
+    auto* fields = new QFormLayout;
+    fields->setVerticalSpacing(4);
+    zel::ui::FormBuilder form(*this, *fields, *dm_.DSetZakaz);
+
+    // The date is not bound: "Принять" stores it with the order's time of day.
     DateZakaz = named(new QDateEdit(this), "DateZakaz");
-    DateZakaz->setCalendarPopup(true);
-    DateZakaz->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateZakaz->setFixedWidth(120);
-    DBEdit1 = lineEdit(this, "DBEdit1", 120);
+    zel::ui::showDates(*DateZakaz);
+    form.row(QStringLiteral("Дата заказа:"), {DateZakaz});
+
+    DBEdit1 = form.lineEdit(QStringLiteral("DBEdit1"), col::zakaz::NUM);
     btnNumZak = smallButton(this, "btnNumZak", QStringLiteral("Новый №"),
                             QStringLiteral("Присвоить заказу следующий номер"));
-    DBEdit4 = lineEdit(this, "DBEdit4");
-    btnClient = smallButton(this, "btnClient", QStringLiteral("..."),
-                            QStringLiteral("Выбрать клиента из списка"));
-    DBEdit3 = lineEdit(this, "DBEdit3");
-    DBEdit2 = lineEdit(this, "DBEdit2");
-    DBMemo2 = named(new QPlainTextEdit(this), "DBMemo2");
-    DBMemo2->setTabChangesFocus(true);
-    DBMemo2->setFixedHeight(DBMemo2->fontMetrics().lineSpacing() * 3 + 12);
-    btnIzd = smallButton(this, "btnIzd", QStringLiteral("..."),
-                         QStringLiteral("Выбрать издание из списка"));
-    for (QPushButton* pick : {btnClient, btnIzd}) {
-        pick->setFixedWidth(32);
-    }
-    DBEdit6 = lineEdit(this, "DBEdit6", 120);
-    DBEdit7 = lineEdit(this, "DBEdit7", 120);
-    DBEdit8 = lineEdit(this, "DBEdit8", 120);
-    FormatIzd = named(new QComboBox(this), "FormatIzd");
-    FormatIzd->setMinimumWidth(150);
-    DBEdit9 = lineEdit(this, "DBEdit9", 60);
-    DBEdit10 = lineEdit(this, "DBEdit10", 60);
-    DBEdit11 = lineEdit(this, "DBEdit11", 32);
-    DBEdit12 = lineEdit(this, "DBEdit12", 32);
-    DBEdit5 = lineEdit(this, "DBEdit5", 32);
-    DBEdit13 = lineEdit(this, "DBEdit13", 32);
-    DBEdit14 = lineEdit(this, "DBEdit14");
-    lbManager = named(new QLabel(QStringLiteral("Менеджер заказа:"), this), "lbManager");
-    ZakManager = named(new QComboBox(this), "ZakManager");
-    ZakManager->setMinimumWidth(200);
+    form.row(QStringLiteral("Номер заказа:"), {DBEdit1, btnNumZak});
+
+    DBEdit4 = form.lineEdit(QStringLiteral("DBEdit4"), col::zakaz::NAMEORG);
+    btnClient = pickButton(this, "btnClient", QStringLiteral("Выбрать клиента из списка"));
+    form.row(QStringLiteral("Организация:"), {DBEdit4, btnClient});
+    DBEdit3 = form.lineEdit(QStringLiteral("DBEdit3"), col::zakaz::FIO,
+                            QStringLiteral("Контактное лицо:"));
+    DBEdit2 =
+        form.lineEdit(QStringLiteral("DBEdit2"), col::zakaz::TEL, QStringLiteral("Телефоны:"));
+
+    DBMemo2 = form.memo(QStringLiteral("DBMemo2"), col::zakaz::NAMEIZD, 3);
+    btnIzd = pickButton(this, "btnIzd", QStringLiteral("Выбрать издание из списка"));
+    form.row(QStringLiteral("Название издания:"), {DBMemo2, btnIzd});
+
+    DBEdit6 = form.lineEdit(QStringLiteral("DBEdit6"), col::zakaz::KURS,
+                            QStringLiteral("Курс доп. валюты:"));
+    DBEdit7 = form.lineEdit(QStringLiteral("DBEdit7"), col::zakaz::RENT,
+                            QStringLiteral("Рентабельность:"));
+    DBEdit8 = form.lineEdit(QStringLiteral("DBEdit8"), col::zakaz::TIRAZ, QStringLiteral("Тираж:"));
+
+    FormatIzd = form.lookupCombo(QStringLiteral("FormatIzd"), col::zakaz::FORMAT, *dm_.DSetGotIzd,
+                                 col::gotizd::NAME);
+    DBEdit9 = form.lineEdit(QStringLiteral("DBEdit9"), col::zakaz::LEN);
+    DBEdit10 = form.lineEdit(QStringLiteral("DBEdit10"), col::zakaz::WID);
+    form.row(QStringLiteral("Формат издания:"),
+             {FormatIzd, DBEdit9, form.text(QStringLiteral("Х")), DBEdit10});
+
+    DBEdit11 = form.lineEdit(QStringLiteral("DBEdit11"), col::zakaz::PSTRLEFT);
+    DBEdit12 = form.lineEdit(QStringLiteral("DBEdit12"), col::zakaz::PSTRRIGHT);
+    form.row(QStringLiteral("Красочность:"), {DBEdit11, form.text(QStringLiteral("+")), DBEdit12});
+    DBEdit5 = form.lineEdit(QStringLiteral("DBEdit5"), col::zakaz::PSTRLEFT2);
+    DBEdit13 = form.lineEdit(QStringLiteral("DBEdit13"), col::zakaz::PSTRRIGHT2);
+    form.row(QStringLiteral("Внутренний блок:"),
+             {DBEdit5, form.text(QStringLiteral("+")), DBEdit13});
+
+    DBEdit14 =
+        form.lineEdit(QStringLiteral("DBEdit14"), col::zakaz::NOTE, QStringLiteral("Примечание:"));
+    ZakManager = form.lookupCombo(QStringLiteral("ZakManager"), col::zakaz::NAMEMANAGER,
+                                  *dm_.DSetUsers, col::users::NAME_USER);
+    lbManager = named(form.row(QStringLiteral("Менеджер заказа:"), {ZakManager}), "lbManager");
+
     btnOK = named(new QPushButton(QStringLiteral("Принять"), this), "btnOK");
     btnOK->setDefault(true);
     btnCancel = named(new QPushButton(QStringLiteral("Отмена"), this), "btnCancel");
     btnCancel->setAutoDefault(false);
-
-    const auto label = [this](const char* text) {
-        return new QLabel(QString::fromUtf8(text), this);
-    };
-    auto* fields = new QGridLayout;
-    fields->setVerticalSpacing(4);
-    int row = 0;
-    const auto addRow = [fields, &row](QLabel* caption, QLayout* controls) {
-        fields->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        fields->addLayout(controls, row, 1);
-        ++row;
-    };
-    addRow(label("Дата заказа:"), packed({DateZakaz}));
-    addRow(label("Номер заказа:"), packed({DBEdit1, btnNumZak}));
-    addRow(label("Организация:"), packed({DBEdit4, btnClient}, false));
-    addRow(label("Контактное лицо:"), packed({DBEdit3}, false));
-    addRow(label("Телефоны:"), packed({DBEdit2}, false));
-    auto* name = new QHBoxLayout;
-    name->addWidget(DBMemo2);
-    name->addWidget(btnIzd, 0, Qt::AlignTop);
-    QLabel* nameCaption = label("Название издания:");
-    fields->addWidget(nameCaption, row, 0, Qt::AlignLeft | Qt::AlignTop);
-    fields->addLayout(name, row++, 1);
-    addRow(label("Курс доп. валюты:"), packed({DBEdit6}));
-    addRow(label("Рентабельность:"), packed({DBEdit7}));
-    addRow(label("Тираж:"), packed({DBEdit8}));
-    addRow(label("Формат издания:"), packed({FormatIzd, DBEdit9, label("Х"), DBEdit10}));
-    addRow(label("Красочность:"), packed({DBEdit11, label("+"), DBEdit12}));
-    addRow(label("Внутренний блок:"), packed({DBEdit5, label("+"), DBEdit13}));
-    addRow(label("Примечание:"), packed({DBEdit14}, false));
-    addRow(lbManager, packed({ZakManager}));
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);
@@ -167,37 +137,6 @@ void TfrmZakaz::buildControls() {
     connect(ZakManager, &QComboBox::activated, this, &TfrmZakaz::chooseManager);
     connect(btnOK, &QPushButton::clicked, this, &TfrmZakaz::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmZakaz::reject);
-}
-
-void TfrmZakaz::bindControls() {
-    Dataset& zakaz = *dm_.DSetZakaz;
-    const zel::schema::Table& table = zel::schema::table(QStringLiteral("ZAKAZ"));
-    const auto bind = [&zakaz, &table](QLineEdit* edit, const QString& field) {
-        const zel::schema::Column* column = table.column(field);
-        if (column->type == zel::schema::ColumnType::Varchar) {
-            edit->setMaxLength(column->length);
-        }
-        zel::ui::bindLineEdit(edit, zakaz, field);
-    };
-    bind(DBEdit1, col::zakaz::NUM);
-    bind(DBEdit4, col::zakaz::NAMEORG);
-    bind(DBEdit3, col::zakaz::FIO);
-    bind(DBEdit2, col::zakaz::TEL);
-    bind(DBEdit6, col::zakaz::KURS);
-    bind(DBEdit7, col::zakaz::RENT);
-    bind(DBEdit8, col::zakaz::TIRAZ);
-    bind(DBEdit9, col::zakaz::LEN);
-    bind(DBEdit10, col::zakaz::WID);
-    bind(DBEdit11, col::zakaz::PSTRLEFT);
-    bind(DBEdit12, col::zakaz::PSTRRIGHT);
-    bind(DBEdit5, col::zakaz::PSTRLEFT2);
-    bind(DBEdit13, col::zakaz::PSTRRIGHT2);
-    bind(DBEdit14, col::zakaz::NOTE);
-    zel::ui::bindPlainText(DBMemo2, zakaz, col::zakaz::NAMEIZD);
-    zel::ui::bindLookupCombo(FormatIzd, zakaz, col::zakaz::FORMAT, *dm_.DSetGotIzd,
-                             QStringLiteral("NAME"));
-    zel::ui::bindLookupCombo(ZakManager, zakaz, col::zakaz::NAMEMANAGER, *dm_.DSetUsers,
-                             col::users::NAME_USER);
 }
 
 // Administrators see the manager row, the other roles a card without it, so that the

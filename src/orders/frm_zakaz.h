@@ -51,7 +51,6 @@ class TfrmZakaz : public QDialog {
 
   private:
     void buildControls();
-    void bindControls();
     void showRoleHeight();
     void assignNumber();
     void pickClient();

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 
 #include "ui/db_actions.h"
+#include "ui/field_limits.h"
 #include "ui/field_text.h"
 #include "ui/radio_group.h"
 
@@ -39,9 +40,7 @@ fb::FieldType FieldLink::fieldType() const {
 }
 
 int FieldLink::textLimit() const {
-    const schema::Table* table = dataset_ == nullptr ? nullptr : dataset_->updateTable();
-    const schema::Column* column = table == nullptr ? nullptr : table->column(field_);
-    return column != nullptr && column->type == schema::ColumnType::Varchar ? column->length : 0;
+    return dataset_ == nullptr ? 0 : zel::ui::textLimit(*dataset_, field_);
 }
 
 void FieldLink::refresh() {
@@ -89,13 +88,8 @@ class LineEditLink : public FieldLink {
 
   private:
     void show(const QVariant& value) override {
-        const fb::FieldType type = fieldType();
-        if (isNumberType(type) != (edit_->validator() != nullptr)) {
-            edit_->setValidator(isNumberType(type) ? createNumberValidator(type, edit_) : nullptr);
-        }
-        const int limit = textLimit();
-        if (limit > 0 && edit_->maxLength() > limit) {
-            edit_->setMaxLength(limit);
+        if (dataset() != nullptr) {
+            limitToField(*edit_, *dataset(), field());
         }
         const QString text = editText(value);
         if (edit_->text() != text) {

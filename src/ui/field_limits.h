@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace zel {
+class Dataset;
+}
+
+namespace zel::ui {
+
+// The length in characters of the text column the dataset stores the field in; 0 when
+// there is none (a number, a read-only dataset, a computed field).
+int textLimit(const Dataset& dataset, const QString& field);
+
+// Makes a line edit take only what the field can store, so that nothing typed is
+// refused when the row is posted: numbers only in a number field (once the dataset is
+// open and the type is known; a closed dataset takes the validator away again), and no
+// more characters than its text column holds.
+void limitToField(QLineEdit& edit, const Dataset& dataset, const QString& field);
+
+}  // namespace zel::ui
