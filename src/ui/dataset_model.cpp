@@ -88,8 +88,9 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < columns_.size()) {
+    // A title cut short by a narrow column is read in full from its tool tip.
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < columns_.size()) {
         return columns_.at(section).title;
     }
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/db_actions.h"
+#include "ui/eliding_header.h"
 #include "ui/field_text.h"
 
 namespace zel::ui {
@@ -59,6 +60,7 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     // One line per row, long texts cut with an ellipsis: lists stay easy to scan.
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    setHorizontalHeader(new ElidingHeader(this));
     horizontalHeader()->setSectionsClickable(true);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {

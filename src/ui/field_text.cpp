@@ -27,7 +27,13 @@ bool isDateType(fb::FieldType type) {
 }
 
 QString editText(const QVariant& value) {
-    return valueText(value);
+    // A fraction is edited with the decimal comma the lists show it with; a point typed
+    // instead reads the same.
+    QString text = valueText(value);
+    if (value.typeId() == QMetaType::Double) {
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return text;
 }
 
 std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {

@@ -84,7 +84,7 @@ TEST_F(SettingsWindowTest, FieldsShowTheSettingsRowAndClosePostsTheEdits) {
     const std::pair<const char*, const char*> shown[] = {
         {"edNameOrg", "Типография"}, {"edINN", "7701"},  {"DBEdit1", "Орлов"},
         {"DBEdit4", "руб."},         {"DBEdit3", "$"},   {"DBEdit2", "20"},
-        {"DBEdit5", "30.2"},         {"DBEdit6", "5.5"},
+        {"DBEdit5", "30,2"},         {"DBEdit6", "5,5"},
     };
     for (const auto& [name, text] : shown) {
         EXPECT_EQ(edit(name)->text(), QString::fromUtf8(text)) << name;

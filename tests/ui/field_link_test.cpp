@@ -164,7 +164,7 @@ TEST_F(FieldLinkTest, NumberEditsRefuseLettersAndTakeACommaOrAPoint) {
     zel::ui::bindLineEdit(name, *cards, "NAME");
     cards->open();
     window.show();
-    EXPECT_EQ(run->text(), "1500.5");
+    EXPECT_EQ(run->text(), "1500,5");
 
     run->selectAll();
     zel::testing::typeText(run, "2x5,7a5");
