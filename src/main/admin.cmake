@@ -5,6 +5,5 @@ add_library(zelvan_admin STATIC
   frm_pass.cpp
   frm_users.cpp
 )
-target_include_directories(zelvan_admin PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+zel_module_headers(zelvan_admin)
 target_link_libraries(zelvan_admin PUBLIC zelvan_dm ui core)
-zel_warnings(zelvan_admin)

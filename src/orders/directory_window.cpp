@@ -132,8 +132,8 @@ void DirectoryWindow::prepare(Opener opener) {
         grid_->fitColumns();
         columnsFitted_ = true;
     }
-    if (QWidget* opener = parentWidget(); opener != nullptr && opener->isVisible()) {
-        zel::ui::centreOn(*this, *opener);
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+        zel::ui::centreOn(*this, *owner);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -87,8 +86,8 @@ bool ReportPreviewWindow::saveAsPdf(const QString& path) {
 void ReportPreviewWindow::chooseFileAndSave() {
     const QString suggested =
         QDir::home().filePath(documentTitle(document_) + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(dialog_.get(), QStringLiteral("Сохранить в PDF"),
-                                                suggested, QStringLiteral("Документ PDF (*.pdf)"));
+    QString path = ui::Dialogs::saveFileName(dialog_.get(), QStringLiteral("Сохранить в PDF"),
+                                             suggested, QStringLiteral("Документ PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

@@ -150,9 +150,18 @@ Answer Dialogs::askAddReplace(QWidget* parent, const QString& text) {
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter) {
     if (fileHandler()) {
-        return fileHandler()(FileDialogRequest{caption, filter});
+        return fileHandler()(FileDialogRequest{caption, filter, FileDialogKind::Open, QString()});
     }
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
+                              const QString& filter) {
+    if (fileHandler()) {
+        return fileHandler()(
+            FileDialogRequest{caption, filter, FileDialogKind::Save, suggestedName});
+    }
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
 }
 
 void Dialogs::setHandler(DialogHandler newHandler) {

@@ -23,9 +23,14 @@ struct DialogRequest {
     QVector<Answer> buttons;
 };
 
+enum class FileDialogKind { Open, Save };
+
 struct FileDialogRequest {
     QString caption;
     QString filter;
+    FileDialogKind kind = FileDialogKind::Open;
+    // The full name a save dialog proposes.
+    QString suggestedName;
 };
 
 using DialogHandler = std::function<Answer(const DialogRequest&)>;
@@ -56,6 +61,9 @@ class Dialogs {
     static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
                       const QVector<Answer>& buttons);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // The name to save under: the user may keep `suggestedName` or choose another.
+    static QString saveFileName(QWidget* parent, const QString& caption,
+                                const QString& suggestedName, const QString& filter);
 
     // The real box of a request, built but not shown: its buttons carry the answers'
     // Russian captions. `answerOf` reads which one was clicked

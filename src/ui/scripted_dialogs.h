@@ -9,7 +9,7 @@ namespace zel::ui {
 
 // Answers the programs' dialogs from a script while it lives, and records every request:
 // what a test installs instead of real modal boxes. An unscripted question is answered
-// with its last button; an unscripted file dialog is cancelled.
+// with its last button; an unscripted file dialog (open or save) is cancelled.
 class ScriptedDialogs {
   public:
     ScriptedDialogs();

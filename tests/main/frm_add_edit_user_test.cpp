@@ -9,8 +9,8 @@
 #include "core/fb/transaction.h"
 #include "main/frm_add_edit_user.h"
 #include "support/temp_database.h"
+#include "support/typing.h"
 #include "ui/scripted_dialogs.h"
-#include "ui/typing.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/fb/statement.h"
 #include "main/frm_obsh.h"
 #include "support/temp_database.h"
+#include "support/typing.h"
 #include "ui/scripted_dialogs.h"
-#include "ui/typing.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/root_cfg.h"
 #include "main/frm_pass.h"
 #include "support/temp_database.h"
+#include "support/typing.h"
 #include "ui/scripted_dialogs.h"
-#include "ui/typing.h"
 
 namespace {
 

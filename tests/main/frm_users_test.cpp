@@ -8,9 +8,9 @@
 #include "core/fb/statement.h"
 #include "main/frm_users.h"
 #include "support/temp_database.h"
+#include "support/typing.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
-#include "ui/typing.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders_fixture.h"
+#include "support/typing.h"
 #include "ui/db_grid.h"
-#include "ui/typing.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
 #include "orders_fixture.h"
-#include "ui/typing.h"
+#include "support/typing.h"
 
 namespace {
 

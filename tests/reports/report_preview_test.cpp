@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -59,6 +61,31 @@ TEST(ReportPreview, ThePreviewWindowOffersSavingAsPdfAndReportsAFailedSave) {
     EXPECT_EQ(dialogs.requests()[0].kind, zel::ui::DialogKind::Error);
     EXPECT_EQ(dialogs.texts().value(0),
               QStringLiteral("Не удалось сохранить файл \"%1\".").arg(bad));
+}
+
+// The save action asks for a file through the dialog service: the chosen name gets the
+// ".pdf" it lacks, and a cancelled choice writes nothing.
+TEST(ReportPreview, SavingAsPdfAsksForTheFileThroughTheDialogService) {
+    zel::ui::ScriptedDialogs dialogs;
+    ReportPreviewWindow window(smallList());
+    QTemporaryDir folder;
+    dialogs.chooseFileNext(folder.filePath("list"));
+    window.saveAsPdfAction()->trigger();
+
+    ASSERT_EQ(dialogs.fileRequests().size(), 1);
+    const zel::ui::FileDialogRequest& request = dialogs.fileRequests()[0];
+    EXPECT_EQ(request.kind, zel::ui::FileDialogKind::Save);
+    EXPECT_EQ(request.caption, "Сохранить в PDF");
+    EXPECT_EQ(request.filter, "Документ PDF (*.pdf)");
+    EXPECT_EQ(QFileInfo(request.suggestedName).fileName(), "Текущие заказы.pdf");
+    EXPECT_TRUE(zel::reports::testing::pdfPages(folder.filePath("list.pdf"))
+                    .value(0)
+                    .contains("ООО Ромашка"));
+
+    window.saveAsPdfAction()->trigger();
+    EXPECT_EQ(dialogs.fileRequests().size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"list.pdf"});
+    EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
 }  // namespace

@@ -4,20 +4,19 @@
 #include <QFile>
 #include <QString>
 #include <iostream>
-#include <memory>
 
 #include "core/fb/client.h"
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
+#include "core/fb/handles.h"
 #include "core/schema/create_database.h"
 
 namespace {
 
 void turnForcedWritesOff(const QString& path) {
     fb::call([&](Firebird::ThrowStatusWrapper& status) {
-        const std::unique_ptr<Firebird::IXpbBuilder, void (*)(Firebird::IXpbBuilder*)> dpb(
-            fb::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0),
-            [](Firebird::IXpbBuilder* builder) { builder->dispose(); });
+        const fb::Disposed<Firebird::IXpbBuilder> dpb(
+            fb::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));
         dpb->insertString(&status, isc_dpb_user_name, fb::kUser);
         dpb->insertString(&status, isc_dpb_password, fb::kPassword);
         dpb->insertInt(&status, isc_dpb_force_write, 0);

@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "core/values.h"
-#include "typing.h"
+#include "support/typing.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"

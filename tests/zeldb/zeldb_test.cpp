@@ -14,7 +14,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "tools/zeldb/sql_script.h"
+#include "zeldb/sql_script.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/fb/engine_config.h"
 #include "core/fb/error.h"
+#include "core/fb/handles.h"
 
 namespace fb {
 
@@ -27,20 +28,15 @@ Firebird::IProvider* provider() {
 }
 
 void call(const std::function<void(Firebird::ThrowStatusWrapper&)>& body) {
-    Firebird::IStatus* rawStatus = master()->getStatus();
-    Firebird::ThrowStatusWrapper status(rawStatus);
+    const Disposed<Firebird::IStatus> rawStatus(master()->getStatus());
+    Firebird::ThrowStatusWrapper status(rawStatus.get());
     try {
         body(status);
     } catch (const Firebird::FbException& e) {
         std::array<char, 4096> text{};
         util()->formatStatus(text.data(), static_cast<unsigned>(text.size()), e.getStatus());
-        rawStatus->dispose();
         throw Error(QString::fromUtf8(text.data()).trimmed());
-    } catch (...) {
-        rawStatus->dispose();
-        throw;
     }
-    rawStatus->dispose();
 }
 
 }  // namespace fb

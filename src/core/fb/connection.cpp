@@ -8,6 +8,7 @@
 
 #include "core/fb/client.h"
 #include "core/fb/error.h"
+#include "core/fb/handles.h"
 
 namespace fb {
 namespace {
@@ -31,9 +32,9 @@ void useUtf8FileNames() {
     (void)done;
 }
 
-IXpbBuilder* newDpb(ThrowStatusWrapper& status) {
+Disposed<IXpbBuilder> newDpb(ThrowStatusWrapper& status) {
     useUtf8FileNames();
-    IXpbBuilder* dpb = util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    Disposed<IXpbBuilder> dpb(util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0));
     dpb->insertString(&status, isc_dpb_user_name, kUser);
     dpb->insertString(&status, isc_dpb_password, kPassword);
     dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
@@ -57,15 +58,9 @@ void Connection::attach(const QString& connectionString) {
     detach();
     const QByteArray name = connectionString.toUtf8();
     call([&](ThrowStatusWrapper& status) {
-        IXpbBuilder* dpb = newDpb(status);
-        try {
-            attachment_ = provider()->attachDatabase(
-                &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-        dpb->dispose();
+        const Disposed<IXpbBuilder> dpb = newDpb(status);
+        attachment_ = provider()->attachDatabase(
+            &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
     });
     connectionString_ = connectionString;
     ensureDialectOne();
@@ -75,17 +70,11 @@ void Connection::create(const QString& connectionString) {
     detach();
     const QByteArray name = connectionString.toUtf8();
     call([&](ThrowStatusWrapper& status) {
-        IXpbBuilder* dpb = newDpb(status);
-        try {
-            dpb->insertInt(&status, isc_dpb_sql_dialect, kSqlDialect);
-            dpb->insertString(&status, isc_dpb_set_db_charset, "WIN1251");
-            attachment_ = provider()->createDatabase(
-                &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-        dpb->dispose();
+        const Disposed<IXpbBuilder> dpb = newDpb(status);
+        dpb->insertInt(&status, isc_dpb_sql_dialect, kSqlDialect);
+        dpb->insertString(&status, isc_dpb_set_db_charset, "WIN1251");
+        attachment_ = provider()->createDatabase(
+            &status, name.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
     });
     connectionString_ = connectionString;
     ensureDialectOne();

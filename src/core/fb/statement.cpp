@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/fb/client.h"
 #include "core/fb/connection.h"
@@ -215,9 +216,9 @@ Statement::Statement(Transaction& transaction, const QString& sql)
     }
     Firebird::ITransaction* running = transaction.inTransaction() ? transaction.handle() : nullptr;
     call([&](ThrowStatusWrapper& status) {
-        statement_ = attachment->prepare(&status, running, static_cast<unsigned>(text.size()),
-                                         text.constData(), kSqlDialect,
-                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        statement_.reset(attachment->prepare(&status, running, static_cast<unsigned>(text.size()),
+                                             text.constData(), kSqlDialect,
+                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     });
     prepareMessages();
 }
@@ -228,17 +229,12 @@ Statement::~Statement() {
     } catch (const Error&) {
         // The cursor dies with its statement.
     }
-    if (inputMeta_ != nullptr) {
-        inputMeta_->release();
-    }
-    if (outputMeta_ != nullptr) {
-        outputMeta_->release();
-    }
     if (statement_ != nullptr) {
         try {
             call([&](ThrowStatusWrapper& status) { statement_->free(&status); });
+            handedBack(statement_);
         } catch (const Error&) {
-            statement_->release();
+            // A statement the server could not free is released by its owner.
         }
     }
 }
@@ -246,8 +242,8 @@ Statement::~Statement() {
 void Statement::prepareMessages() {
     call([&](ThrowStatusWrapper& status) {
         hasCursor_ = (statement_->getFlags(&status) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
-        inputMeta_ = statement_->getInputMetadata(&status);
-        outputMeta_ = statement_->getOutputMetadata(&status);
+        inputMeta_.reset(statement_->getInputMetadata(&status));
+        outputMeta_.reset(statement_->getOutputMetadata(&status));
         const unsigned count = outputMeta_->getCount(&status);
         columns_.reserve(static_cast<int>(count));
         for (unsigned i = 0; i < count; ++i) {
@@ -402,14 +398,15 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
                                          ? value.toByteArray()
                                          : toText(value).toUtf8();
             ISC_QUAD id{};
-            Firebird::IBlob* blob = transaction_.connection().handle()->createBlob(
-                &status, transaction_.handle(), &id, 0, nullptr);
+            Released<Firebird::IBlob> blob(transaction_.connection().handle()->createBlob(
+                &status, transaction_.handle(), &id, 0, nullptr));
             constexpr qsizetype kSegment = 32768;
             for (qsizetype at = 0; at < bytes.size(); at += kSegment) {
                 const qsizetype size = std::min(kSegment, bytes.size() - at);
                 blob->putSegment(&status, static_cast<unsigned>(size), bytes.constData() + at);
             }
             blob->close(&status);
+            handedBack(blob);
             writeAs<ISC_QUAD>(base + inputMeta_->getOffset(&status, i), id);
         }
     });
@@ -422,8 +419,8 @@ void Statement::execute() {
     Firebird::ITransaction* running = transaction_.handle();
     const bool returnsRow = !columns_.isEmpty();
     call([&](ThrowStatusWrapper& status) {
-        statement_->execute(&status, running, inputMeta_, input.data(),
-                            returnsRow ? outputMeta_ : nullptr,
+        statement_->execute(&status, running, inputMeta_.get(), input.data(),
+                            returnsRow ? outputMeta_.get() : nullptr,
                             returnsRow ? outputBuffer_.data() : nullptr);
     });
     if (returnsRow) {
@@ -436,8 +433,8 @@ void Statement::open() {
     std::vector<std::uint64_t> input = encodeParameters();
     Firebird::ITransaction* running = transaction_.handle();
     call([&](ThrowStatusWrapper& status) {
-        cursor_ =
-            statement_->openCursor(&status, running, inputMeta_, input.data(), outputMeta_, 0);
+        cursor_.reset(statement_->openCursor(&status, running, inputMeta_.get(), input.data(),
+                                             outputMeta_.get(), 0));
     });
 }
 
@@ -460,13 +457,13 @@ void Statement::close() {
     if (cursor_ == nullptr) {
         return;
     }
-    Firebird::IResultSet* cursor = cursor_;
-    cursor_ = nullptr;
+    Released<Firebird::IResultSet> cursor = std::move(cursor_);
     try {
         call([&](ThrowStatusWrapper& status) { cursor->close(&status); });
+        handedBack(cursor);
     } catch (const Error&) {
-        // The transaction that owned the cursor has already ended it.
-        cursor->release();
+        // The transaction that owned the cursor has already ended it; the cursor is
+        // released with its owner.
     }
 }
 
@@ -555,8 +552,8 @@ void Statement::decodeRow() {
                 }
                 case SQL_BLOB: {
                     ISC_QUAD id = readAs<ISC_QUAD>(place);
-                    Firebird::IBlob* blob = transaction_.connection().handle()->openBlob(
-                        &status, transaction_.handle(), &id, 0, nullptr);
+                    Released<Firebird::IBlob> blob(transaction_.connection().handle()->openBlob(
+                        &status, transaction_.handle(), &id, 0, nullptr));
                     QByteArray bytes;
                     char chunk[32768];
                     for (;;) {
@@ -569,6 +566,7 @@ void Statement::decodeRow() {
                         bytes.append(chunk, got);
                     }
                     blob->close(&status);
+                    handedBack(blob);
                     row_[i] = bytes;
                     break;
                 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/fb/handles.h"
+
 namespace Firebird {
 class IStatement;
 class IResultSet;
@@ -81,10 +83,10 @@ class Statement {
     QString sql_;
     QStringList parameterPlaces_;
     QVector<QVariant> parameterValues_;
-    Firebird::IStatement* statement_ = nullptr;
-    Firebird::IResultSet* cursor_ = nullptr;
-    Firebird::IMessageMetadata* inputMeta_ = nullptr;
-    Firebird::IMessageMetadata* outputMeta_ = nullptr;
+    Released<Firebird::IStatement> statement_;
+    Released<Firebird::IMessageMetadata> inputMeta_;
+    Released<Firebird::IMessageMetadata> outputMeta_;
+    Released<Firebird::IResultSet> cursor_;
     bool hasCursor_ = false;
     QVector<Column> columns_;
     std::vector<std::uint64_t> outputBuffer_;

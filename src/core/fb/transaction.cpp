@@ -3,6 +3,7 @@
 #include "core/fb/client.h"
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
+#include "core/fb/handles.h"
 
 namespace fb {
 
@@ -24,19 +25,13 @@ void Transaction::start() {
         throw Error(QStringLiteral("Нет соединения с базой данных."));
     }
     call([&](ThrowStatusWrapper& status) {
-        Firebird::IXpbBuilder* tpb =
-            util()->getXpbBuilder(&status, Firebird::IXpbBuilder::TPB, nullptr, 0);
-        try {
-            tpb->insertTag(&status, isc_tpb_concurrency);
-            tpb->insertTag(&status, isc_tpb_nowait);
-            tpb->insertTag(&status, isc_tpb_write);
-            transaction_ = connection_.handle()->startTransaction(
-                &status, tpb->getBufferLength(&status), tpb->getBuffer(&status));
-        } catch (...) {
-            tpb->dispose();
-            throw;
-        }
-        tpb->dispose();
+        const Disposed<Firebird::IXpbBuilder> tpb(
+            util()->getXpbBuilder(&status, Firebird::IXpbBuilder::TPB, nullptr, 0));
+        tpb->insertTag(&status, isc_tpb_concurrency);
+        tpb->insertTag(&status, isc_tpb_nowait);
+        tpb->insertTag(&status, isc_tpb_write);
+        transaction_ = connection_.handle()->startTransaction(
+            &status, tpb->getBufferLength(&status), tpb->getBuffer(&status));
     });
 }
 
