@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "support/temp_database.h"
 #include "ui/dataset_model.h"
+#include "zelvan/dm.h"
 
 namespace {
 

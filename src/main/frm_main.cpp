@@ -14,9 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/fb/error.h"
-#include "main/frm_obsh.h"
-#include "main/frm_pass.h"
-#include "main/frm_users.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
@@ -28,6 +25,9 @@
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
+#include "zelvan/frm_obsh.h"
+#include "zelvan/frm_pass.h"
+#include "zelvan/frm_users.h"
 
 namespace zelvan {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/root_cfg.h"
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 class QAction;
 class QGroupBox;

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 
 #include "main/frm_main.h"
-#include "main/frm_obsh.h"
-#include "main/frm_pass.h"
-#include "main/frm_users.h"
-#include "main/startup.h"
 #include "orders/frm_zakaz.h"
+#include "zelvan/frm_obsh.h"
+#include "zelvan/frm_pass.h"
+#include "zelvan/frm_users.h"
+#include "zelvan/startup.h"
 
 namespace zelvan {
 

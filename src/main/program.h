@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace zelvan {
 

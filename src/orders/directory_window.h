@@ -5,8 +5,8 @@
 #include <QVector>
 #include <optional>
 
-#include "main/dm.h"
 #include "ui/dataset_model.h"
+#include "zelvan/dm.h"
 
 class QLineEdit;
 class QPushButton;

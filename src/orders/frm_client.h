@@ -3,8 +3,8 @@
 #include <QMap>
 #include <QPointer>
 
-#include "main/session.h"
 #include "orders/directory_window.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;

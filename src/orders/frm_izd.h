@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/session.h"
 #include "orders/directory_window.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;

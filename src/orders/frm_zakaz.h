@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QVariant>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 class QComboBox;
 class QDateEdit;

@@ -13,16 +13,16 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/dm.h"
 #include "main/frm_main.h"
-#include "main/frm_obsh.h"
-#include "main/startup.h"
 #include "orders/frm_zakaz.h"
 #include "reports/scripted_preview.h"
 #include "support/temp_database.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_obsh.h"
+#include "zelvan/startup.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QVariant>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
-#include "main/session.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace zelvan::testing {
 

@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "pdf_text.h"
 #include "reports/order_list.h"
 #include "reports/report_renderer.h"
 #include "support/temp_database.h"
+#include "zelvan/dm.h"
 
 namespace {
 

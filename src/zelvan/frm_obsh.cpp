@@ -1,4 +1,4 @@
-#include "main/frm_obsh.h"
+#include "zelvan/frm_obsh.h"
 
 #include <QEvent>
 #include <QFile>

@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "core/fb/statement.h"
-#include "main/frm_obsh.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/typing.h"
+#include "zelvan/frm_obsh.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/dm.h"
-#include "main/startup.h"
 #include "support/bare_database.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/startup.h"
 
 namespace {
 

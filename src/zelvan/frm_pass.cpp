@@ -1,4 +1,4 @@
-#include "main/frm_pass.h"
+#include "zelvan/frm_pass.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>

@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "core/fb/statement.h"
-#include "main/frm_users.h"
 #include "support/temp_database.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/typing.h"
+#include "zelvan/frm_users.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-#include "main/frm_add_edit_user.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_add_edit_user.h"
+#include "zelvan/session.h"
 
 class QGroupBox;
 class QPushButton;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "support/temp_database.h"
+#include "zelvan/dm.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "core/fb/statement.h"
 #include "core/root_cfg.h"
-#include "main/frm_pass.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/typing.h"
+#include "zelvan/frm_pass.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/frm_add_edit_user.h"
+#include "zelvan/frm_add_edit_user.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

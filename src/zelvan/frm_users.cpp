@@ -1,4 +1,4 @@
-#include "main/frm_users.h"
+#include "zelvan/frm_users.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

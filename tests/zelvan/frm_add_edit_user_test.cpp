@@ -7,10 +7,10 @@
 
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/frm_add_edit_user.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/typing.h"
+#include "zelvan/frm_add_edit_user.h"
 
 namespace {
 

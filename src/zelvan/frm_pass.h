@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
+#include "zelvan/dm.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "main/dm.h"
+#include "zelvan/dm.h"
 
 #include <cmath>
 
