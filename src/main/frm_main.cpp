@@ -25,6 +25,7 @@
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
+#include "zelvan/dm.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/frm_pass.h"
 #include "zelvan/frm_users.h"

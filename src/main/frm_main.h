@@ -6,12 +6,15 @@
 #include <functional>
 
 #include "core/root_cfg.h"
-#include "zelvan/dm.h"
 #include "zelvan/session.h"
 
 class QAction;
 class QGroupBox;
 class QMenu;
+
+namespace zel {
+class Dataset;
+}
 
 namespace zel::ui {
 class DbGrid;
@@ -19,6 +22,8 @@ class RadioGroup;
 }  // namespace zel::ui
 
 namespace zelvan {
+
+class TDM;
 
 class TfrmClient;
 class TfrmIzd;

@@ -33,7 +33,7 @@ class Program {
 
   private:
     Session session_;
-    TDM dm_;
+    TDM dm_{session_};
     std::unique_ptr<TfrmMain> mainWindow_;
     // A window of its own: the login disables the main window, so it is not its child.
     std::unique_ptr<TfrmPass> pass_;

@@ -15,6 +15,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/window_placement.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

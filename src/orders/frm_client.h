@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace zelvan {
 
+class TDM;
+
 // "Список клиентов": the directory of clients (KLIENT through DSetClients), maintained
 // from the main window and used to pick a client for the order card (organisation,
 // contact person and phones) or for the organisation filter of the archive and query

@@ -5,6 +5,7 @@
 
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

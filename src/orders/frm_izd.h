@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace zelvan {
 
+class TDM;
+
 // "Выбор издания": the directory of edition names (PRODUCT through DSetProduct),
 // maintained from the main window and used to pick the edition name of an order.
 class TfrmIzd : public DirectoryWindow {

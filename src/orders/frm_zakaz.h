@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QVariant>
 
-#include "zelvan/dm.h"
 #include "zelvan/session.h"
 
 class QComboBox;
@@ -14,6 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 class TfrmClient;
 class TfrmIzd;

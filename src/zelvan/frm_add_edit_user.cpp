@@ -10,6 +10,7 @@
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
 #include "ui/password_field.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

@@ -16,6 +16,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

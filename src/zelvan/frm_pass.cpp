@@ -12,6 +12,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/password_field.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

@@ -2,13 +2,14 @@
 
 #include <QDialog>
 
-#include "zelvan/dm.h"
 #include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 // The login window: a user name and password checked against USERS, and the
 // single-instance guard built on the clean-shutdown marker of root.cfg. It is a window

@@ -9,6 +9,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

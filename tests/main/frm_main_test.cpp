@@ -22,6 +22,7 @@
 #include "ui/scripted_dialogs.h"
 #include "zelvan/dm.h"
 #include "zelvan/frm_obsh.h"
+#include "zelvan/session.h"
 #include "zelvan/startup.h"
 
 namespace {
@@ -92,8 +93,8 @@ class MainWindowTest : public ::testing::Test {
 
     zel::testing::TempDatabase database;
     QTemporaryDir folder;
-    TDM dm;
     zelvan::Session session;
+    TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
 };
 
@@ -321,7 +322,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
     QTemporaryDir folder;
     zel::ui::ScriptedDialogs dialogs;
     {
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         ASSERT_EQ(dialogs.texts().size(), 1);
         EXPECT_TRUE(dialogs.texts().first().contains("root.cfg"));
@@ -331,7 +333,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\r\n" + folder.filePath("absent.fdb").toUtf8() + "\r\n");
         file.close();
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка связи с БД!!!"));
     }
@@ -340,7 +343,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("host-only:");  // a single line: the connection string is line 1 alone
         file.close();
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка связи с БД!!!"));
     }
@@ -349,7 +353,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\r\n" + database.path().toUtf8() + "\r\n");
     file.close();
-    TDM dm;
+    zelvan::Session session;
+    TDM dm{session};
     const auto location = zelvan::connectDataModule(dm, folder.path());
     ASSERT_TRUE(location);
     EXPECT_EQ(location->path, database.path());

@@ -20,7 +20,9 @@
 #include "main/frm_main.h"
 #include "main/program.h"
 #include "ui/quit_on_signals.h"
+#include "zelvan/dm.h"
 #include "zelvan/frm_pass.h"
+#include "zelvan/session.h"
 
 namespace {
 

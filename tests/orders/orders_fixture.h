@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
@@ -72,8 +73,8 @@ class OrdersTest : public ::testing::Test {
     }
 
     zel::testing::TempDatabase database;
-    TDM dm;
-    Session session;
+    zelvan::Session session;
+    TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
 };
 
