@@ -14,6 +14,18 @@ class TfrmPass;
 class TfrmUsers;
 class TfrmZakaz;
 
+// The windows the main window opens; all are created once at start-up.
+struct Windows {
+    TfrmPass* pass = nullptr;
+    TfrmZakaz* zakaz = nullptr;
+    TfrmUsers* users = nullptr;
+    TfrmObsh* obsh = nullptr;
+};
+
+// Wires the main window's actions to the windows they open, each dialog run inside the
+// refresh cycle with the datasets it needs. A window left out (null) is not wired.
+void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& windows);
+
 // zelvan61 as it starts: the data module connected to the database named by root.cfg in
 // the start-up folder, every window created once, and the login shown.
 class Program {

@@ -75,6 +75,10 @@ TfrmZakaz::TfrmZakaz(TDM& dm, Session& session, QWidget* parent)
     bindControls();
 }
 
+QVector<zel::Dataset*> TfrmZakaz::datasets(const TDM& dm) {
+    return {dm.DSetZakaz, dm.DSetGotIzd, dm.DSetUsers, dm.DSetClients, dm.DSetProduct};
+}
+
 void TfrmZakaz::buildControls() {
     DateZakaz = named(new QDateEdit(this), "DateZakaz");
     DateZakaz->setCalendarPopup(true);

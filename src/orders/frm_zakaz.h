@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <QVector>
 
 #include "zelvan/session.h"
 
@@ -11,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace zel {
+class Dataset;
+}
 
 namespace zelvan {
 
@@ -30,6 +35,10 @@ class TfrmZakaz : public QDialog {
     enum class Mode { Add, Edit };
 
     TfrmZakaz(TDM& dm, Session& session, QWidget* parent = nullptr);
+
+    // The datasets the card works on, reopened by the refresh cycle before it shows:
+    // the order list first, then the formats, users, clients and editions it picks from.
+    static QVector<zel::Dataset*> datasets(const TDM& dm);
 
     // Prepares the card for the current order of DSetZakaz (Edit) or a new order in
     // session.listIndex's list (Add); then show it. The main window has opened

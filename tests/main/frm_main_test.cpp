@@ -14,12 +14,14 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "main/frm_main.h"
+#include "main/program.h"
 #include "orders/frm_zakaz.h"
 #include "reports/scripted_preview.h"
 #include "support/temp_database.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/session.h"
@@ -219,7 +221,7 @@ TEST_F(MainWindowTest, ASettingsDialogOpensCentredTheFirstTimeToo) {
         shownAt = dialog.frameGeometry();
         dialog.reject();
     });
-    window->runDialog(&dialog, {dm.DSetObsh}, QSize());
+    zelvan::runDialogInCycle(dm, *window, dialog, {.reopen = {dm.DSetObsh}});
     EXPECT_LE((shownAt.center() - window->frameGeometry().center()).manhattanLength(), 10)
         << "at " << shownAt.x() << "," << shownAt.y();
 }
@@ -251,7 +253,7 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
 TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::TfrmZakaz card(dm, session, window.get());
-    window->setDialogs({nullptr, &card, nullptr, nullptr, nullptr, nullptr});
+    zelvan::composeWindows(*window, dm, session, {nullptr, &card, nullptr, nullptr});
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
     bool shown = false;
     QTimer::singleShot(0, [&] {
