@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "orders/order_card_rules.h"
 #include "zelvan/session.h"
 
 class QComboBox;
@@ -72,21 +73,10 @@ class TfrmZakaz : public QDialog {
     bool storeHeading();
     bool carryIntoCalculation();
 
-    // The values that decide whether the print parts are to follow a change.
-    struct Calculated {
-        int len = 0;
-        int wid = 0;
-        int pleft = 0;
-        int pright = 0;
-        int pleft2 = 0;
-        int pright2 = 0;
-    };
-    Calculated calculatedNow() const;
-
     TDM& dm_;
     Session& session_;
     Mode mode_ = Mode::Edit;
-    Calculated shown_;
+    CalculatedHeading shown_;
     QVariant kodBefore_;
     QVariant orderKod_;
     bool prepared_ = false;
