@@ -15,10 +15,13 @@
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
 #include "orders_fixture.h"
-#include "ui/typing.h"
+#include "support/widget_driver.h"
 
 namespace {
 
+using zel::testing::child;
+using zel::testing::click;
+using zel::testing::retype;
 using zel::ui::Answer;
 using zel::ui::DialogKind;
 using zelvan::TfrmZakaz;
@@ -62,36 +65,12 @@ class FrmZakazTest : public zelvan::testing::OrdersTest {
         return card;
     }
 
-    // What the main window does after the card: the refresh cycle, which commits.
-    void closeCycle(const TfrmZakaz& card) { dm.refresh(card.reportedKod()); }
-
-    template <typename Widget>
-    static Widget* child(const QWidget& window, const char* name) {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    static void retype(const QWidget& window, const char* name, const QString& text) {
-        auto* edit = child<QLineEdit>(window, name);
-        edit->selectAll();
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            zel::testing::typeText(edit, text);
-        }
-    }
-
     static void choose(const QWidget& window, const char* name, const QString& item) {
         auto* combo = child<QComboBox>(window, name);
         const int index = combo->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
-    }
-
-    static void click(const QWidget& window, const char* name) {
-        child<QPushButton>(window, name)->click();
     }
 
     // PAINTLEFT, PAINTRIGHT, LENIZD and WIDIZD of the three print parts of order 10.

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/fb/error.h"
-#include "typing.h"
+#include "support/typing.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/field_link.h"

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "typing.h"
+#include "support/typing.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"

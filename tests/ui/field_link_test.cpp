@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/values.h"
-#include "typing.h"
+#include "support/typing.h"
 #include "ui/field_link.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
