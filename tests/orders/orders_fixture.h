@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include "orders/frm_zakaz.h"
 #include "support/data_module_fixture.h"
@@ -35,6 +36,44 @@ class OrdersTest : public DataModuleTest {
         }
         commit();
         logIn(kAdministrator, kAdminKod, QStringLiteral("admin"));
+    }
+
+    // Order 10: current list, 4+4 with an inner block of 1+1, A4, three print parts
+    // calculated with those values; committed.
+    void addCalculatedOrder() {
+        execute(
+            "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, "
+            "KODMANAGER, NAMEMANAGER, FORMAT, LEN, WID, PLEFT, PRIGHT, PSTRLEFT, PSTRRIGHT, "
+            "PAINT, PLEFT2, PRIGHT2, PSTRLEFT2, PSTRRIGHT2, PAINT2, PAINTPREDL) values (10, 0, "
+            "'2026-02-10 14:30:00', '5', 'Вручную', 'Сидоров', '111', 'Журнал', 2, "
+            "'Иванова', 'A4', 297, 210, 4, 4, '4', '4', '4+4', 1, 1, '1', '1', '1+1', "
+            "'4+4; 1+1')");
+        for (int part = 0; part < 3; ++part) {
+            const int colours = part == 0 ? 4 : 1;
+            execute(QStringLiteral("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMETIP, LENIZD, "
+                                   "WIDIZD, PAINTLEFT, PAINTRIGHT) values (%1, 10, %2, 'Часть', "
+                                   "297, 210, %3, %3)")
+                        .arg(101 + part)
+                        .arg(part)
+                        .arg(colours));
+        }
+        commit();
+    }
+
+    // PAINTLEFT, PAINTRIGHT, LENIZD and WIDIZD of the three print parts of order 10.
+    QVector<QVector<int>> printParts() {
+        QVector<QVector<int>> parts;
+        for (int kod = 101; kod <= 103; ++kod) {
+            QVector<int> part;
+            for (const char* column : {"PAINTLEFT", "PAINTRIGHT", "LENIZD", "WIDIZD"}) {
+                part.append(selectValue(QStringLiteral("select %1 from ZAKPRINT where KOD=%2")
+                                            .arg(QString::fromLatin1(column))
+                                            .arg(kod))
+                                .toInt());
+            }
+            parts.append(part);
+        }
+        return parts;
     }
 
     // The refresh cycle before the order card, as the main window runs it: the list of
