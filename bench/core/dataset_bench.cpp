@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "support/temp_database.h"
 #include "ui/dataset_model.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ const QString kOrderList =
 
 struct Fixture {
     zel::testing::TempDatabase database;
-    zelvan::TDM dm;
+    zelvan::Session session;
+    zelvan::TDM dm{session};
 
     Fixture() {
         dm.connectTo(database.path());

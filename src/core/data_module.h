@@ -45,7 +45,8 @@ class DataModule : public QObject {
     void commitAndRestart();
     void closeAll();
 
-  protected:
+    // Declares a dataset of the module under its name, on the module's transaction.
+    // Data modules call it, and so do the declarations several programs share.
     Dataset* addDataset(const QString& name, const QString& selectSql);
 
   private:

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
@@ -15,12 +14,6 @@
 
 #include "core/fb/error.h"
 #include "core/schema/columns.h"
-#include "main/frm_obsh.h"
-#include "main/frm_pass.h"
-#include "main/frm_users.h"
-#include "orders/frm_client.h"
-#include "orders/frm_izd.h"
-#include "orders/frm_zakaz.h"
 #include "reports/order_list.h"
 #include "reports/report_preview.h"
 #include "ui/db_actions.h"
@@ -29,6 +22,9 @@
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
+#include "zelvan/dialog_cycle.h"
+#include "zelvan/dm.h"
+#include "zelvan/working_list.h"
 
 namespace col = zel::col;
 
@@ -219,32 +215,12 @@ void TfrmMain::wireActions() {
     const auto on = [this](const char* name, auto handler) {
         connect(actions_.value(name), &QAction::triggered, this, handler);
     };
-    on("AddZakaz", [this] { openOrderCard(true); });
-    on("EditZakaz", [this] { openOrderCard(false); });
+    on("AddZakaz", [this] { emit orderCardRequested(true); });
+    on("EditZakaz", [this] { emit orderCardRequested(false); });
     on("Print", [this] { printList(); });
     on("Refresh", [this] { zel::ui::runOrShowError(this, [this] { rebuildList(); }); });
-    on("ChUser", [this] {
-        if (dialogs_.pass != nullptr) {
-            dialogs_.pass->changeUser();
-        }
-    });
     on("Exit", [this] { close(); });
     on("Paper", [this] { startWarehouse(); });
-    on("Users", [this] {
-        runDialog(dialogs_.users, {dm_.DSetAdmin, dm_.DSetMan, dm_.DSetTechn, dm_.DSetUsers},
-                  QSize(480, 450));
-    });
-    on("Obsh", [this] {
-        runDialog(dialogs_.obsh, {dm_.DSetObsh}, QSize(), [this] { dm_.DSetObsh->edit(); });
-    });
-    on("Clients", [this] {
-        dialogs_.client->prepare(TfrmClient::Opener::MainWindow);
-        runDialog(dialogs_.client, {dm_.DSetClients}, QSize(800, 600));
-    });
-    on("Izdanie", [this] {
-        dialogs_.izd->prepare(TfrmIzd::Opener::MainWindow);
-        runDialog(dialogs_.izd, {dm_.DSetProduct}, QSize(600, 600));
-    });
     // Windows of the calculation, production, archive and reference parts of the
     // program are not part of this version yet; their actions say so.
     for (const char* pending :
@@ -262,49 +238,16 @@ void TfrmMain::wireActions() {
     connect(dbgrZakaz, &zel::ui::DbGrid::titleClicked, this, [this](const QString& field) {
         zel::ui::runOrShowError(this, [this, field] { sortBy(field); });
     });
-    connect(dbgrZakaz, &zel::ui::DbGrid::rowDoubleClicked, this, [this] { openOrderCard(false); });
-}
-
-QString TfrmMain::managerCondition() const {
-    if (session_.user.role == kManager) {
-        return QStringLiteral("=%1").arg(session_.user.kodUser);
-    }
-    return QStringLiteral("<>0");
-}
-
-QString TfrmMain::listSql(const QString& orderBy) const {
-    return QStringLiteral("select * from ZAKAZ where kod_archiv=%1 and kodmanager%2 order by %3")
-        .arg(session_.listIndex)
-        .arg(managerCondition(), orderBy);
-}
-
-QVariant TfrmMain::currentKod() const {
-    return dm_.DSetZakaz->isActive() ? dm_.DSetZakaz->value(kKod) : QVariant();
+    connect(dbgrZakaz, &zel::ui::DbGrid::rowDoubleClicked, this,
+            [this] { emit orderCardRequested(false); });
 }
 
 void TfrmMain::rebuildList() {
-    const QVariant kod = currentKod();
-    dm_.closeAll();
-    if (dm_.transaction().inTransaction()) {
-        dm_.transaction().commit();
-    }
-    dm_.DSetZakaz->setSelectSql(listSql(QStringLiteral("data")));
-    dm_.transaction().start();
-    dm_.DSetZakaz->open();
-    dm_.DSetObsh->open();
-    if (kod.isValid()) {
-        dm_.DSetZakaz->locate(kKod, kod);
-    }
+    rebuildWorkingList(dm_, session_);
 }
 
-// The chosen order holds until the next rebuild, which sorts by date again.
 void TfrmMain::sortBy(const QString& field) {
-    const QVariant kod = currentKod();
-    dm_.DSetZakaz->setSelectSql(listSql(field));
-    dm_.DSetZakaz->open();
-    if (kod.isValid()) {
-        dm_.DSetZakaz->locate(kKod, kod);
-    }
+    sortWorkingList(dm_, session_, field);
 }
 
 void TfrmMain::updateActionState() {
@@ -354,46 +297,8 @@ void TfrmMain::fitColumns() {
     }
 }
 
-void TfrmMain::runDialog(QDialog* dialog, std::initializer_list<zel::Dataset*> datasets, QSize size,
-                         const std::function<void()>& beforeShow) {
-    const QVariant kod = currentKod();
-    const bool ready = zel::ui::runOrShowError(this, [&] {
-        dm_.refreshCycle(datasets);
-        if (beforeShow) {
-            beforeShow();
-        }
-    });
-    if (ready) {
-        if (size.isValid()) {
-            dialog->resize(size);
-        }
-        zel::ui::centreOn(*dialog, *this);
-        dialog->exec();
-    }
-    zel::ui::runOrShowError(this, [this, &kod] { dm_.refresh(kod); });
-}
-
-void TfrmMain::openOrderCard(bool adding) {
-    if (!zel::ui::runOrShowError(this, [this] { rebuildList(); })) {
-        return;
-    }
-    const QVariant kod = currentKod();
-    const bool ready = zel::ui::runOrShowError(this, [&] {
-        dm_.refreshCycle(
-            {dm_.DSetZakaz, dm_.DSetGotIzd, dm_.DSetUsers, dm_.DSetClients, dm_.DSetProduct},
-            dm_.DSetZakaz, kod);
-        dialogs_.zakaz->prepare(adding ? TfrmZakaz::Mode::Add : TfrmZakaz::Mode::Edit);
-    });
-    if (ready) {
-        dialogs_.zakaz->exec();
-    }
-    const QVariant reported = ready ? dialogs_.zakaz->reportedKod() : kod;
-    zel::ui::runOrShowError(this, [this, &reported] { dm_.refresh(reported); });
-    updateActionState();
-}
-
 void TfrmMain::printList() {
-    const QVariant kod = currentKod();
+    const QVariant kod = currentOrderKod(dm_);
     const bool ready = zel::ui::runOrShowError(this, [this, &kod] { dm_.refresh(kod); });
     if (!ready) {
         return;

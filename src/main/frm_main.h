@@ -3,11 +3,9 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QVariant>
-#include <functional>
 
 #include "core/root_cfg.h"
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/session.h"
 
 class QAction;
 class QGroupBox;
@@ -20,22 +18,7 @@ class RadioGroup;
 
 namespace zelvan {
 
-class TfrmClient;
-class TfrmIzd;
-class TfrmObsh;
-class TfrmPass;
-class TfrmUsers;
-class TfrmZakaz;
-
-// The windows the main window opens; all are created once at start-up.
-struct MainWindowDialogs {
-    TfrmPass* pass = nullptr;
-    TfrmZakaz* zakaz = nullptr;
-    TfrmUsers* users = nullptr;
-    TfrmObsh* obsh = nullptr;
-    TfrmClient* client = nullptr;
-    TfrmIzd* izd = nullptr;
-};
+class TDM;
 
 // The hub of zelvan61: the list of current orders or estimates, and every action.
 class TfrmMain : public QMainWindow {
@@ -43,8 +26,6 @@ class TfrmMain : public QMainWindow {
   public:
     TfrmMain(TDM& dm, Session& session, const zel::DatabaseLocation& location,
              QWidget* parent = nullptr);
-
-    void setDialogs(const MainWindowDialogs& dialogs) { dialogs_ = dialogs; }
 
     // After a successful login: shown maximized and enabled, role rules, the list, the
     // action state, and the order handed over by another window if one is pending.
@@ -57,15 +38,15 @@ class TfrmMain : public QMainWindow {
     void updateActionState();
     void applyRoleRules();
 
-    // The refresh cycle around a modal dialog of the settings menu.
-    void runDialog(QDialog* dialog, std::initializer_list<zel::Dataset*> datasets, QSize size,
-                   const std::function<void()>& beforeShow = {});
-    void openOrderCard(bool adding);
     void printList();
     void startWarehouse();
 
     QAction* action(const QString& name) const { return actions_.value(name); }
     QMenu* settingsMenu() const { return mnuSettings_; }
+
+  signals:
+    // "Добавить", "Изменить" or a double click on an order: the order card is wanted.
+    void orderCardRequested(bool adding);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,15 +59,11 @@ class TfrmMain : public QMainWindow {
     void buildToolBar();
     void buildList();
     void wireActions();
-    QString managerCondition() const;
-    QString listSql(const QString& orderBy) const;
-    QVariant currentKod() const;
     void fitColumns();
 
     TDM& dm_;
     Session& session_;
     zel::DatabaseLocation location_;
-    MainWindowDialogs dialogs_;
     QMap<QString, QAction*> actions_;
     QMenu* mnuSettings_ = nullptr;
     zel::ui::RadioGroup* RadioGroup1 = nullptr;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace zelvan {
 
@@ -13,6 +13,18 @@ class TfrmObsh;
 class TfrmPass;
 class TfrmUsers;
 class TfrmZakaz;
+
+// The windows the main window opens; all are created once at start-up.
+struct Windows {
+    TfrmPass* pass = nullptr;
+    TfrmZakaz* zakaz = nullptr;
+    TfrmUsers* users = nullptr;
+    TfrmObsh* obsh = nullptr;
+};
+
+// Wires the main window's actions to the windows they open, each dialog run inside the
+// refresh cycle with the datasets it needs. A window left out (null) is not wired.
+void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& windows);
 
 // zelvan61 as it starts: the data module connected to the database named by root.cfg in
 // the start-up folder, every window created once, and the login shown.
@@ -33,7 +45,7 @@ class Program {
 
   private:
     Session session_;
-    TDM dm_;
+    TDM dm_{session_};
     std::unique_ptr<TfrmMain> mainWindow_;
     // A window of its own: the login disables the main window, so it is not its child.
     std::unique_ptr<TfrmPass> pass_;

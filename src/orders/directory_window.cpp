@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_limits.h"
 #include "ui/window_placement.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

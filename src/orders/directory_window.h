@@ -5,7 +5,7 @@
 #include <QVector>
 #include <optional>
 
-#include "main/dm.h"
+#include "core/dataset.h"
 #include "ui/dataset_model.h"
 
 class QLineEdit;
@@ -45,8 +45,8 @@ class DirectoryWindow : public QDialog {
     void done(int result) override;
 
   protected:
-    DirectoryWindow(Dataset& list, const QString& table, const QString& gridName, QSize openedSize,
-                    QWidget* parent);
+    DirectoryWindow(zel::Dataset& list, const QString& table, const QString& gridName,
+                    QSize openedSize, QWidget* parent);
 
     void setColumns(const QVector<zel::ui::GridColumn>& columns);
     // A search group: the edit, its button, and the column searched.
@@ -59,7 +59,7 @@ class DirectoryWindow : public QDialog {
     // Hands the current row to the opener; true when the window is to close.
     virtual bool handOver(Opener opener) = 0;
 
-    Dataset& list() const { return list_; }
+    zel::Dataset& list() const { return list_; }
 
     zel::ui::DbGrid* grid_;
     QToolButton* btnAdd;
@@ -71,7 +71,7 @@ class DirectoryWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool postPendingEdit();
 
-    Dataset& list_;
+    zel::Dataset& list_;
     QString table_;
     QSize openedSize_;
     bool columnsFitted_ = false;

@@ -3,13 +3,15 @@
 #include <QMap>
 #include <QPointer>
 
-#include "main/session.h"
 #include "orders/directory_window.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 // "Список клиентов": the directory of clients (KLIENT through DSetClients), maintained
 // from the main window and used to pick a client for the order card (organisation,

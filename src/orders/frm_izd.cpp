@@ -6,6 +6,7 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "main/session.h"
 #include "orders/directory_window.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 // "Выбор издания": the directory of edition names (PRODUCT through DSetProduct),
 // maintained from the main window and used to pick the edition name of an order.

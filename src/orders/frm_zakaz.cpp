@@ -9,16 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "core/schema/columns.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
-#include "orders/order_heading.h"
+#include "orders/order_card_rules.h"
 #include "orders/order_number.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 
@@ -59,6 +59,10 @@ TfrmZakaz::TfrmZakaz(TDM& dm, Session& session, QWidget* parent)
     frmClient = new TfrmClient(dm, session, this);
     frmIzd = new TfrmIzd(dm, session, this);
     buildControls();
+}
+
+QVector<zel::Dataset*> TfrmZakaz::datasets(const TDM& dm) {
+    return {dm.DSetZakaz, dm.DSetGotIzd, dm.DSetUsers, dm.DSetClients, dm.DSetProduct};
 }
 
 void TfrmZakaz::buildControls() {
@@ -149,13 +153,6 @@ void TfrmZakaz::showRoleHeight() {
     setFixedHeight(sizeHint().height());
 }
 
-TfrmZakaz::Calculated TfrmZakaz::calculatedNow() const {
-    const Dataset& zakaz = *dm_.DSetZakaz;
-    return {zakaz.asInt(col::zakaz::LEN),    zakaz.asInt(col::zakaz::WID),
-            zakaz.asInt(col::zakaz::PLEFT),  zakaz.asInt(col::zakaz::PRIGHT),
-            zakaz.asInt(col::zakaz::PLEFT2), zakaz.asInt(col::zakaz::PRIGHT2)};
-}
-
 void TfrmZakaz::prepare(Mode mode) {
     mode_ = mode;
     newOrderStored_ = false;
@@ -184,7 +181,7 @@ void TfrmZakaz::prepare(Mode mode) {
     });
     prepared_ = ready;
     btnOK->setEnabled(ready);
-    shown_ = calculatedNow();
+    shown_ = calculatedHeading(*dm_.DSetZakaz);
     DBEdit1->setFocus();
 }
 
@@ -235,62 +232,19 @@ void TfrmZakaz::chooseManager(int index) {
 }
 
 bool TfrmZakaz::storeHeading() {
-    Dataset& zakaz = *dm_.DSetZakaz;
-    return zel::ui::runOrShowError(this, [this, &zakaz] {
-        zakaz.edit();
-        if (mode_ == Mode::Add) {
-            zakaz.setValue(col::zakaz::KOD_ARCHIV, session_.listIndex);
-            zakaz.setValue(col::zakaz::DATA, QDateTime(DateZakaz->date(), QTime::currentTime()));
-            zakaz.setValue(col::zakaz::NAMEMANAGER, session_.user.name);
-            zakaz.setValue(col::zakaz::KODMANAGER, session_.user.kodUser);
-            zakaz.post();
+    return zel::ui::runOrShowError(this, [this] {
+        const bool adding = mode_ == Mode::Add;
+        const QVariant kod = storeOrderHeading(*dm_.DSetZakaz, session_, adding, DateZakaz->date());
+        if (adding) {
             newOrderStored_ = true;
-            orderKod_ = zakaz.value(col::zakaz::KOD);
-        } else {
-            const QTime time = zakaz.value(col::zakaz::DATA).toDateTime().time();
-            zakaz.setValue(col::zakaz::DATA,
-                           QDateTime(DateZakaz->date(), time.isValid() ? time : QTime(0, 0)));
-            zakaz.post();
+            orderKod_ = kod;
         }
-        normaliseHeading(zakaz);
     });
 }
 
-// The print parts keep the format and colours they were calculated with unless the
-// user asks to carry the change over; nothing is recalculated here.
 bool TfrmZakaz::carryIntoCalculation() {
-    const Calculated now = calculatedNow();
-    Dataset& parts = *dm_.DSetZakPrint;
-    const auto eachPart = [&parts](const std::function<void(int)>& change) {
-        parts.close();
-        parts.open();
-        for (int row = 0; row < parts.recordCount(); ++row) {
-            parts.moveTo(row);
-            change(row);
-            parts.post();
-        }
-    };
-    const bool carried = zel::ui::runOrShowError(this, [&] {
-        if ((now.len != shown_.len || now.wid != shown_.wid) &&
-            Dialogs::askYesNo(this, QStringLiteral("Был изменен формат издания! Изменить ли его в "
-                                                   "калькуляции?")) == Answer::Yes) {
-            eachPart([&parts, &now](int) {
-                parts.setValue(col::zakprint::LENIZD, now.len);
-                parts.setValue(col::zakprint::WIDIZD, now.wid);
-            });
-        }
-        if ((now.pleft != shown_.pleft || now.pright != shown_.pright ||
-             now.pleft2 != shown_.pleft2 || now.pright2 != shown_.pright2) &&
-            Dialogs::askYesNo(this, QStringLiteral("Была изменена красочность издания! Изменить "
-                                                   "ли его в калькуляции?")) == Answer::Yes) {
-            eachPart([&parts, &now](int row) {
-                parts.setValue(col::zakprint::PAINTLEFT, row == 0 ? now.pleft : now.pleft2);
-                parts.setValue(col::zakprint::PAINTRIGHT, row == 0 ? now.pright : now.pright2);
-            });
-        }
-    });
-    parts.close();
-    return carried;
+    return zel::ui::runOrShowError(this,
+                                   [this] { zelvan::carryIntoCalculation(dm_, shown_, this); });
 }
 
 void TfrmZakaz::accept() {

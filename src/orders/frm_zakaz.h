@@ -2,9 +2,10 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <QVector>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "orders/order_card_rules.h"
+#include "zelvan/session.h"
 
 class QComboBox;
 class QDateEdit;
@@ -13,7 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zel {
+class Dataset;
+}
+
 namespace zelvan {
+
+class TDM;
 
 class TfrmClient;
 class TfrmIzd;
@@ -29,6 +36,10 @@ class TfrmZakaz : public QDialog {
     enum class Mode { Add, Edit };
 
     TfrmZakaz(TDM& dm, Session& session, QWidget* parent = nullptr);
+
+    // The datasets the card works on, reopened by the refresh cycle before it shows:
+    // the order list first, then the formats, users, clients and editions it picks from.
+    static QVector<zel::Dataset*> datasets(const TDM& dm);
 
     // Prepares the card for the current order of DSetZakaz (Edit) or a new order in
     // session.listIndex's list (Add); then show it. The main window has opened
@@ -61,21 +72,10 @@ class TfrmZakaz : public QDialog {
     bool storeHeading();
     bool carryIntoCalculation();
 
-    // The values that decide whether the print parts are to follow a change.
-    struct Calculated {
-        int len = 0;
-        int wid = 0;
-        int pleft = 0;
-        int pright = 0;
-        int pleft2 = 0;
-        int pright2 = 0;
-    };
-    Calculated calculatedNow() const;
-
     TDM& dm_;
     Session& session_;
     Mode mode_ = Mode::Edit;
-    Calculated shown_;
+    CalculatedHeading shown_;
     QVariant kodBefore_;
     QVariant orderKod_;
     bool prepared_ = false;

@@ -13,16 +13,19 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/dm.h"
 #include "main/frm_main.h"
-#include "main/frm_obsh.h"
-#include "main/startup.h"
+#include "main/program.h"
 #include "orders/frm_zakaz.h"
 #include "reports/scripted_preview.h"
 #include "support/temp_database.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dialog_cycle.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_obsh.h"
+#include "zelvan/session.h"
+#include "zelvan/startup.h"
 
 namespace {
 
@@ -92,8 +95,8 @@ class MainWindowTest : public ::testing::Test {
 
     zel::testing::TempDatabase database;
     QTemporaryDir folder;
-    TDM dm;
     zelvan::Session session;
+    TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
 };
 
@@ -218,7 +221,7 @@ TEST_F(MainWindowTest, ASettingsDialogOpensCentredTheFirstTimeToo) {
         shownAt = dialog.frameGeometry();
         dialog.reject();
     });
-    window->runDialog(&dialog, {dm.DSetObsh}, QSize());
+    zelvan::runDialogInCycle(dm, *window, dialog, {.reopen = {dm.DSetObsh}});
     EXPECT_LE((shownAt.center() - window->frameGeometry().center()).manhattanLength(), 10)
         << "at " << shownAt.x() << "," << shownAt.y();
 }
@@ -250,7 +253,7 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
 TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::TfrmZakaz card(dm, session, window.get());
-    window->setDialogs({nullptr, &card, nullptr, nullptr, nullptr, nullptr});
+    zelvan::composeWindows(*window, dm, session, {nullptr, &card, nullptr, nullptr});
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -321,7 +324,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
     QTemporaryDir folder;
     zel::ui::ScriptedDialogs dialogs;
     {
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         ASSERT_EQ(dialogs.texts().size(), 1);
         EXPECT_TRUE(dialogs.texts().first().contains("root.cfg"));
@@ -331,7 +335,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\r\n" + folder.filePath("absent.fdb").toUtf8() + "\r\n");
         file.close();
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка связи с БД!!!"));
     }
@@ -340,7 +345,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("host-only:");  // a single line: the connection string is line 1 alone
         file.close();
-        TDM dm;
+        zelvan::Session session;
+        TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Ошибка связи с БД!!!"));
     }
@@ -349,7 +355,8 @@ TEST(StartUp, AMissingConfigurationOrDatabaseEndsWithItsMessage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\r\n" + database.path().toUtf8() + "\r\n");
     file.close();
-    TDM dm;
+    zelvan::Session session;
+    TDM dm{session};
     const auto location = zelvan::connectDataModule(dm, folder.path());
     ASSERT_TRUE(location);
     EXPECT_EQ(location->path, database.path());

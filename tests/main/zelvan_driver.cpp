@@ -18,9 +18,11 @@
 #include "core/fb/transaction.h"
 #include "core/program_start.h"
 #include "main/frm_main.h"
-#include "main/frm_pass.h"
 #include "main/program.h"
 #include "ui/quit_on_signals.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_pass.h"
+#include "zelvan/session.h"
 
 namespace {
 

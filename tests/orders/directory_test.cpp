@@ -11,10 +11,12 @@
 #include "orders/frm_izd.h"
 #include "orders_fixture.h"
 #include "support/typing.h"
+#include "support/widget_driver.h"
 #include "ui/db_grid.h"
 
 namespace {
 
+using zel::testing::child;
 using zel::ui::Answer;
 using zel::ui::DbGrid;
 using zelvan::TfrmClient;
@@ -52,13 +54,6 @@ class ClientDirectoryTest : public zelvan::testing::OrdersTest {
 
     int currentKod() const { return dm.DSetClients->value("KOD").toInt(); }
     int clientCount() { return selectValue("select count(*) from KLIENT").toInt(); }
-
-    template <typename Widget>
-    static Widget* child(const QWidget& window, const char* name) {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     static DbGrid* grid(const QWidget& window) { return child<DbGrid>(window, "dbgrClient"); }
 

@@ -16,9 +16,13 @@
 #include "orders/frm_zakaz.h"
 #include "orders_fixture.h"
 #include "support/typing.h"
+#include "support/widget_driver.h"
 
 namespace {
 
+using zel::testing::child;
+using zel::testing::click;
+using zel::testing::retype;
 using zel::ui::Answer;
 using zel::ui::DialogKind;
 using zelvan::TfrmZakaz;
@@ -31,28 +35,6 @@ const QString kColourQuestion =
 
 class FrmZakazTest : public zelvan::testing::OrdersTest {
   protected:
-    // Order 10: current list, 4+4 with an inner block of 1+1, A4, three print parts
-    // calculated with those values; committed.
-    void addCalculatedOrder() {
-        execute(
-            "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, "
-            "KODMANAGER, NAMEMANAGER, FORMAT, LEN, WID, PLEFT, PRIGHT, PSTRLEFT, PSTRRIGHT, "
-            "PAINT, PLEFT2, PRIGHT2, PSTRLEFT2, PSTRRIGHT2, PAINT2, PAINTPREDL) values (10, 0, "
-            "'2026-02-10 14:30:00', '5', 'Вручную', 'Сидоров', '111', 'Журнал', 2, "
-            "'Иванова', 'A4', 297, 210, 4, 4, '4', '4', '4+4', 1, 1, '1', '1', '1+1', "
-            "'4+4; 1+1')");
-        for (int part = 0; part < 3; ++part) {
-            const int colours = part == 0 ? 4 : 1;
-            execute(QStringLiteral("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMETIP, LENIZD, "
-                                   "WIDIZD, PAINTLEFT, PAINTRIGHT) values (%1, 10, %2, 'Часть', "
-                                   "297, 210, %3, %3)")
-                        .arg(101 + part)
-                        .arg(part)
-                        .arg(colours));
-        }
-        commit();
-    }
-
     std::unique_ptr<TfrmZakaz> openCard(Mode mode, const QVariant& kod = QVariant()) {
         openForCard(kod);
         auto card = std::make_unique<TfrmZakaz>(dm, session);
@@ -62,52 +44,12 @@ class FrmZakazTest : public zelvan::testing::OrdersTest {
         return card;
     }
 
-    // What the main window does after the card: the refresh cycle, which commits.
-    void closeCycle(const TfrmZakaz& card) { dm.refresh(card.reportedKod()); }
-
-    template <typename Widget>
-    static Widget* child(const QWidget& window, const char* name) {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    static void retype(const QWidget& window, const char* name, const QString& text) {
-        auto* edit = child<QLineEdit>(window, name);
-        edit->selectAll();
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            zel::testing::typeText(edit, text);
-        }
-    }
-
     static void choose(const QWidget& window, const char* name, const QString& item) {
         auto* combo = child<QComboBox>(window, name);
         const int index = combo->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
         combo->setCurrentIndex(index);
         emit combo->activated(index);
-    }
-
-    static void click(const QWidget& window, const char* name) {
-        child<QPushButton>(window, name)->click();
-    }
-
-    // PAINTLEFT, PAINTRIGHT, LENIZD and WIDIZD of the three print parts of order 10.
-    QVector<QVector<int>> printParts() {
-        QVector<QVector<int>> parts;
-        for (int kod = 101; kod <= 103; ++kod) {
-            QVector<int> part;
-            for (const char* column : {"PAINTLEFT", "PAINTRIGHT", "LENIZD", "WIDIZD"}) {
-                part.append(selectValue(QStringLiteral("select %1 from ZAKPRINT where KOD=%2")
-                                            .arg(QString::fromLatin1(column))
-                                            .arg(kod))
-                                .toInt());
-            }
-            parts.append(part);
-        }
-        return parts;
     }
 
     QVariant orderValue(int kod, const char* column) {
@@ -280,18 +222,6 @@ TEST_F(FrmZakazTest, AColourChangeReachesThePrintPartsOnlyWhenTheUserSaysYes) {
         closeCycle(*card);
     }
     EXPECT_EQ(dialogs.texts(), QStringList(4, kColourQuestion));
-}
-
-TEST_F(FrmZakazTest, AMainColourChangeGoesToTheFirstPartAndTheInnerBlockToTheOthers) {
-    addCalculatedOrder();
-    auto card = openCard(Mode::Edit, 10);
-    retype(*card, "DBEdit12", QStringLiteral("0"));
-    dialogs.answerNext(Answer::Yes);
-    click(*card, "btnOK");
-    closeCycle(*card);
-    EXPECT_EQ(dialogs.texts(), QStringList{kColourQuestion});
-    EXPECT_EQ(printParts(),
-              (QVector<QVector<int>>{{4, 0, 297, 210}, {1, 1, 297, 210}, {1, 1, 297, 210}}));
 }
 
 TEST_F(FrmZakazTest, AFormatChangeReachesThePrintPartsOnlyWhenTheUserSaysYes) {

@@ -3,11 +3,12 @@
 #include <QTemporaryDir>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "pdf_text.h"
 #include "reports/order_list.h"
 #include "reports/report_renderer.h"
 #include "support/temp_database.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ class OrderListTest : public ::testing::Test {
     }
 
     zel::testing::TempDatabase database;
-    TDM dm;
+    zelvan::Session session;
+    TDM dm{session};
 };
 
 TEST_F(OrderListTest, CurrentOrdersPrintEveryOrderInTheOrderShownWithCountAndSum) {

@@ -2,14 +2,14 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 // The general settings: the single OBSH row as DSetObsh holds it (the caller opens it
 // and puts it into edit mode, and commits by its refresh cycle after the window closes).

@@ -1,11 +1,13 @@
-#include "main/dm.h"
+#include "zelvan/dm.h"
 
 #include <cmath>
 
 #include "core/display_text.h"
+#include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "costing/rounding.h"
+#include "zelvan/session.h"
 
 namespace col = zel::col;
 
@@ -47,7 +49,7 @@ Dataset* TDM::editable(const QString& name, const QString& sql, const QString& t
     return dataset;
 }
 
-TDM::TDM(QObject* parent) : zel::DataModule(parent) {
+TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), session_(session) {
     DSetZakaz =
         editable("DSetZakaz", "select * from ZAKAZ where kod_archiv=0 order by data", "ZAKAZ");
     DSetArchiv = editable("DSetArchiv", "select * from ZAKAZ where kod_archiv=2 order by data",
@@ -132,10 +134,9 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
     DSetBig = addDataset("DSetBig", "select * from GOTIZD where kod_tip=2 order by wid desc");
     DSetClients = editable("DSetClients", "select * from KLIENT  order by name", "KLIENT");
     DSetProduct = editable("DSetProduct", "select * from PRODUCT order by name", "PRODUCT");
-    DSetTipMater = addDataset("DSetTipMater", "select * from TipMaterials  order by Name");
-    DSetMaterials =
-        addDataset("DSetMaterials", "select * from Materials  where KOD_TIP=:KOD  order by name");
-    DSetMaterials->setMaster(DSetTipMater);
+    const zel::MaterialDatasets catalogue = zel::addMaterialDatasets(*this);
+    DSetTipMater = catalogue.types;
+    DSetMaterials = catalogue.materials;
 
     setUpDefaults();
     setUpComputedFields();
@@ -169,7 +170,7 @@ void TDM::setUpDefaults() {
     DSetTechn->setNewRecordHandler(role(2));
 
     DSetMach->setNewRecordHandler(
-        [this](Dataset& row) { row.setValue(QStringLiteral("TIP"), machinePageIndex); });
+        [this](Dataset& row) { row.setValue(QStringLiteral("TIP"), session_.machinePageIndex); });
     const auto ofMachine = [this](Dataset& row) {
         row.setValue(QStringLiteral("KOD_MACH"), DSetMach->value(col::machine::KOD));
     };
@@ -181,8 +182,9 @@ void TDM::setUpDefaults() {
     });
     DSetDoPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 0); });
     DSetPosPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 1); });
-    DSetGotIzd->setNewRecordHandler(
-        [this](Dataset& row) { row.setValue(QStringLiteral("KOD_TIP"), formatPageIndex); });
+    DSetGotIzd->setNewRecordHandler([this](Dataset& row) {
+        row.setValue(QStringLiteral("KOD_TIP"), session_.formatPageIndex);
+    });
 }
 
 void TDM::setUpComputedFields() {

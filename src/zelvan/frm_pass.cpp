@@ -1,4 +1,4 @@
-#include "main/frm_pass.h"
+#include "zelvan/frm_pass.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/password_field.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 

@@ -1,4 +1,4 @@
-#include "main/frm_add_edit_user.h"
+#include "zelvan/frm_add_edit_user.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include "ui/db_actions.h"
 #include "ui/field_link.h"
 #include "ui/password_field.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 

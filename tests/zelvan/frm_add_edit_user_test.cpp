@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/frm_add_edit_user.h"
 #include "support/temp_database.h"
 #include "support/typing.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_add_edit_user.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -60,7 +63,8 @@ class UserEditorTest : public ::testing::Test {
     }
 
     zel::testing::TempDatabase database;
-    zelvan::TDM dm;
+    zelvan::Session session;
+    zelvan::TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
     QWidget window;
     zelvan::TfrmAddEditUser editor{dm, &window};

@@ -8,6 +8,7 @@
 namespace zelvan {
 
 using zel::Dataset;
+struct Session;
 
 // The data module of zelvan61: the connection, the transaction tsnRW and every dataset
 // of the order and reference tables under its name, with statements, master links,
@@ -15,13 +16,8 @@ using zel::Dataset;
 class TDM : public zel::DataModule {
     Q_OBJECT
   public:
-    explicit TDM(QObject* parent = nullptr);
-
-    // The page shown in the machine window (0 printing machines, 1..9 the other kinds)
-    // and in the constants window (0..2 the kinds of standard formats): new machines
-    // and formats take their kind from it.
-    int machinePageIndex = 0;
-    int formatPageIndex = 0;
+    // New machines and formats take their kind from the page `session` shows.
+    explicit TDM(const Session& session, QObject* parent = nullptr);
 
     // The usual refresh cycle of the main program: reopen the order list and the general
     // settings plus `extra`, and return to the order `kod`.
@@ -78,6 +74,8 @@ class TDM : public zel::DataModule {
     Dataset* DSetMaterials;
 
   private:
+    const Session& session_;
+
     Dataset* editable(const QString& name, const QString& sql, const QString& table,
                       bool keyedByGenerator = true);
     void setUpDefaults();

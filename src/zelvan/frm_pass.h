@@ -2,13 +2,14 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-#include "main/session.h"
+#include "zelvan/session.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
+
+class TDM;
 
 // The login window: a user name and password checked against USERS, and the
 // single-instance guard built on the clean-shutdown marker of root.cfg. It is a window

@@ -2,9 +2,8 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-#include "main/frm_add_edit_user.h"
-#include "main/session.h"
+#include "zelvan/frm_add_edit_user.h"
+#include "zelvan/session.h"
 
 class QGroupBox;
 class QPushButton;
@@ -13,7 +12,13 @@ namespace zel::ui {
 class DbGrid;
 }
 
+namespace zel {
+class Dataset;
+}
+
 namespace zelvan {
+
+class TDM;
 
 // The administrator's list of users in three groups by role, each with its grid and
 // its add, edit and delete buttons. Works on DSetAdmin, DSetMan and DSetTechn as the

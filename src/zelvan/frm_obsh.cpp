@@ -1,4 +1,4 @@
-#include "main/frm_obsh.h"
+#include "zelvan/frm_obsh.h"
 
 #include <QEvent>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 

@@ -9,12 +9,15 @@
 #include <QWindow>
 #include <memory>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/root_cfg.h"
-#include "main/frm_pass.h"
 #include "support/temp_database.h"
 #include "support/typing.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_pass.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -58,8 +61,8 @@ struct Workstation {
     QString name() const { return login.findChild<QLineEdit*>("edName_User")->text(); }
     QString password() const { return login.findChild<QLineEdit*>("edPass_User")->text(); }
 
-    TDM dm;
     Session session;
+    TDM dm{session};
     QWidget mainWindow;
     TfrmPass login{dm, session, &mainWindow};
     int programEnds = 0;

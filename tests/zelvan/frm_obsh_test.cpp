@@ -10,11 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
-#include "main/frm_obsh.h"
 #include "support/temp_database.h"
 #include "support/typing.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_obsh.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -74,7 +77,8 @@ class SettingsWindowTest : public ::testing::Test {
 
     zel::testing::TempDatabase database;
     QTemporaryDir files;
-    zelvan::TDM dm;
+    zelvan::Session session;
+    zelvan::TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
     zelvan::TfrmObsh settings{dm};
 };

@@ -29,6 +29,11 @@ struct Session {
     // An order the main window selects the next time it shows (after moves and the
     // archive's hand-back); invalid when none is pending.
     QVariant orderToShow;
+    // The page shown in the machine window (0 printing machines, 1..9 the other kinds)
+    // and in the constants window (0..2 the kinds of standard formats): new machines and
+    // formats take their kind from it.
+    int machinePageIndex = 0;
+    int formatPageIndex = 0;
     // Ends the program at once, without committing (the login's Cancel and the
     // single-instance guard). Tests replace it.
     std::function<void()> endProgram;

@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
-#include "main/frm_users.h"
 #include "support/temp_database.h"
 #include "support/typing.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/frm_users.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -66,8 +69,8 @@ class UsersWindowTest : public ::testing::Test {
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
     zel::testing::TempDatabase database;
-    zelvan::TDM dm;
     zelvan::Session session;
+    zelvan::TDM dm{session};
     zel::ui::ScriptedDialogs dialogs;
     TfrmUsers users{dm, session};
 };

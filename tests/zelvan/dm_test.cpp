@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/fb/statement.h"
-#include "main/dm.h"
 #include "support/temp_database.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class DmTest : public ::testing::Test {
     void execute(const QString& sql) { fb::Statement(dm.transaction(), sql).execute(); }
 
     zel::testing::TempDatabase database;
-    TDM dm;
+    zelvan::Session session;
+    TDM dm{session};
 };
 
 TEST_F(DmTest, EveryDatasetExistsUnderItsNameAndItsStatementRuns) {
@@ -89,8 +91,8 @@ TEST_F(DmTest, NewRowsGetTheirParentAndKindFromTheDataModule) {
     dm.DSetZakPrint->append();
     dm.DSetZakPrint->post();
     const int printPart = dm.DSetZakPrint->asInt("KOD");
-    dm.machinePageIndex = 6;
-    dm.formatPageIndex = 2;
+    session.machinePageIndex = 6;
+    session.formatPageIndex = 2;
 
     const DefaultCase cases[] = {
         {"DSetZakDop", "KOD_ZAKAZ", 12},
@@ -174,7 +176,8 @@ TEST_F(DmTest, DetailsFollowTheCurrentOrderAndPrintPart) {
 }
 
 TEST_F(DmTest, ARowPostedOnOneWorkstationIsSeenByAnotherAfterBothRefreshCycles) {
-    TDM other;
+    zelvan::Session otherSession;
+    TDM other{otherSession};
     other.connectTo(database.path());
     other.refresh(QVariant());
     dm.refresh(QVariant());

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include "main/dm.h"
-
 class QLineEdit;
 class QPushButton;
 
@@ -11,7 +9,13 @@ namespace zel::ui {
 class FieldLink;
 }
 
+namespace zel {
+class Dataset;
+}
+
 namespace zelvan {
+
+class TDM;
 
 // The editor of one user: name, password and its confirmation, on the new or the
 // current row of one role's dataset.

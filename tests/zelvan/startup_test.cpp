@@ -7,11 +7,12 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "main/dm.h"
-#include "main/startup.h"
 #include "support/bare_database.h"
 #include "support/temp_database.h"
 #include "ui/scripted_dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
+#include "zelvan/startup.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void writeRootCfg(const QTemporaryDir& folder, const QString& databasePath) {
 TEST(StartUp, MissingRootCfgSaysWhatTheFileHoldsAndHowToMakeADatabase) {
     QTemporaryDir folder;
     zel::ui::ScriptedDialogs dialogs;
-    zelvan::TDM dm;
+    zelvan::Session session;
+    zelvan::TDM dm{session};
     EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
     ASSERT_EQ(dialogs.texts().size(), 1);
     const QString text = dialogs.texts().first();
@@ -68,7 +70,8 @@ TEST(StartUp, RefusedDatabaseShowsTheReasonAfterTheUsualMessage) {
         c.make(path);
         writeRootCfg(folder, path);
         zel::ui::ScriptedDialogs dialogs;
-        zelvan::TDM dm;
+        zelvan::Session session;
+        zelvan::TDM dm{session};
         EXPECT_FALSE(zelvan::connectDataModule(dm, folder.path()));
         ASSERT_EQ(dialogs.texts().size(), 1);
         const QString text = dialogs.texts().first();

@@ -1,8 +1,8 @@
-#include "main/startup.h"
+#include "zelvan/startup.h"
 
 #include "core/fb/error.h"
-#include "main/dm.h"
 #include "ui/dialogs.h"
+#include "zelvan/dm.h"
 
 namespace zelvan {
 

@@ -1,4 +1,4 @@
-#include "main/frm_users.h"
+#include "zelvan/frm_users.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "zelvan/dm.h"
 
 namespace col = zel::col;
 
