@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <functional>
 
+#include "core/schema/columns.h"
 #include "orders/order_heading.h"
 #include "ui/dialogs.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 namespace {
@@ -32,8 +35,8 @@ void carryChanges(TDM& dm, const CalculatedHeading& shown, QWidget* parent) {
         Dialogs::askYesNo(parent, QStringLiteral("Был изменен формат издания! Изменить ли его в "
                                                  "калькуляции?")) == Answer::Yes) {
         changeEachPart(parts, [&parts, &now](int) {
-            parts.setValue(QStringLiteral("LENIZD"), now.len);
-            parts.setValue(QStringLiteral("WIDIZD"), now.wid);
+            parts.setValue(col::zakprint::LENIZD, now.len);
+            parts.setValue(col::zakprint::WIDIZD, now.wid);
         });
     }
     if ((now.pleft != shown.pleft || now.pright != shown.pright || now.pleft2 != shown.pleft2 ||
@@ -41,8 +44,8 @@ void carryChanges(TDM& dm, const CalculatedHeading& shown, QWidget* parent) {
         Dialogs::askYesNo(parent, QStringLiteral("Была изменена красочность издания! Изменить "
                                                  "ли его в калькуляции?")) == Answer::Yes) {
         changeEachPart(parts, [&parts, &now](int row) {
-            parts.setValue(QStringLiteral("PAINTLEFT"), row == 0 ? now.pleft : now.pleft2);
-            parts.setValue(QStringLiteral("PAINTRIGHT"), row == 0 ? now.pright : now.pright2);
+            parts.setValue(col::zakprint::PAINTLEFT, row == 0 ? now.pleft : now.pleft2);
+            parts.setValue(col::zakprint::PAINTRIGHT, row == 0 ? now.pright : now.pright2);
         });
     }
 }
@@ -50,26 +53,25 @@ void carryChanges(TDM& dm, const CalculatedHeading& shown, QWidget* parent) {
 }  // namespace
 
 CalculatedHeading calculatedHeading(const zel::Dataset& zakaz) {
-    return {zakaz.asInt(QStringLiteral("LEN")),    zakaz.asInt(QStringLiteral("WID")),
-            zakaz.asInt(QStringLiteral("PLEFT")),  zakaz.asInt(QStringLiteral("PRIGHT")),
-            zakaz.asInt(QStringLiteral("PLEFT2")), zakaz.asInt(QStringLiteral("PRIGHT2"))};
+    return {zakaz.asInt(col::zakaz::LEN),    zakaz.asInt(col::zakaz::WID),
+            zakaz.asInt(col::zakaz::PLEFT),  zakaz.asInt(col::zakaz::PRIGHT),
+            zakaz.asInt(col::zakaz::PLEFT2), zakaz.asInt(col::zakaz::PRIGHT2)};
 }
 
 QVariant storeOrderHeading(zel::Dataset& zakaz, const Session& session, bool adding,
                            const QDate& date) {
     zakaz.edit();
     if (adding) {
-        zakaz.setValue(QStringLiteral("KOD_ARCHIV"), session.listIndex);
-        zakaz.setValue(QStringLiteral("DATA"), QDateTime(date, QTime::currentTime()));
-        zakaz.setValue(QStringLiteral("NAMEMANAGER"), session.user.name);
-        zakaz.setValue(QStringLiteral("KODMANAGER"), session.user.kodUser);
+        zakaz.setValue(col::zakaz::KOD_ARCHIV, session.listIndex);
+        zakaz.setValue(col::zakaz::DATA, QDateTime(date, QTime::currentTime()));
+        zakaz.setValue(col::zakaz::NAMEMANAGER, session.user.name);
+        zakaz.setValue(col::zakaz::KODMANAGER, session.user.kodUser);
     } else {
-        const QTime time = zakaz.value(QStringLiteral("DATA")).toDateTime().time();
-        zakaz.setValue(QStringLiteral("DATA"),
-                       QDateTime(date, time.isValid() ? time : QTime(0, 0)));
+        const QTime time = zakaz.value(col::zakaz::DATA).toDateTime().time();
+        zakaz.setValue(col::zakaz::DATA, QDateTime(date, time.isValid() ? time : QTime(0, 0)));
     }
     zakaz.post();
-    const QVariant kod = zakaz.value(QStringLiteral("KOD"));
+    const QVariant kod = zakaz.value(col::zakaz::KOD);
     normaliseHeading(zakaz);
     return kod;
 }

@@ -1,5 +1,6 @@
 #include "zelvan/working_list.h"
 
+#include "core/schema/columns.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -26,7 +27,7 @@ void sortWorkingList(TDM& dm, const Session& session, const QString& field) {
     dm.DSetZakaz->setSelectSql(workingListSql(session, field));
     dm.DSetZakaz->open();
     if (kod.isValid()) {
-        dm.DSetZakaz->locate(QStringLiteral("KOD"), kod);
+        dm.DSetZakaz->locate(zel::col::zakaz::KOD, kod);
     }
 }
 
