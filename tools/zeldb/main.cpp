@@ -9,6 +9,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/io_error_text.h"
+#include "core/program_start.h"
 #include "core/schema/create_database.h"
 #include "core/schema/schema.h"
 #include "core/termination_signals.h"
@@ -117,6 +118,7 @@ int create(const QString& location, bool demo) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    zel::startInRussian(app);
     zel::catchTerminationSignals();
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("schema") && arguments.size() == 1) {
