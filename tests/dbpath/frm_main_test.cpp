@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,12 +11,15 @@
 #include "dbpath/frm_main.h"
 #include "support/bare_database.h"
 #include "support/temp_database.h"
+#include "support/widget_driver.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
 
 namespace {
 
 using zel::dbpath::TfrmMain;
+using zel::testing::child;
+using zel::testing::click;
 using zel::ui::Answer;
 using zel::ui::ScriptedDialogs;
 
@@ -38,11 +40,7 @@ class ZelbaseTest : public ::testing::Test {
         return window;
     }
     static zel::ui::RadioGroup* kind(TfrmMain& w) {
-        return w.findChild<zel::ui::RadioGroup*>("RadioGroup1");
-    }
-    static QLineEdit* edit(TfrmMain& w, const char* name) { return w.findChild<QLineEdit*>(name); }
-    static QPushButton* button(TfrmMain& w, const char* name) {
-        return w.findChild<QPushButton*>(name);
+        return child<zel::ui::RadioGroup>(w, "RadioGroup1");
     }
 
     QTemporaryDir dir;
@@ -54,25 +52,25 @@ TEST_F(ZelbaseTest, ShowsARemoteLocationWithoutTheColon) {
     auto w = open();
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Путь к БД"));
     EXPECT_EQ(kind(*w)->itemIndex(), TfrmMain::kRemote);
-    EXPECT_EQ(edit(*w, "Edit1")->text(), "db-server");
-    EXPECT_TRUE(edit(*w, "Edit1")->isEnabled());
-    EXPECT_EQ(edit(*w, "Edit2")->text(), "/srv/zelvan.gdb");
+    EXPECT_EQ(child<QLineEdit>(*w, "Edit1")->text(), "db-server");
+    EXPECT_TRUE(child<QLineEdit>(*w, "Edit1")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(*w, "Edit2")->text(), "/srv/zelvan.gdb");
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
 TEST_F(ZelbaseTest, DropsTheLastCharacterOfLineOneWhateverItIs) {
     writeCfg("server\r\n/p.gdb\r\n");
     auto w = open();
-    EXPECT_EQ(edit(*w, "Edit1")->text(), "serve");
+    EXPECT_EQ(child<QLineEdit>(*w, "Edit1")->text(), "serve");
 }
 
 TEST_F(ZelbaseTest, LocalLocationDisablesTheServerField) {
     writeCfg("\r\n/srv/zelvan.gdb\r\n");
     auto w = open();
     EXPECT_EQ(kind(*w)->itemIndex(), TfrmMain::kLocal);
-    EXPECT_FALSE(edit(*w, "Edit1")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(*w, "Edit1")->isEnabled());
     kind(*w)->setItemIndex(TfrmMain::kRemote);
-    EXPECT_TRUE(edit(*w, "Edit1")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(*w, "Edit1")->isEnabled());
 }
 
 TEST_F(ZelbaseTest, UnreadableFileIsReportedInRussianAndTheWindowOpensEmptyAndLocal) {
@@ -98,8 +96,8 @@ TEST_F(ZelbaseTest, UnreadableFileIsReportedInRussianAndTheWindowOpensEmptyAndLo
         EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]{3,} [a-z]{2,}")))
             << text.toStdString();
         EXPECT_EQ(kind(w)->itemIndex(), TfrmMain::kLocal);
-        EXPECT_TRUE(edit(w, "Edit1")->text().isEmpty());
-        EXPECT_TRUE(edit(w, "Edit2")->text().isEmpty());
+        EXPECT_TRUE(child<QLineEdit>(w, "Edit1")->text().isEmpty());
+        EXPECT_TRUE(child<QLineEdit>(w, "Edit2")->text().isEmpty());
     }
 }
 
@@ -108,8 +106,8 @@ TEST_F(ZelbaseTest, EscapeActsAsCancel) {
     auto w = open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    edit(*w, "Edit2")->setText("/other.gdb");
-    QTest::keyClick(edit(*w, "Edit2"), Qt::Key_Escape);
+    child<QLineEdit>(*w, "Edit2")->setText("/other.gdb");
+    QTest::keyClick(child<QLineEdit>(*w, "Edit2"), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(cfgBytes(), QByteArray("srv:\r\n/p.gdb\r\n1491\r\n"));
 }
@@ -117,9 +115,9 @@ TEST_F(ZelbaseTest, EscapeActsAsCancel) {
 TEST_F(ZelbaseTest, OkWritesExactlyTwoLinesAndDropsTheMarker) {
     writeCfg("old:\r\n/old.gdb\r\n1491\r\n");
     auto w = open();
-    edit(*w, "Edit1")->setText("new-host");
-    edit(*w, "Edit2")->setText(QString::fromUtf8("/базы/новая.gdb"));
-    button(*w, "Button1")->click();
+    child<QLineEdit>(*w, "Edit1")->setText("new-host");
+    child<QLineEdit>(*w, "Edit2")->setText(QString::fromUtf8("/базы/новая.gdb"));
+    click(*w, "Button1");
     EXPECT_EQ(cfgBytes(),
               QByteArray("new-host:\r\n/\xE1\xE0\xE7\xFB/\xED\xEE\xE2\xE0\xFF.gdb\r\n"));
     EXPECT_FALSE(w->isVisible());
@@ -128,7 +126,7 @@ TEST_F(ZelbaseTest, OkWritesExactlyTwoLinesAndDropsTheMarker) {
 TEST_F(ZelbaseTest, SavingUnchangedWritesTheSameLineOneBack) {
     writeCfg("srv:\r\n/p.gdb\r\n1491\r\n");
     auto w = open();
-    button(*w, "Button1")->click();
+    click(*w, "Button1");
     EXPECT_EQ(cfgBytes(), QByteArray("srv:\r\n/p.gdb\r\n"));
 }
 
@@ -136,7 +134,7 @@ TEST_F(ZelbaseTest, LocalOkWritesAnEmptyLineOneEvenWithServerText) {
     writeCfg("srv:\r\n/p.gdb\r\n");
     auto w = open();
     kind(*w)->setItemIndex(TfrmMain::kLocal);
-    button(*w, "Button1")->click();
+    click(*w, "Button1");
     EXPECT_EQ(cfgBytes(), QByteArray("\r\n/p.gdb\r\n"));
 }
 
@@ -144,7 +142,7 @@ TEST_F(ZelbaseTest, OkWithTheFileGoneReportsItWritesNothingAndStays) {
     writeCfg("\r\n/p.gdb\r\n");
     auto w = open();
     QFile::remove(dir.filePath("root.cfg"));
-    button(*w, "Button1")->click();
+    click(*w, "Button1");
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
     EXPECT_FALSE(QFile::exists(dir.filePath("root.cfg")));
@@ -154,8 +152,8 @@ TEST_F(ZelbaseTest, OkWithTheFileGoneReportsItWritesNothingAndStays) {
 TEST_F(ZelbaseTest, CancelClosesWithoutWriting) {
     writeCfg("srv:\r\n/p.gdb\r\n1491\r\n");
     auto w = open();
-    edit(*w, "Edit2")->setText("/other.gdb");
-    button(*w, "Button2")->click();
+    child<QLineEdit>(*w, "Edit2")->setText("/other.gdb");
+    click(*w, "Button2");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(cfgBytes(), QByteArray("srv:\r\n/p.gdb\r\n1491\r\n"));
 }
@@ -163,30 +161,30 @@ TEST_F(ZelbaseTest, CancelClosesWithoutWriting) {
 TEST_F(ZelbaseTest, BrowsingOffersGdbAndFdbAndCancelKeepsThePath) {
     writeCfg("\r\n/p.gdb\r\n");
     auto w = open();
-    button(*w, "Button4")->click();
+    click(*w, "Button4");
     ASSERT_EQ(dialogs.fileRequests().size(), 1);
     EXPECT_TRUE(dialogs.fileRequests().first().filter.contains("*.gdb"));
     EXPECT_TRUE(dialogs.fileRequests().first().filter.contains("*.fdb"));
-    EXPECT_EQ(edit(*w, "Edit2")->text(), "/p.gdb");
+    EXPECT_EQ(child<QLineEdit>(*w, "Edit2")->text(), "/p.gdb");
 
     dialogs.chooseFileNext("/data/chosen.fdb");
-    button(*w, "Button4")->click();
-    EXPECT_EQ(edit(*w, "Edit2")->text(), "/data/chosen.fdb");
+    click(*w, "Button4");
+    EXPECT_EQ(child<QLineEdit>(*w, "Edit2")->text(), "/data/chosen.fdb");
 }
 
 TEST_F(ZelbaseTest, TestReportsSuccessAndFailureFromTheTypedTextsOnly) {
     zel::testing::TempDatabase database;
     writeCfg("\r\n/nowhere/in/the/file.gdb\r\n");
     auto w = open();
-    edit(*w, "Edit2")->setText(database.path());
-    button(*w, "Button3")->click();
-    button(*w, "Button3")->click();  // the second test closes the first connection first
+    child<QLineEdit>(*w, "Edit2")->setText(database.path());
+    click(*w, "Button3");
+    click(*w, "Button3");  // the second test closes the first connection first
     EXPECT_EQ(dialogs.texts(), QStringList({QString::fromUtf8("Успешное соединение!!!"),
                                             QString::fromUtf8("Успешное соединение!!!")}));
     EXPECT_TRUE(w->isTestConnected());
 
-    edit(*w, "Edit2")->setText(dir.filePath("absent.fdb"));
-    button(*w, "Button3")->click();
+    child<QLineEdit>(*w, "Edit2")->setText(dir.filePath("absent.fdb"));
+    click(*w, "Button3");
     EXPECT_EQ(dialogs.texts().last(), QString::fromUtf8("Нет соеденения с БД!!!"));
     EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Warning);
     EXPECT_FALSE(w->isTestConnected());
@@ -208,8 +206,8 @@ TEST_F(ZelbaseTest, TestRefusesADatabaseTheProgramsCannotWorkWith) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString("bare%1.fdb").arg(c.dialect));
         zel::testing::createBareDatabase(path, c.dialect);
-        edit(*w, "Edit2")->setText(path);
-        button(*w, "Button3")->click();
+        child<QLineEdit>(*w, "Edit2")->setText(path);
+        click(*w, "Button3");
         const QStringList lines = dialogs.texts().last().split('\n');
         EXPECT_EQ(lines.first(), QString::fromUtf8("Нет соеденения с БД!!!"));
         EXPECT_TRUE(dialogs.texts().last().contains(QString::fromUtf8(c.reason)))

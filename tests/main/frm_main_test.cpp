@@ -17,7 +17,9 @@
 #include "main/program.h"
 #include "orders/frm_zakaz.h"
 #include "reports/scripted_preview.h"
+#include "support/data_module_fixture.h"
 #include "support/temp_database.h"
+#include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
@@ -29,14 +31,14 @@
 
 namespace {
 
+using zel::testing::child;
 using zelvan::TDM;
 using zelvan::TfrmMain;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public zelvan::testing::DataModuleTest {
   protected:
     void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
+        DataModuleTest::SetUp();
         // Orders 1..3 of manager 2, order 4 of manager 3, order 5 without a manager;
         // order 6 is an estimate of manager 2.
         for (const char* row : {"(1, 0, '2026-12-03 10:00:00', 'Б', 2, 300)",
@@ -45,16 +47,12 @@ class MainWindowTest : public ::testing::Test {
                                 "(4, 0, '2026-12-04 10:00:00', 'Г', 3, 400)",
                                 "(5, 0, '2026-12-05 10:00:00', 'Д', 0, 500)",
                                 "(6, 1, '2026-12-06 10:00:00', 'Е', 2, 600)"}) {
-            fb::Statement(
-                dm.transaction(),
-                QStringLiteral(
-                    "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NAMEORG, KODMANAGER, STOIM) "
-                    "values %1")
-                    .arg(QString::fromUtf8(row)))
-                .execute();
+            execute(QStringLiteral(
+                        "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NAMEORG, KODMANAGER, STOIM) "
+                        "values %1")
+                        .arg(QString::fromUtf8(row)));
         }
-        dm.transaction().commit();
-        dm.transaction().start();
+        commit();
         session.startFolder = folder.path();
         writeCfg("\r\n" + database.path().toUtf8() + "\r\n");
     }
@@ -70,7 +68,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     std::unique_ptr<TfrmMain> login(int role, int kodUser) {
-        session.user = {role, kodUser, QStringLiteral("Тест")};
+        logIn(role, kodUser, QStringLiteral("Тест"));
         auto window =
             std::make_unique<TfrmMain>(dm, session, zel::DatabaseLocation{"", database.path()});
         window->showAfterLogin();
@@ -93,11 +91,7 @@ class MainWindowTest : public ::testing::Test {
         return window.action(action)->isEnabled();
     }
 
-    zel::testing::TempDatabase database;
     QTemporaryDir folder;
-    zelvan::Session session;
-    TDM dm{session};
-    zel::ui::ScriptedDialogs dialogs;
 };
 
 TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
@@ -129,8 +123,7 @@ TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
 TEST_F(MainWindowTest, TitleClicksSortUntilTheNextRebuildAndKeepTheCurrentOrder) {
     auto window = login(zelvan::kAdministrator, 1);
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 1));
-    auto* grid = window->findChild<zel::ui::DbGrid*>("dbgrZakaz");
-    ASSERT_NE(grid, nullptr);
+    auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
     emit grid->titleClicked("NAMEORG");
     EXPECT_EQ(listedKeys(), QList<int>({3, 1, 2, 4}));
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
@@ -165,7 +158,7 @@ TEST_F(MainWindowTest, RoleRulesHideTheSettingsMenuAndTheOrderActions) {
 // What the tool bar shows, separators as "|": never one first, last or two together.
 QString shownToolBar(TfrmMain& window) {
     QStringList shown;
-    for (QAction* item : window.findChild<QToolBar*>("ToolBar1")->actions()) {
+    for (QAction* item : child<QToolBar>(window, "ToolBar1")->actions()) {
         if (item->isVisible()) {
             shown.append(item->isSeparator() ? QStringLiteral("|") : item->objectName());
         }
@@ -184,7 +177,7 @@ TEST_F(MainWindowTest, EveryRoleAndListGetsATidyToolBarOfEqualPictures) {
             EXPECT_FALSE(shown.endsWith('|')) << shown.toStdString();
             EXPECT_FALSE(shown.contains("| |")) << shown.toStdString();
             EXPECT_TRUE(shown.contains('|')) << shown.toStdString();
-            for (QAction* item : window->findChild<QToolBar*>("ToolBar1")->actions()) {
+            for (QAction* item : child<QToolBar>(*window, "ToolBar1")->actions()) {
                 if (!item->isSeparator() && qobject_cast<QWidgetAction*>(item) == nullptr) {
                     EXPECT_FALSE(item->icon().pixmap(QSize(24, 24)).isNull())
                         << item->objectName().toStdString();
@@ -195,13 +188,10 @@ TEST_F(MainWindowTest, EveryRoleAndListGetsATidyToolBarOfEqualPictures) {
 }
 
 TEST_F(MainWindowTest, TheListShowsMoneyAsOnPaper) {
-    fb::Statement(dm.transaction(),
-                  "update ZAKAZ set STOIM = 212210.98, EXEMP = 212.2, TIRAZ = 1000 where KOD = 2")
-        .execute();
-    dm.transaction().commit();
-    dm.transaction().start();
+    execute("update ZAKAZ set STOIM = 212210.98, EXEMP = 212.2, TIRAZ = 1000 where KOD = 2");
+    commit();
     auto window = login(zelvan::kAdministrator, 1);
-    const auto* grid = window->findChild<zel::ui::DbGrid*>("dbgrZakaz");
+    const auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
     const auto* model = grid->datasetModel();
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
     const int row = dm.DSetZakaz->currentRow();
@@ -233,7 +223,7 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
     EXPECT_FALSE(visible(*window, "VTekush"));
     EXPECT_FALSE(visible(*window, "CopyZakaz"));
 
-    window->findChild<zel::ui::RadioGroup*>("RadioGroup1")
+    child<zel::ui::RadioGroup>(*window, "RadioGroup1")
         ->setItemIndex(1);  // estimates: none of manager 3
     EXPECT_EQ(session.listIndex, 1);
     for (const char* name :
@@ -245,7 +235,7 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
     EXPECT_TRUE(visible(*window, "CopyZakaz"));
     EXPECT_FALSE(visible(*window, "VRaschet"));
 
-    window->findChild<zel::ui::RadioGroup*>("RadioGroup1")->setItemIndex(0);
+    child<zel::ui::RadioGroup>(*window, "RadioGroup1")->setItemIndex(0);
     EXPECT_TRUE(enabled(*window, "EditZakaz"));
     EXPECT_TRUE(visible(*window, "VRaschet"));
 }
@@ -260,7 +250,7 @@ TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
         shown = card.isVisible();
         card.reject();
     });
-    emit window->findChild<zel::ui::DbGrid*>("dbgrZakaz")->rowDoubleClicked();
+    emit child<zel::ui::DbGrid>(*window, "dbgrZakaz")->rowDoubleClicked();
     EXPECT_TRUE(shown);
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
 }

@@ -254,8 +254,8 @@ TEST_F(EditionDirectoryTest, SearchesByNameOnlyAndSortsByItsColumns) {
     EXPECT_EQ(window.findChild<QLineEdit*>("edRNN"), nullptr);
     ASSERT_NE(window.findChild<DbGrid*>("dbgrIzd"), nullptr);
 
-    window.findChild<QLineEdit*>("edName")->setText(QStringLiteral("бу"));
-    window.findChild<QPushButton*>("btnForwName")->click();
+    child<QLineEdit>(window, "edName")->setText(QStringLiteral("бу"));
+    child<QPushButton>(window, "btnForwName")->click();
     EXPECT_EQ(dm.DSetProduct->value("KOD").toInt(), 1);
 
     window.sortBy("NOTE");

@@ -6,16 +6,13 @@
 #include "pdf_text.h"
 #include "reports/order_list.h"
 #include "reports/report_renderer.h"
-#include "support/temp_database.h"
-#include "zelvan/dm.h"
-#include "zelvan/session.h"
+#include "support/data_module_fixture.h"
 
 namespace {
 
 using zel::reports::buildOrderList;
 using zel::reports::ReportDocument;
 using zel::reports::ReportRenderer;
-using zelvan::TDM;
 
 const QString kNbsp = QStringLiteral("\u00A0");
 
@@ -30,11 +27,10 @@ QString plainSpaces(QString text) {
     return text.replace(kNbsp, QStringLiteral(" "));
 }
 
-class OrderListTest : public ::testing::Test {
+class OrderListTest : public zelvan::testing::DataModuleTest {
   protected:
     void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
+        DataModuleTest::SetUp();
         execute("update OBSH set NAMEORG = 'ООО \"Печатный двор\"', OSNVAL = 'руб.'");
         execute(
             "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, RENT, "
@@ -56,22 +52,15 @@ class OrderListTest : public ::testing::Test {
         execute(
             "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NAMEORG, STOIM, KODMANAGER) "
             "values (5, 2, '2023-01-01 10:00:00', 'Архивный', 99, 2)");
-        dm.transaction().commit();
-        dm.transaction().start();
+        commit();
         dm.DSetObsh->open();
     }
-
-    void execute(const QString& sql) { fb::Statement(dm.transaction(), sql).execute(); }
 
     void showList(int list) {
         dm.DSetZakaz->setSelectSql(
             QStringLiteral("select * from ZAKAZ where kod_archiv=%1 order by data").arg(list));
         dm.DSetZakaz->open();
     }
-
-    zel::testing::TempDatabase database;
-    zelvan::Session session;
-    TDM dm{session};
 };
 
 TEST_F(OrderListTest, CurrentOrdersPrintEveryOrderInTheOrderShownWithCountAndSum) {
@@ -156,8 +145,7 @@ class LongOrderListTest : public OrderListTest {
             insert.setParameter("NUM", QString::number(order));
             insert.execute();
         }
-        dm.transaction().commit();
-        dm.transaction().start();
+        commit();
         dm.DSetObsh->open();
         showList(0);
     }

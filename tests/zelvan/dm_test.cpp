@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "core/fb/statement.h"
-#include "support/temp_database.h"
-#include "zelvan/dm.h"
-#include "zelvan/session.h"
+#include "support/data_module_fixture.h"
 
 namespace {
 
 using zel::Dataset;
 using zelvan::TDM;
 
-class DmTest : public ::testing::Test {
+class DmTest : public zelvan::testing::DataModuleTest {
   protected:
     void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
+        DataModuleTest::SetUp();
         execute(
             "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NAMEIZD, KODMANAGER, PLEFT, PRIGHT, PAINT) "
             "values (11, 0, '2026-12-01 10:00:00', 'Каталог', 2, 4, 0, '5+5')");
@@ -27,15 +23,8 @@ class DmTest : public ::testing::Test {
             "values (13, 2, '2026-10-02 10:00:00', 2, 4, 0)");
         execute("insert into MACHINE (KOD, TIP, NAME) values (501, 0, 'GTO 52')");
         execute("insert into PRILADKA (KOD, NAME) values (601, 'Резка')");
-        dm.transaction().commit();
-        dm.transaction().start();
+        commit();
     }
-
-    void execute(const QString& sql) { fb::Statement(dm.transaction(), sql).execute(); }
-
-    zel::testing::TempDatabase database;
-    zelvan::Session session;
-    TDM dm{session};
 };
 
 TEST_F(DmTest, EveryDatasetExistsUnderItsNameAndItsStatementRuns) {

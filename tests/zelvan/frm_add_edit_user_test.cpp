@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -8,24 +7,25 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
-#include "support/temp_database.h"
+#include "support/data_module_fixture.h"
 #include "support/typing.h"
-#include "ui/scripted_dialogs.h"
-#include "zelvan/dm.h"
+#include "support/widget_driver.h"
+#include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_add_edit_user.h"
-#include "zelvan/session.h"
 
 namespace {
 
 using Mode = zelvan::TfrmAddEditUser::Mode;
 using zel::DatasetState;
+using zel::testing::child;
+using zel::testing::click;
+using zel::testing::retype;
 using zel::ui::DialogKind;
 
-class UserEditorTest : public ::testing::Test {
+class UserEditorTest : public zelvan::testing::DataModuleTest {
   protected:
     void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
+        DataModuleTest::SetUp();
         execute(
             "insert into USERS (KOD_USER, NAME_USER, PASS_USER, TIP_USER) values (1, 'admin', "
             "'admin', 0)");
@@ -34,17 +34,9 @@ class UserEditorTest : public ::testing::Test {
             "'1111', 1)");
         execute("set generator USERS_KOD_USER_GEN to 2");
         // What the users window's opener does: a refresh cycle opening the role lists.
-        dm.refresh(QVariant(), {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers});
+        zelvan::enterDialogCycle(dm, {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers},
+                                 QVariant());
         window.show();
-    }
-
-    void execute(const char* sql) {
-        fb::Statement(dm.transaction(), QString::fromUtf8(sql)).execute();
-    }
-    QVariant selectValue(const char* sql) {
-        fb::Statement select(dm.transaction(), QString::fromUtf8(sql));
-        select.execute();
-        return select.value(0);
     }
 
     // Starts the editor in a mode and shows it, as the users window does.
@@ -52,20 +44,9 @@ class UserEditorTest : public ::testing::Test {
         ASSERT_TRUE(editor.start(mode));
         editor.open();
     }
-    QLineEdit* edit(const char* name) { return editor.findChild<QLineEdit*>(name); }
-    QPushButton* ok() { return editor.findChild<QPushButton*>("BitBtn1"); }
-    void retype(const char* name, const QString& text) {
-        edit(name)->selectAll();
-        if (text.isEmpty()) {
-            edit(name)->del();
-        }
-        zel::testing::typeText(edit(name), text);
-    }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(editor, name); }
+    QPushButton* ok() { return child<QPushButton>(editor, "BitBtn1"); }
 
-    zel::testing::TempDatabase database;
-    zelvan::Session session;
-    zelvan::TDM dm{session};
-    zel::ui::ScriptedDialogs dialogs;
     QWidget window;
     zelvan::TfrmAddEditUser editor{dm, &window};
 };
@@ -92,9 +73,9 @@ TEST_F(UserEditorTest, OkNeedsANameAndThePasswordTypedTwiceAlike) {
     EXPECT_FALSE(ok()->isEnabled());
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.name) + "/" + each.password + "/" + each.confirmation);
-        retype("DBEdit1", QString::fromUtf8(each.name));
-        retype("DBEdit2", QString::fromUtf8(each.password));
-        retype("Edit1", QString::fromUtf8(each.confirmation));
+        retype(editor, "DBEdit1", QString::fromUtf8(each.name));
+        retype(editor, "DBEdit2", QString::fromUtf8(each.password));
+        retype(editor, "Edit1", QString::fromUtf8(each.confirmation));
         EXPECT_EQ(ok()->isEnabled(), each.enabled);
     }
 }
@@ -103,19 +84,19 @@ TEST_F(UserEditorTest, PasswordAndConfirmationShowAsStars) {
     start(Mode::EditMan);
     EXPECT_EQ(edit("DBEdit2")->displayText(), "****");  // "1111" as stored
     EXPECT_EQ(edit("Edit1")->displayText(), "****");
-    retype("Edit1", QString::fromUtf8("пароль"));
+    retype(editor, "Edit1", QString::fromUtf8("пароль"));
     EXPECT_EQ(edit("Edit1")->displayText(), "******");
 }
 
 TEST_F(UserEditorTest, ThePasswordTakesTenCharactersSoALongerConfirmationNeverMatches) {
     start(Mode::AddTechn);
-    retype("DBEdit1", QString::fromUtf8("Петров"));
-    retype("DBEdit2", "12345678901");
-    retype("Edit1", "12345678901");
+    retype(editor, "DBEdit1", QString::fromUtf8("Петров"));
+    retype(editor, "DBEdit2", "12345678901");
+    retype(editor, "Edit1", "12345678901");
     EXPECT_EQ(edit("DBEdit2")->text(), QString("1234567890"));
     EXPECT_EQ(dm.DSetTechn->asString("PASS_USER"), QString("1234567890"));
     EXPECT_FALSE(ok()->isEnabled());
-    retype("DBEdit1", QString(40, QChar('n')));
+    retype(editor, "DBEdit1", QString(40, QChar('n')));
     EXPECT_EQ(dm.DSetTechn->asString("NAME_USER").size(), 32);
 }
 
@@ -129,7 +110,7 @@ TEST_F(UserEditorTest, AddingPostsANewUserOfTheGroupsRole) {
     zel::testing::typeText(edit("DBEdit1"), QString::fromUtf8("Петров"));
     zel::testing::typeText(edit("DBEdit2"), "3333");
     zel::testing::typeText(edit("Edit1"), "3333");
-    QTest::mouseClick(ok(), Qt::LeftButton);
+    click(editor, "BitBtn1");
 
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(dm.DSetTechn->state(), DatasetState::Browse);
@@ -148,9 +129,9 @@ TEST_F(UserEditorTest, EditingStartsWithTheConfirmationFilledAndPostsTheChange) 
     EXPECT_EQ(edit("Edit1")->text(), QString("1111"));
     EXPECT_TRUE(ok()->isEnabled());
 
-    retype("DBEdit2", "2222");
+    retype(editor, "DBEdit2", "2222");
     EXPECT_FALSE(ok()->isEnabled());
-    retype("Edit1", "2222");
+    retype(editor, "Edit1", "2222");
     QTest::keyClick(edit("Edit1"), Qt::Key_Return);
 
     EXPECT_FALSE(editor.isVisible());
@@ -162,13 +143,13 @@ TEST_F(UserEditorTest, EditingStartsWithTheConfirmationFilledAndPostsTheChange) 
 TEST_F(UserEditorTest, CancelDropsANewRowOrTheEdits) {
     start(Mode::AddAdmin);
     zel::testing::typeText(edit("DBEdit1"), QString::fromUtf8("Лишний"));
-    QTest::mouseClick(editor.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    click(editor, "BitBtn2");
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(dm.DSetAdmin->state(), DatasetState::Browse);
     EXPECT_EQ(dm.DSetAdmin->recordCount(), 1);
 
     start(Mode::EditAdmin);
-    retype("DBEdit1", QString::fromUtf8("root"));
+    retype(editor, "DBEdit1", QString::fromUtf8("root"));
     QTest::keyClick(edit("DBEdit1"), Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(dm.DSetAdmin->asString("NAME_USER"), QString("admin"));
@@ -185,7 +166,7 @@ TEST_F(UserEditorTest, TheModeChoosesTheDatasetTheFieldsWriteTo) {
     start(Mode::EditMan);
     EXPECT_EQ(editor.dataset(), dm.DSetMan);
     EXPECT_EQ(edit("DBEdit1")->text(), QString::fromUtf8("Иванова"));
-    retype("DBEdit1", QString::fromUtf8("Иванова-Петрова"));
+    retype(editor, "DBEdit1", QString::fromUtf8("Иванова-Петрова"));
     EXPECT_EQ(dm.DSetMan->asString("NAME_USER"), QString::fromUtf8("Иванова-Петрова"));
     EXPECT_EQ(dm.DSetAdmin->state(), DatasetState::Browse);
     EXPECT_EQ(dm.DSetAdmin->asString("NAME_USER"), QString("admin"));
@@ -207,9 +188,9 @@ TEST_F(UserEditorTest, ALockConflictOnOkShowsTheServersTextAndKeepsTheEditOpen) 
         .execute();
 
     start(Mode::EditMan);
-    retype("DBEdit2", "2222");
-    retype("Edit1", "2222");
-    QTest::mouseClick(ok(), Qt::LeftButton);
+    retype(editor, "DBEdit2", "2222");
+    retype(editor, "Edit1", "2222");
+    click(editor, "BitBtn1");
 
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().kind, DialogKind::Error);
@@ -221,7 +202,7 @@ TEST_F(UserEditorTest, ALockConflictOnOkShowsTheServersTextAndKeepsTheEditOpen) 
 
     // Once the other workstation lets go, the same OK goes through.
     otherTransaction.rollback();
-    QTest::mouseClick(ok(), Qt::LeftButton);
+    click(editor, "BitBtn1");
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(selectValue("select PASS_USER from USERS where KOD_USER = 2").toString(),
               QString("2222"));

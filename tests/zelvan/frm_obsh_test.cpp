@@ -1,63 +1,51 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/fb/connection.h"
 #include "core/fb/statement.h"
-#include "support/temp_database.h"
-#include "support/typing.h"
-#include "ui/scripted_dialogs.h"
-#include "zelvan/dm.h"
+#include "support/data_module_fixture.h"
+#include "support/widget_driver.h"
+#include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
-#include "zelvan/session.h"
 
 namespace {
 
+using zel::testing::child;
+using zel::testing::click;
+using zel::testing::retype;
 using zel::ui::Answer;
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public zelvan::testing::DataModuleTest {
   protected:
     void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
-        fb::Statement(dm.transaction(),
-                      QString::fromUtf8("update OBSH set NAMEORG = 'Типография', INN = '7701', "
-                                        "DIRECT = 'Орлов', OSNVAL = 'руб.', DOPVAL = '$', "
-                                        "NDS = 20, SOCOTCH = 30.2, ENRGCOST = 5.5"))
-            .execute();
+        DataModuleTest::SetUp();
+        execute(
+            QString::fromUtf8("update OBSH set NAMEORG = 'Типография', INN = '7701', "
+                              "DIRECT = 'Орлов', OSNVAL = 'руб.', DOPVAL = '$', "
+                              "NDS = 20, SOCOTCH = 30.2, ENRGCOST = 5.5"));
     }
 
-    // The main window's wrapper: refresh cycle, the row into edit mode, the window.
+    // The main window's wrapper: the refresh cycle reopening the settings, the row into
+    // edit mode, the window.
     void openWindow() {
-        dm.refresh(QVariant());
+        zelvan::enterDialogCycle(dm, {dm.DSetObsh}, QVariant());
         dm.DSetObsh->edit();
         settings.show();
     }
     // ...and the refresh cycle after it, which commits.
-    void afterWindow() { dm.refresh(QVariant()); }
+    void afterWindow() { zelvan::leaveDialogCycle(dm, QVariant()); }
 
     QVariant stored(const char* column) {
-        fb::Statement select(dm.transaction(), QStringLiteral("select %1 from OBSH").arg(column));
-        select.execute();
-        return select.value(0);
+        return selectValue(QStringLiteral("select %1 from OBSH").arg(column));
     }
-    QLineEdit* edit(const char* name) { return settings.findChild<QLineEdit*>(name); }
-    void click(const char* name) {
-        QTest::mouseClick(settings.findChild<QPushButton*>(name), Qt::LeftButton);
-    }
-    void retype(const char* name, const QString& text) {
-        edit(name)->selectAll();
-        zel::testing::typeText(edit(name), text);
-    }
-    const QLabel* picture() { return settings.findChild<QLabel*>("imgEmblem"); }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(settings, name); }
+    QLabel* picture() { return child<QLabel>(settings, "imgEmblem"); }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = files.filePath(name);
         QFile file(path);
@@ -75,11 +63,7 @@ class SettingsWindowTest : public ::testing::Test {
         return bytes;
     }
 
-    zel::testing::TempDatabase database;
     QTemporaryDir files;
-    zelvan::Session session;
-    zelvan::TDM dm{session};
-    zel::ui::ScriptedDialogs dialogs;
     zelvan::TfrmObsh settings{dm};
 };
 
@@ -94,11 +78,11 @@ TEST_F(SettingsWindowTest, FieldsShowTheSettingsRowAndClosePostsTheEdits) {
         EXPECT_EQ(edit(name)->text(), QString::fromUtf8(text)) << name;
     }
 
-    retype("edNameOrg", QString::fromUtf8("Печатный двор"));
-    retype("DBEdit3", QString::fromUtf8("EUR"));
-    retype("DBEdit2", "18");
-    retype("DBEdit6", "6.25");
-    click("btnOk");
+    retype(settings, "edNameOrg", QString::fromUtf8("Печатный двор"));
+    retype(settings, "DBEdit3", QString::fromUtf8("EUR"));
+    retype(settings, "DBEdit2", "18");
+    retype(settings, "DBEdit6", "6.25");
+    click(settings, "btnOk");
     EXPECT_FALSE(settings.isVisible());
     afterWindow();
 
@@ -112,9 +96,9 @@ TEST_F(SettingsWindowTest, FieldsShowTheSettingsRowAndClosePostsTheEdits) {
 
 TEST_F(SettingsWindowTest, CancelLeavesTheStoredValuesAndTheWindowShowsThemAgain) {
     openWindow();
-    retype("DBEdit2", "10");
-    retype("DBEdit4", QString::fromUtf8("грн"));
-    click("btnCancel");
+    retype(settings, "DBEdit2", "10");
+    retype(settings, "DBEdit4", QString::fromUtf8("грн"));
+    click(settings, "btnCancel");
     EXPECT_FALSE(settings.isVisible());
     afterWindow();
 
@@ -128,11 +112,11 @@ TEST_F(SettingsWindowTest, CancelLeavesTheStoredValuesAndTheWindowShowsThemAgain
 
 TEST_F(SettingsWindowTest, TextFieldsTakeNoMoreThanTheirColumnsAndNumberFieldsOnlyNumbers) {
     openWindow();
-    retype("DBEdit4", "ABCDEFGHIJKL");
-    retype("DBEdit3", "abcdefghijkl");
+    retype(settings, "DBEdit4", "ABCDEFGHIJKL");
+    retype(settings, "DBEdit3", "abcdefghijkl");
     EXPECT_EQ(dm.DSetObsh->asString("OSNVAL"), QString("ABCDEFGHIJ"));
     EXPECT_EQ(dm.DSetObsh->asString("DOPVAL"), QString("abcdefghij"));
-    retype("DBEdit5", "x1y2");
+    retype(settings, "DBEdit5", "x1y2");
     EXPECT_EQ(edit("DBEdit5")->text(), QString("12"));
     EXPECT_DOUBLE_EQ(dm.DSetObsh->asDouble("SOCOTCH"), 12.0);
 }
@@ -142,7 +126,7 @@ TEST_F(SettingsWindowTest, LoadingAnEmblemStoresTheFilesBytesUnchanged) {
     EXPECT_TRUE(picture()->pixmap().isNull());
     const QByteArray png = pngBytes();
     dialogs.chooseFileNext(writeFile("logo.png", png));
-    click("bntLoad");
+    click(settings, "bntLoad");
 
     ASSERT_EQ(dialogs.fileRequests().size(), 1);
     EXPECT_EQ(dialogs.fileRequests().first().filter,
@@ -150,7 +134,7 @@ TEST_F(SettingsWindowTest, LoadingAnEmblemStoresTheFilesBytesUnchanged) {
                       "Windows Metafile (*.wmf)"));
     EXPECT_EQ(dm.DSetObsh->value("EMBL").toByteArray(), png);
     EXPECT_EQ(picture()->pixmap().size(), QSize(8, 6));
-    click("btnOk");
+    click(settings, "btnOk");
     afterWindow();
     EXPECT_EQ(stored("EMBL").toByteArray(), png);
 
@@ -158,9 +142,9 @@ TEST_F(SettingsWindowTest, LoadingAnEmblemStoresTheFilesBytesUnchanged) {
     QByteArray odd("\x00\x01not a picture\xff", 16);
     openWindow();
     dialogs.chooseFileNext(writeFile("logo.wmf", odd));
-    QTest::mouseClick(const_cast<QLabel*>(picture()), Qt::LeftButton);
+    QTest::mouseClick(picture(), Qt::LeftButton);
     EXPECT_TRUE(picture()->pixmap().isNull());
-    click("btnOk");
+    click(settings, "btnOk");
     afterWindow();
     EXPECT_EQ(stored("EMBL").toByteArray(), odd);
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -171,7 +155,7 @@ TEST_F(SettingsWindowTest, NoFileChosenChangesNothing) {
     update.setParameter("EMBL", pngBytes());
     update.execute();
     openWindow();
-    click("bntLoad");
+    click(settings, "bntLoad");
     EXPECT_EQ(dm.DSetObsh->value("EMBL").toByteArray(), pngBytes());
     EXPECT_FALSE(picture()->pixmap().isNull());
 }
@@ -184,25 +168,25 @@ TEST_F(SettingsWindowTest, ClearingTheEmblemAsksFirstAndCancelBringsItBack) {
     ASSERT_FALSE(picture()->pixmap().isNull());
 
     dialogs.answerNext(Answer::No);
-    click("btnClear");
+    click(settings, "btnClear");
     ASSERT_EQ(dialogs.texts(), QStringList({QString::fromUtf8("Вы уверены?")}));
     EXPECT_EQ(dialogs.requests().first().buttons, QVector<Answer>({Answer::Yes, Answer::No}));
     EXPECT_FALSE(picture()->pixmap().isNull());
 
     dialogs.answerNext(Answer::Yes);
-    click("btnClear");
+    click(settings, "btnClear");
     EXPECT_TRUE(picture()->pixmap().isNull());
     EXPECT_FALSE(dm.DSetObsh->value("EMBL").isValid());
 
-    click("btnCancel");
+    click(settings, "btnCancel");
     afterWindow();
     EXPECT_EQ(stored("EMBL").toByteArray(), pngBytes());
 
     openWindow();
     EXPECT_FALSE(picture()->pixmap().isNull());
     dialogs.answerNext(Answer::Yes);
-    click("btnClear");
-    click("btnOk");
+    click(settings, "btnClear");
+    click(settings, "btnOk");
     afterWindow();
     EXPECT_FALSE(stored("EMBL").isValid());
 }

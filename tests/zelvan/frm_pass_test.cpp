@@ -13,7 +13,7 @@
 #include "core/fb/statement.h"
 #include "core/root_cfg.h"
 #include "support/temp_database.h"
-#include "support/typing.h"
+#include "support/widget_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "zelvan/dm.h"
 #include "zelvan/frm_pass.h"
@@ -21,6 +21,8 @@
 
 namespace {
 
+using zel::testing::child;
+using zel::testing::click;
 using zel::ui::Answer;
 using zel::ui::DialogKind;
 using zelvan::Session;
@@ -48,18 +50,12 @@ struct Workstation {
     }
 
     void type(const QString& name, const QString& password) {
-        auto* edName = login.findChild<QLineEdit*>("edName_User");
-        auto* edPass = login.findChild<QLineEdit*>("edPass_User");
-        edName->clear();
-        edPass->clear();
-        zel::testing::typeText(edName, name);
-        zel::testing::typeText(edPass, password);
+        zel::testing::retype(login, "edName_User", name);
+        zel::testing::retype(login, "edPass_User", password);
     }
-    void clickEnter() {
-        QTest::mouseClick(login.findChild<QPushButton*>("btnEnter"), Qt::LeftButton);
-    }
-    QString name() const { return login.findChild<QLineEdit*>("edName_User")->text(); }
-    QString password() const { return login.findChild<QLineEdit*>("edPass_User")->text(); }
+    void clickEnter() { click(login, "btnEnter"); }
+    QString name() const { return child<QLineEdit>(login, "edName_User")->text(); }
+    QString password() const { return child<QLineEdit>(login, "edPass_User")->text(); }
 
     Session session;
     TDM dm{session};
@@ -107,7 +103,7 @@ TEST_F(LoginTest, TheTitleIsTheCaptionAloneAndThePasswordShowsAsStars) {
     EXPECT_EQ(station->login.windowHandle()->title(), caption);
 
     station->type(QString::fromUtf8("Иванова"), QString::fromUtf8("1ы1"));
-    const auto* edPass = station->login.findChild<QLineEdit*>("edPass_User");
+    const auto* edPass = child<QLineEdit>(station->login, "edPass_User");
     EXPECT_EQ(edPass->displayText(), "***");
     EXPECT_EQ(station->password(), QString::fromUtf8("1ы1"));
 }
@@ -153,8 +149,8 @@ TEST_F(LoginTest, AFailedAttemptNamesWhatWasWrongAndClearsTheFieldsToRetype) {
         EXPECT_EQ(station->name(), QString::fromUtf8(each.nameAfter));
         EXPECT_EQ(station->password(), QString());
         QLineEdit* focused = std::string(each.message) == "name"
-                                 ? station->login.findChild<QLineEdit*>("edName_User")
-                                 : station->login.findChild<QLineEdit*>("edPass_User");
+                                 ? child<QLineEdit>(station->login, "edName_User")
+                                 : child<QLineEdit>(station->login, "edPass_User");
         EXPECT_EQ(station->login.focusWidget(), focused);
         EXPECT_TRUE(station->login.isVisible());
         EXPECT_FALSE(station->mainWindow.isEnabled());
@@ -195,9 +191,9 @@ TEST_F(LoginTest, AUserWithoutAPasswordLogsInWithAnEmptyField) {
 
 TEST_F(LoginTest, LoginCancelAndEscapeEndTheProgramWithoutTouchingRootCfg) {
     const QByteArray before = fileBytes(rootCfg.filePath());
-    QTest::mouseClick(station->login.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    click(station->login, "btnCancel");
     EXPECT_EQ(station->programEnds, 1);
-    QTest::keyClick(station->login.findChild<QLineEdit*>("edName_User"), Qt::Key_Escape);
+    QTest::keyClick(child<QLineEdit>(station->login, "edName_User"), Qt::Key_Escape);
     EXPECT_EQ(station->programEnds, 2);
     EXPECT_EQ(fileBytes(rootCfg.filePath()), before);
     EXPECT_EQ(station->loggedIn.count(), 0);
@@ -260,7 +256,7 @@ TEST_F(LoginTest, ChangeOfUserLeavesTheMarkerAndOffersTheSameLoginAgainSilently)
     EXPECT_FALSE(station->dm.DSetObsh->isActive());
 
     // Enter logs the same user in again, and the guard finds the marker.
-    QTest::keyClick(station->login.findChild<QLineEdit*>("edPass_User"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(station->login, "edPass_User"), Qt::Key_Return);
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join("|").toStdString();
     EXPECT_EQ(station->loggedIn.count(), 2);
     EXPECT_FALSE(rootCfg.read().hasMarker());

@@ -2,44 +2,35 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include "core/fb/connection.h"
-#include "core/fb/statement.h"
-#include "support/temp_database.h"
+#include "support/data_module_fixture.h"
 #include "support/typing.h"
+#include "support/widget_driver.h"
 #include "ui/db_grid.h"
-#include "ui/scripted_dialogs.h"
-#include "zelvan/dm.h"
+#include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_users.h"
-#include "zelvan/session.h"
 
 namespace {
 
+using zel::testing::child;
+using zel::testing::click;
 using zel::ui::Answer;
 using zel::ui::DbGrid;
 using zelvan::TfrmUsers;
 
-class UsersWindowTest : public ::testing::Test {
+class UsersWindowTest : public zelvan::testing::DataModuleTest {
   protected:
-    void SetUp() override {
-        dm.connectTo(database.path());
-        dm.transaction().start();
-    }
-
     // Users of each role named by role and number: admin1, admin2, man1, techn1, ...
     void addUsers(int admins, int managers, int technologists) {
         const auto add = [this](const char* prefix, int count, int role) {
             for (int i = 1; i <= count; ++i) {
-                fb::Statement(dm.transaction(),
-                              QStringLiteral("insert into USERS (KOD_USER, NAME_USER, PASS_USER, "
-                                             "TIP_USER) values (gen_id(USERS_KOD_USER_GEN, 1), "
-                                             "'%1%2', 'p', %3)")
-                                  .arg(prefix)
-                                  .arg(i)
-                                  .arg(role))
-                    .execute();
+                execute(QStringLiteral("insert into USERS (KOD_USER, NAME_USER, PASS_USER, "
+                                       "TIP_USER) values (gen_id(USERS_KOD_USER_GEN, 1), "
+                                       "'%1%2', 'p', %3)")
+                            .arg(prefix)
+                            .arg(i)
+                            .arg(role));
             }
         };
         add("admin", admins, 0);
@@ -47,31 +38,16 @@ class UsersWindowTest : public ::testing::Test {
         add("techn", technologists, 2);
     }
 
-    // The main window's wrapper: refresh cycle opening the role lists, then the window.
+    // The main window's wrapper: the refresh cycle opening the role lists, then the window.
     void openWindow() {
-        dm.refresh(QVariant(), {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers});
+        zelvan::enterDialogCycle(dm, {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers},
+                                 QVariant());
         users.show();
         QApplication::processEvents();
     }
 
-    QVariant selectValue(const QString& sql) {
-        fb::Statement select(dm.transaction(), sql);
-        select.execute();
-        return select.value(0);
-    }
-    template <typename T>
-    T* control(const char* name) {
-        T* found = users.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    bool enabled(const char* name) { return control<QWidget>(name)->isEnabled(); }
-    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    bool enabled(const char* name) { return child<QWidget>(users, name)->isEnabled(); }
 
-    zel::testing::TempDatabase database;
-    zelvan::Session session;
-    zelvan::TDM dm{session};
-    zel::ui::ScriptedDialogs dialogs;
     TfrmUsers users{dm, session};
 };
 
@@ -81,7 +57,7 @@ TEST_F(UsersWindowTest, ShowsEachRoleInItsGroupByName) {
     EXPECT_EQ(users.windowTitle(), QString::fromUtf8("Управление пользователями"));
     const auto names = [this](const char* gridName) {
         QStringList shown;
-        auto* grid = control<DbGrid>(gridName);
+        auto* grid = child<DbGrid>(users, gridName);
         for (int row = 0; row < grid->model()->rowCount(); ++row) {
             shown.append(grid->model()->index(row, 0).data().toString());
         }
@@ -109,7 +85,7 @@ TEST_F(UsersWindowTest, ButtonsFollowHowManyUsersEachRoleHas) {
         SCOPED_TRACE(testing::Message()
                      << each.admins << " " << each.managers << " " << each.technologists);
         users.hide();
-        fb::Statement(dm.transaction(), "delete from USERS").execute();
+        execute("delete from USERS");
         addUsers(each.admins, each.managers, each.technologists);
         openWindow();
         EXPECT_EQ(enabled("btnDelAdmin"), each.delAdmin);
@@ -132,14 +108,14 @@ TEST_F(UsersWindowTest, TheFirstManagerAddedEnablesTheManagersGridAndButtons) {
     openWindow();
     ASSERT_FALSE(enabled("btnEditMan"));
 
-    click("btnAddMan");
+    click(users, "btnAddMan");
     zelvan::TfrmAddEditUser* editor = users.editor();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->mode(), zelvan::TfrmAddEditUser::Mode::AddMan);
-    zel::testing::typeText(editor->findChild<QLineEdit*>("DBEdit1"), QString::fromUtf8("Смирнов"));
-    zel::testing::typeText(editor->findChild<QLineEdit*>("DBEdit2"), "2222");
-    zel::testing::typeText(editor->findChild<QLineEdit*>("Edit1"), "2222");
-    QTest::mouseClick(editor->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    zel::testing::typeText(child<QLineEdit>(*editor, "DBEdit1"), QString::fromUtf8("Смирнов"));
+    zel::testing::typeText(child<QLineEdit>(*editor, "DBEdit2"), "2222");
+    zel::testing::typeText(child<QLineEdit>(*editor, "Edit1"), "2222");
+    click(*editor, "BitBtn1");
 
     EXPECT_FALSE(editor->isVisible());
     for (const char* name : {"dbgrMan", "btnEditMan", "btnDelMan"}) {
@@ -154,7 +130,7 @@ TEST_F(UsersWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     dm.DSetAdmin->locate("NAME_USER", "admin2");
 
     dialogs.answerNext(Answer::No);
-    click("btnDelAdmin");
+    click(users, "btnDelAdmin");
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().text,
               QString::fromUtf8("Вы действительно хотите удалить запись?"));
@@ -163,14 +139,14 @@ TEST_F(UsersWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     EXPECT_TRUE(enabled("btnDelAdmin"));
 
     dialogs.answerNext(Answer::Yes);
-    click("btnDelAdmin");
+    click(users, "btnDelAdmin");
     EXPECT_EQ(dm.DSetAdmin->recordCount(), 1);
     EXPECT_EQ(selectValue("select count(*) from USERS where NAME_USER = 'admin2'").toInt(), 0);
     // The last administrator stays.
     EXPECT_FALSE(enabled("btnDelAdmin"));
 
     dialogs.answerNext(Answer::Yes);
-    click("btnDelMan");
+    click(users, "btnDelMan");
     EXPECT_EQ(selectValue("select count(*) from USERS where TIP_USER = 1").toInt(), 0);
     for (const char* name : {"dbgrMan", "btnEditMan", "btnDelMan"}) {
         EXPECT_FALSE(enabled(name)) << name;
@@ -180,7 +156,7 @@ TEST_F(UsersWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
 TEST_F(UsersWindowTest, ADoubleClickOnAUserEditsHim) {
     addUsers(1, 2, 0);
     openWindow();
-    auto* grid = control<DbGrid>("dbgrMan");
+    auto* grid = child<DbGrid>(users, "dbgrMan");
     const QRect second = grid->visualRect(grid->model()->index(1, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
@@ -188,7 +164,7 @@ TEST_F(UsersWindowTest, ADoubleClickOnAUserEditsHim) {
     zelvan::TfrmAddEditUser* editor = users.editor();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->mode(), zelvan::TfrmAddEditUser::Mode::EditMan);
-    EXPECT_EQ(editor->findChild<QLineEdit*>("DBEdit1")->text(), QString("man2"));
+    EXPECT_EQ(child<QLineEdit>(*editor, "DBEdit1")->text(), QString("man2"));
     EXPECT_EQ(dm.DSetMan->state(), zel::DatasetState::Edit);
     editor->reject();
 }
