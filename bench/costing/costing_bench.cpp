@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -209,7 +210,7 @@ std::string priceListLines(int orders) {
 }
 
 // The price list through the same code as "zelcalc calc --lines", answers written to
-// /dev/null; counts print parts per minute.
+// /dev/null; counts print parts per minute of processor time.
 void BM_ZelcalcCalcLines(benchmark::State& state) {
     const int orders = static_cast<int>(state.range(0));
     const std::string lines = priceListLines(orders);
@@ -220,6 +221,8 @@ void BM_ZelcalcCalcLines(benchmark::State& state) {
         return;
     }
     std::ostringstream err;
+    // Processor time of this one thread, so that other work on the machine does not count.
+    const std::clock_t started = std::clock();
     for (auto _ : state) {
         std::istringstream in(lines);
         if (zelcalc::answerLines(zelcalc::runCalc, in, out, err) !=
@@ -228,10 +231,10 @@ void BM_ZelcalcCalcLines(benchmark::State& state) {
             break;
         }
     }
+    const double seconds = double(std::clock() - started) / CLOCKS_PER_SEC;
     std::fclose(out);
-    state.counters["parts_per_minute"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * orders * kPartsPerOrder * 60,
-                           benchmark::Counter::kIsRate);
+    const double parts = double(state.iterations()) * orders * kPartsPerOrder;
+    state.counters["parts_per_minute"] = seconds > 0 ? parts * 60 / seconds : 0;
 }
 BENCHMARK(BM_ZelcalcCalcLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
