@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "costing/formats.h"
 #include "costing/print_part_run.h"
+#include "zelcalc/lines.h"
 
 extern char** environ;
 
@@ -187,5 +190,52 @@ void BM_ZelcalcCalcProcess(benchmark::State& state) {
     std::remove(inputPath);
 }
 BENCHMARK(BM_ZelcalcCalcProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A price list of orders, one per line as "zelcalc calc --lines" reads them: the order
+// above with its run and the sizes of its products varied from line to line.
+std::string priceListLines(int orders) {
+    const zelcalc::Json order = zelcalc::Json::parse(kOrderJson);
+    std::string lines;
+    for (int i = 0; i < orders; ++i) {
+        zelcalc::Json line = order;
+        line["order"]["TIRAZ"] = 500 + 37 * i;
+        for (auto& part : line["parts"]) {
+            part["LENIZD"] = 200 + i % 90;
+            part["WIDIZD"] = 140 + i % 60;
+        }
+        lines += line.dump();
+        lines += '\n';
+    }
+    return lines;
+}
+
+// The price list through the same code as "zelcalc calc --lines", answers written to
+// /dev/null; counts print parts per minute of processor time.
+void BM_ZelcalcCalcLines(benchmark::State& state) {
+    const int orders = static_cast<int>(state.range(0));
+    const std::string lines = priceListLines(orders);
+    constexpr int kPartsPerOrder = 2;
+    std::FILE* out = std::fopen("/dev/null", "w");
+    if (out == nullptr) {
+        state.SkipWithError("cannot open /dev/null");
+        return;
+    }
+    std::ostringstream err;
+    // Processor time of this one thread, so that other work on the machine does not count.
+    const std::clock_t started = std::clock();
+    for (auto _ : state) {
+        std::istringstream in(lines);
+        if (zelcalc::answerLines(zelcalc::runCalc, in, out, err) !=
+            zelcalc::LinesOutcome::AllAnswered) {
+            state.SkipWithError(("a line failed: " + err.str()).c_str());
+            break;
+        }
+    }
+    const double seconds = double(std::clock() - started) / CLOCKS_PER_SEC;
+    std::fclose(out);
+    const double parts = double(state.iterations()) * orders * kPartsPerOrder;
+    state.counters["parts_per_minute"] = seconds > 0 ? parts * 60 / seconds : 0;
+}
+BENCHMARK(BM_ZelcalcCalcLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -195,6 +197,8 @@ TEST(ZelcalcProcess, MalformedInputIsRefusedWithTheKeyAndNothingWritten) {
         {"makeready", R"({"family": 1, "press": {"bands": [{"PROCENT": "3"}]}})",
          "press.bands[0].PROCENT"},
         {"fly", R"({"family": 1})", "usage"},
+        {"layout --lines", R"({"family": 1})", "usage"},
+        {"calc --line", R"({"family": 1})", "usage"},
     };
     for (const Case& c : cases) {
         const ProcessResult run = runZelcalc(c.command, c.input);
@@ -316,10 +320,102 @@ TEST(ZelcalcProcess, NegativeZeroIsWrittenAsZero) {
 }
 
 TEST(ZelcalcProcess, AnswerThatCannotBeWrittenIsReported) {
-    const ProcessResult run = runZelcalc("calc", leafletOrder().dump(), "/dev/full");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("output: cannot write the answer"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    for (const char* arguments : {"calc", "calc --lines"}) {
+        const ProcessResult run = runZelcalc(arguments, leafletOrder().dump(), "/dev/full");
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_NE(run.err.find("output: cannot write the answer"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+// The answer of a single "zelcalc calc" to the order, as one compact line.
+std::string singleAnswer(const Json& order) {
+    const ProcessResult run = runZelcalc("calc", order.dump());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return Json::parse(run.out).dump();
+}
+
+// The lines of text, each ended by a line break; a last line without one is not a line.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST(ZelcalcProcess, OrdersByLinesAreAnsweredAsSingleOrdersAndABadLineAlone) {
+    Json second = leafletOrder();
+    second["order"]["TIRAZ"] = 2500;
+    second["parts"][0]["LENIZD"] = 120;
+    const ProcessResult run = runZelcalc(
+        "calc --lines", leafletOrder().dump() + "\n{\"family\": 1, \"parts\": [\n" + second.dump());
+    EXPECT_EQ(run.exitCode, 2);
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out.substr(0, 300);
+    EXPECT_EQ(lines[0], singleAnswer(leafletOrder()));
+    EXPECT_EQ(lines[2], singleAnswer(second));
+    EXPECT_NE(lines[0], lines[2]);
+    const Json error = Json::parse(lines[1]);
+    ASSERT_EQ(error.size(), 1u) << lines[1];
+    const std::string message = error.value("error", "");
+    EXPECT_TRUE(message.starts_with("line 2: input: not valid JSON (")) << message;
+    EXPECT_EQ(run.err, message + "\n");
+}
+
+TEST(ZelcalcProcess, EveryInputLineHasItsAnswerLine) {
+    const std::string order = leafletOrder().dump();
+    Json overflowing = leafletOrder();
+    overflowing["order"]["KURS"] = 1e-308;
+    struct Case {
+        std::string label;
+        std::string input;
+        int exitCode;
+        // Per output line: the start of its error message, or nothing for the order's answer.
+        std::vector<std::optional<std::string>> errors;
+    };
+    const Case cases[] = {
+        {"no input", "", 0, {}},
+        {"last line without a line break", order + "\n" + order, 0, {{}, {}}},
+        {"Windows line breaks", order + "\r\n" + order + "\r\n", 0, {{}, {}}},
+        {"an empty line between two orders",
+         order + "\n\n" + order + "\n",
+         2,
+         {{}, "line 2: input: empty line", {}}},
+        {"a line of blanks", order + "\n \t\n" + order, 2, {{}, "line 2: input: empty line", {}}},
+        {"an empty line at the end", order + "\n\n", 2, {{}, "line 2: input: empty line"}},
+        {"a result that is not finite",
+         order + "\n" + overflowing.dump() + "\n",
+         2,
+         {{}, "line 2: order.STOIMDOPVAL: the result is not a finite number"}},
+        {"a key too long for a message",
+         R"({"family": 1, "parts": [{")" + std::string(100000, 'K') + R"(": 1}]})",
+         2,
+         {"line 1: parts[0].KKKK"}},
+    };
+    const std::string answered = singleAnswer(leafletOrder());
+    for (const Case& c : cases) {
+        const ProcessResult run = runZelcalc("calc --lines", c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.label << " → " << run.err.substr(0, 300);
+        EXPECT_TRUE(run.out.empty() || run.out.ends_with('\n')) << c.label;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), c.errors.size()) << c.label;
+        std::string reported;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!c.errors[i]) {
+                EXPECT_EQ(lines[i], answered) << c.label << ", line " << i + 1;
+                continue;
+            }
+            const Json error = Json::parse(lines[i]);
+            const std::string message = error.value("error", "");
+            EXPECT_EQ(error.size(), 1u) << c.label;
+            EXPECT_TRUE(message.starts_with(*c.errors[i])) << c.label << " → " << message;
+            EXPECT_LT(message.size(), 400u) << c.label;
+            reported += message + "\n";
+        }
+        EXPECT_EQ(run.err, reported) << c.label;
+    }
 }
 
 }  // namespace

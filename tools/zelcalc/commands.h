@@ -1,8 +1,29 @@
 #pragma once
 
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+
 #include "json_records.h"
 
 namespace zelcalc {
+
+using Command = Json (*)(const Json&);
+
+// Runs work and returns nothing when it succeeds, or the reason it failed: the message of an
+// InputError or ResultError names the key; anything else is passed on as it is.
+template <typename Work>
+std::optional<std::string> failureOf(Work&& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return "input: too large, out of memory";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
 
 // Each command takes the whole input object and returns the whole output object; it throws
 // InputError before computing anything when the input cannot be read, and ResultError when a

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "costing/record_columns.h"
 #include "message_line.h"
@@ -103,11 +104,18 @@ void requireObject(const Json& object, const std::string& where) {
     }
 }
 
-Json numberJson(const Number& number, ColumnType type, const std::string& path) {
+// finite() with the column's path built only for the message, as every part writes
+// hundreds of columns.
+double finiteAt(double value, const std::string& where, std::string_view key) {
+    return std::isfinite(value) ? value + 0.0 : finite(value, keyPath(where, key));
+}
+
+Json numberJson(const Number& number, ColumnType type, const std::string& where,
+                std::string_view key) {
     if (number.isNull()) {
         return nullptr;
     }
-    const double value = finite(number, path);
+    const double value = finiteAt(number, where, key);
     constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
     if (type != ColumnType::Double && std::fabs(value) <= kLargestExactWhole) {
         return static_cast<std::int64_t>(value);
@@ -130,26 +138,81 @@ std::vector<costing::WasteBand> readBands(const Json& object, const std::string&
     return result;
 }
 
+// Adds a key that the object does not hold yet. An object keeps its keys in order in a
+// plain list, and adding through it would first search the list for the key.
+void appendNewKey(Json& object, std::string key, Json value) {
+    auto& fields = object.get_ref<Json::object_t&>();
+    fields.Container::emplace_back(std::move(key), std::move(value));
+}
+
+// Positions of a record's columns by name; each record type has one column list.
+template <typename Record>
+const std::unordered_map<std::string_view, std::size_t>& columnPositions(
+    std::span<const costing::RecordColumn<Record>> columns) {
+    static const auto positions = [columns] {
+        std::unordered_map<std::string_view, std::size_t> byName;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            byName.emplace(columns[i].name, i);
+        }
+        return byName;
+    }();
+    return positions;
+}
+
+// The values an object holds for a record's columns, in column order; null for a missing
+// key. One pass over the object, whatever the number of its keys.
+template <typename Record>
+std::vector<const Json*> valuesByColumn(std::span<const costing::RecordColumn<Record>> columns,
+                                        const Json& object) {
+    static const Json null;
+    std::vector<const Json*> values(columns.size(), &null);
+    const auto& positions = columnPositions(columns);
+    for (const auto& [key, value] : object.items()) {
+        if (const auto found = positions.find(key); found != positions.end()) {
+            values[found->second] = &value;
+        }
+    }
+    return values;
+}
+
 // A record's numeric columns from an object, each checked against its column's type
-// (or read as a plain number), and written back over the object.
+// (or read as a plain number), in column order.
 template <typename Record>
 void readColumns(Record& record, std::span<const costing::RecordColumn<Record>> columns,
                  const Json& object, const std::string& where,
                  std::optional<ColumnType> readAs = std::nullopt) {
-    for (const auto& column : columns) {
-        const std::string key(column.name);
-        record.*column.member = toNumber(member(object, key.c_str()), keyPath(where, key),
-                                         readAs.value_or(column.type));
+    const std::vector<const Json*> values = valuesByColumn(columns, object);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& column = columns[i];
+        record.*column.member =
+            toNumber(*values[i], keyPath(where, column.name), readAs.value_or(column.type));
     }
 }
 
+// The record's columns written over the object: a column the object holds keeps its place,
+// the others follow in column order. The values are checked in column order, so the first
+// column that is not finite is the one named.
 template <typename Record>
 Json writeColumns(Json object, const Record& record,
                   std::span<const costing::RecordColumn<Record>> columns,
                   const std::string& where) {
+    std::vector<Json> values;
+    values.reserve(columns.size());
     for (const auto& column : columns) {
-        const std::string key(column.name);
-        object[key] = numberJson(record.*column.member, column.type, keyPath(where, key));
+        values.push_back(numberJson(record.*column.member, column.type, where, column.name));
+    }
+    std::vector<bool> placed(columns.size(), false);
+    const auto& positions = columnPositions(columns);
+    for (auto& [key, value] : object.items()) {
+        if (const auto found = positions.find(key); found != positions.end()) {
+            value = std::move(values[found->second]);
+            placed[found->second] = true;
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!placed[i]) {
+            appendNewKey(object, std::string(columns[i].name), std::move(values[i]));
+        }
     }
     return object;
 }
@@ -276,18 +339,21 @@ Json writePrintPart(const PrintPart& part, const std::string& where) {
     Json object = Json::object();
     const auto columns = costing::printPartColumns();
     const auto members = costing::printPartMembers();
+    object.get_ref<Json::object_t&>().reserve(columns.size() + 2);
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string name(columns[i].name);
+        std::string name(columns[i].name);
         if (const auto* text = std::get_if<Text PrintPart::*>(&members[i])) {
             const Text& value = part.**text;
-            object[name] = value ? Json(*value) : Json(nullptr);
+            appendNewKey(object, std::move(name), value ? Json(*value) : Json(nullptr));
         } else {
-            object[name] = numberJson(part.*std::get<Number PrintPart::*>(members[i]),
-                                      columns[i].type, keyPath(where, name));
+            Json number = numberJson(part.*std::get<Number PrintPart::*>(members[i]),
+                                     columns[i].type, where, columns[i].name);
+            appendNewKey(object, std::move(name), std::move(number));
         }
     }
-    object["PechListCalc"] = finite(costing::PechListCalc(part), keyPath(where, "PechListCalc"));
-    object["BigListCalc"] = finite(costing::BigListCalc(part), keyPath(where, "BigListCalc"));
+    appendNewKey(object, "PechListCalc",
+                 finiteAt(costing::PechListCalc(part), where, "PechListCalc"));
+    appendNewKey(object, "BigListCalc", finiteAt(costing::BigListCalc(part), where, "BigListCalc"));
     return object;
 }
 
@@ -305,7 +371,7 @@ Json writeFormat(const costing::Format& format) {
 
 Json writeItem(const costing::MakeReadyItem& item, const std::string& where) {
     return Json{{"NAME", item.NAME},
-                {"KOLVO", numberJson(item.KOLVO, ColumnType::Double, keyPath(where, "KOLVO"))}};
+                {"KOLVO", numberJson(item.KOLVO, ColumnType::Double, where, "KOLVO")}};
 }
 
 }  // namespace zelcalc

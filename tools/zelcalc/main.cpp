@@ -1,18 +1,18 @@
 // zelcalc: the costing engine on the command line. Reads one JSON object on standard input
 // and writes the computed object on standard output; keys are the database column names.
+// "zelcalc calc --lines" reads one order per line and answers each on its own line.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <iostream>
 #include <iterator>
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "commands.h"
 #include "input.h"
+#include "lines.h"
 #include "message_line.h"
 
 namespace {
@@ -20,15 +20,11 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
 
-// Messages are one line; whatever they echo from the input is cut to fit.
-constexpr std::size_t kMessageLength = 300;
-
 constexpr std::string_view kUsage =
-    "usage: zelcalc calc|layout|formats|makeready < input.json > output.json";
+    "usage: zelcalc calc|layout|formats|makeready < input.json > output.json; "
+    "zelcalc calc --lines < orders.jsonl > answers.jsonl (one order per line, calc only)";
 
-using Command = zelcalc::Json (*)(const zelcalc::Json&);
-
-Command commandNamed(std::string_view name) {
+zelcalc::Command commandNamed(std::string_view name) {
     if (name == "calc") {
         return zelcalc::runCalc;
     }
@@ -45,38 +41,22 @@ Command commandNamed(std::string_view name) {
 }
 
 void report(std::string_view message) {
-    std::cerr << zelcalc::oneLine(message, kMessageLength) << '\n';
+    std::cerr << zelcalc::oneLine(message, zelcalc::kMessageLength) << '\n';
 }
 
 // The whole answer is built before anything is written, so a failure leaves standard
 // output empty.
-int answer(Command command, std::string& output) {
-    try {
+int answerWhole(zelcalc::Command command) {
+    std::string output;
+    const auto failure = zelcalc::failureOf([&] {
         const std::string text{std::istreambuf_iterator<char>(std::cin),
                                std::istreambuf_iterator<char>()};
         output = command(zelcalc::parseInput(text)).dump(2);
         output += '\n';
-        return 0;
-    } catch (const std::bad_alloc&) {
-        report("input: too large, out of memory");
-    } catch (const std::exception& error) {
-        // InputError and ResultError name the key; anything else is still one line.
-        report(error.what());
-    }
-    return kBadInput;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Command command = argc == 2 ? commandNamed(argv[1]) : nullptr;
-    if (command == nullptr) {
-        std::cerr << kUsage << '\n';
+    });
+    if (failure) {
+        report(*failure);
         return kBadInput;
-    }
-    std::string output;
-    if (const int failed = answer(command, output)) {
-        return failed;
     }
     if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
         std::fflush(stdout) != 0) {
@@ -85,4 +65,20 @@ int main(int argc, char** argv) {
         return kWriteFailed;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool byLines = argc == 3 && std::string_view(argv[2]) == "--lines";
+    const zelcalc::Command command = argc == 2 || byLines ? commandNamed(argv[1]) : nullptr;
+    if (command == nullptr || (byLines && command != zelcalc::runCalc)) {
+        std::cerr << kUsage << '\n';
+        return kBadInput;
+    }
+    if (!byLines) {
+        return answerWhole(command);
+    }
+    std::ios::sync_with_stdio(false);
+    return static_cast<int>(zelcalc::answerLines(command, std::cin, stdout, std::cerr));
 }
