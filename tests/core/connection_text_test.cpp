@@ -92,8 +92,11 @@ TEST_F(ConnectionTextTest, ACharacterTheCodePageLacksIsRefusedByNameAndNothingIs
         Statement(transaction, QString::fromUtf8("select \"🙂\" from rdb$database"));
         ADD_FAILURE() << "prepared a statement the code page cannot carry";
     } catch (const fb::Error& error) {
-        EXPECT_EQ(error.text(), QString::fromUtf8("Символ «🙂» нельзя сохранить в базе данных "
-                                                  "(текст запроса)."));
+        const QString expected =
+            QString::fromUtf8(
+                "Символ «🙂» нельзя сохранить в базе данных") +
+            QString::fromUtf8(" (текст запроса).");
+        EXPECT_EQ(error.text(), expected);
     }
 }
 
