@@ -15,49 +15,77 @@ constexpr std::array<char16_t, 64> kUpperHalf = {
     0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
     0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
 
-char16_t toUnicode(unsigned char byte) {
-    if (byte < 0x80) {
-        return byte;
+constexpr std::array<char16_t, 256> kToUnicode = [] {
+    std::array<char16_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if (byte < 0x80) {
+            table[byte] = static_cast<char16_t>(byte);
+        } else if (byte < 0xC0) {
+            table[byte] = kUpperHalf[byte - 0x80];
+        } else {
+            table[byte] = static_cast<char16_t>(0x0410 + (byte - 0xC0));
+        }
     }
-    if (byte >= 0xC0) {
-        return static_cast<char16_t>(0x0410 + (byte - 0xC0));
-    }
-    return kUpperHalf[byte - 0x80];
-}
+    return table;
+}();
 
-char toByte(char16_t ch) {
+// The byte of a character, or -1 when the code page has none.
+int toByte(char16_t ch) {
     if (ch < 0x80) {
-        return static_cast<char>(ch);
+        return ch;
     }
     if (ch >= 0x0410 && ch <= 0x044F) {
-        return static_cast<char>(0xC0 + (ch - 0x0410));
+        return 0xC0 + (ch - 0x0410);
     }
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
         if (kUpperHalf[i] == ch) {
-            return static_cast<char>(0x80 + i);
+            return static_cast<int>(0x80 + i);
         }
     }
-    return '?';
+    return -1;
 }
 
 }  // namespace
 
-QString decodeCp1251(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        text.append(QChar(toUnicode(static_cast<unsigned char>(byte))));
+QString decodeCp1251(const char* bytes, qsizetype size) {
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = QChar(kToUnicode[static_cast<unsigned char>(bytes[i])]);
     }
     return text;
+}
+
+QString decodeCp1251(const QByteArray& bytes) {
+    return decodeCp1251(bytes.constData(), bytes.size());
 }
 
 QByteArray encodeCp1251(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar ch : text) {
-        bytes.append(toByte(ch.unicode()));
+        const int byte = toByte(ch.unicode());
+        bytes.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return bytes;
+}
+
+Cp1251Encoding encodeCp1251Exactly(const QString& text) {
+    Cp1251Encoding result;
+    result.bytes.resize(text.size());
+    char* out = result.bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = toByte(text.at(i).unicode());
+        if (byte < 0) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                              text.at(i + 1).isLowSurrogate();
+            result.refused = text.mid(i, pair ? 2 : 1);
+            result.bytes.clear();
+            return result;
+        }
+        out[i] = static_cast<char>(byte);
+    }
+    return result;
 }
 
 }  // namespace zel

@@ -37,7 +37,9 @@ Disposed<IXpbBuilder> newDpb(ThrowStatusWrapper& status) {
     Disposed<IXpbBuilder> dpb(util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0));
     dpb->insertString(&status, isc_dpb_user_name, kUser);
     dpb->insertString(&status, isc_dpb_password, kPassword);
-    dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+    // Text travels in the database's own code page: one byte a letter and no conversion on
+    // the server; the statements convert it with the programs' own table.
+    dpb->insertString(&status, isc_dpb_lc_ctype, "WIN1251");
     // The file name is passed as UTF-8 and said to be so: otherwise the client converts
     // it from the process's locale, and a Cyrillic path fails under a "C" locale.
     dpb->insertTag(&status, isc_dpb_utf8_filename);

@@ -16,8 +16,8 @@ inline constexpr const char* kPassword = "plumtrees";
 inline constexpr int kSqlDialect = 1;
 
 // One attachment to a database: a bare path (embedded engine) or "host:path" (server).
-// The connection character set is UTF-8; the server transliterates to and from the
-// database's WIN1251 text.
+// The connection character set is the database's WIN1251; statements convert text to and
+// from it, refusing a character the code page cannot hold.
 class Connection {
   public:
     Connection() = default;

@@ -6,9 +6,11 @@
 #include <limits>
 #include <utility>
 
+#include "core/codepage.h"
 #include "core/fb/client.h"
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
+#include "core/fb/local_time.h"
 #include "core/fb/named_parameters.h"
 #include "core/fb/transaction.h"
 
@@ -187,11 +189,20 @@ Int scaledInteger(double number, int scale, const QString& name) {
     return static_cast<Int>(scaled);
 }
 
+constexpr unsigned kOctets = 1;
+constexpr unsigned kUnicodeFss = 3;
+constexpr unsigned kUtf8 = 4;
+constexpr int kTextBlob = 1;
+
+// Text of the Unicode character sets travels as UTF-8; every other text (the database's
+// WIN1251, which is also the connection's) as Windows-1251.
+bool isUnicode(unsigned charSet) {
+    return charSet == kUnicodeFss || charSet == kUtf8;
+}
+
 // The most bytes one character takes in a text parameter of the character set: the
-// length the server reports is in bytes of the connection's UTF-8.
+// length the server reports is in bytes, one a character in WIN1251.
 unsigned bytesPerCharacter(unsigned charSet) {
-    constexpr unsigned kUnicodeFss = 3;
-    constexpr unsigned kUtf8 = 4;
     switch (charSet) {
         case kUnicodeFss:
             return 3;
@@ -202,20 +213,39 @@ unsigned bytesPerCharacter(unsigned charSet) {
     }
 }
 
+// Text in the database's code page; a character the code page lacks is refused by name
+// rather than stored as "?".
+QByteArray cp1251Bytes(const QString& text, const QString& where) {
+    zel::Cp1251Encoding encoded = zel::encodeCp1251Exactly(text);
+    if (!encoded.ok()) {
+        throw Error(QStringLiteral("Символ «%1» нельзя сохранить в базе данных (%2).")
+                        .arg(encoded.refused, where));
+    }
+    return std::move(encoded.bytes);
+}
+
+QString fieldPlace(const QString& name) {
+    return QStringLiteral("поле %1").arg(name);
+}
+
+QString decodedText(const char* bytes, qsizetype size, unsigned charSet) {
+    return isUnicode(charSet) ? QString::fromUtf8(bytes, size) : zel::decodeCp1251(bytes, size);
+}
+
 }  // namespace
 
 Statement::Statement(Transaction& transaction, const QString& sql)
-    : transaction_(transaction), sql_(sql) {
+    : transaction_(transaction), sql_(sql), status_(std::make_unique<Status>()) {
     const PositionalSql positional = toPositional(sql);
     parameterPlaces_ = positional.names;
     parameterValues_.resize(parameterPlaces_.size());
-    const QByteArray text = positional.sql.toUtf8();
+    const QByteArray text = cp1251Bytes(positional.sql, QStringLiteral("текст запроса"));
     Firebird::IAttachment* attachment = transaction.connection().handle();
     if (attachment == nullptr) {
         throw Error(QStringLiteral("Нет соединения с базой данных."));
     }
     Firebird::ITransaction* running = transaction.inTransaction() ? transaction.handle() : nullptr;
-    call([&](ThrowStatusWrapper& status) {
+    status_->run([&](ThrowStatusWrapper& status) {
         statement_.reset(attachment->prepare(&status, running, static_cast<unsigned>(text.size()),
                                              text.constData(), kSqlDialect,
                                              Firebird::IStatement::PREPARE_PREFETCH_METADATA));
@@ -231,7 +261,7 @@ Statement::~Statement() {
     }
     if (statement_ != nullptr) {
         try {
-            call([&](ThrowStatusWrapper& status) { statement_->free(&status); });
+            status_->run([&](ThrowStatusWrapper& status) { statement_->free(&status); });
             handedBack(statement_);
         } catch (const Error&) {
             // A statement the server could not free is released by its owner.
@@ -239,18 +269,39 @@ Statement::~Statement() {
     }
 }
 
+std::vector<Statement::Field> Statement::fieldsOf(IMessageMetadata* meta,
+                                                  ThrowStatusWrapper& status) {
+    const unsigned count = meta->getCount(&status);
+    std::vector<Field> fields(count);
+    for (unsigned i = 0; i < count; ++i) {
+        Field& field = fields[i];
+        field.offset = meta->getOffset(&status, i);
+        field.nullOffset = meta->getNullOffset(&status, i);
+        field.type = baseType(meta->getType(&status, i));
+        field.length = meta->getLength(&status, i);
+        field.scale = meta->getScale(&status, i);
+        field.factor = powerOfTen(field.scale);
+        field.charSet = meta->getCharSet(&status, i);
+        field.subType = meta->getSubType(&status, i);
+    }
+    return fields;
+}
+
 void Statement::prepareMessages() {
-    call([&](ThrowStatusWrapper& status) {
+    status_->run([&](ThrowStatusWrapper& status) {
         hasCursor_ = (statement_->getFlags(&status) & Firebird::IStatement::FLAG_HAS_CURSOR) != 0;
         inputMeta_.reset(statement_->getInputMetadata(&status));
         outputMeta_.reset(statement_->getOutputMetadata(&status));
-        const unsigned count = outputMeta_->getCount(&status);
-        columns_.reserve(static_cast<int>(count));
-        for (unsigned i = 0; i < count; ++i) {
-            const int scale = outputMeta_->getScale(&status, i);
-            columns_.append(Column{QString::fromUtf8(outputMeta_->getAlias(&status, i)),
-                                   fieldTypeOf(outputMeta_->getType(&status, i), scale), scale});
+        inputFields_ = fieldsOf(inputMeta_.get(), status);
+        outputFields_ = fieldsOf(outputMeta_.get(), status);
+        columns_.reserve(static_cast<int>(outputFields_.size()));
+        for (unsigned i = 0; i < outputFields_.size(); ++i) {
+            const Field& field = outputFields_[i];
+            const char* alias = outputMeta_->getAlias(&status, i);
+            columns_.append(Column{zel::decodeCp1251(alias, qstrlen(alias)),
+                                   fieldTypeOf(field.type, field.scale), field.scale});
         }
+        inputBuffer_ = alignedBuffer(inputMeta_->getMessageLength(&status));
         outputBuffer_ = alignedBuffer(outputMeta_->getMessageLength(&status));
     });
     row_.resize(columns_.size());
@@ -297,106 +348,124 @@ int Statement::columnIndex(const QString& name) const {
     return -1;
 }
 
+void Statement::encodeText(const Field& field, const QString& name, const QVariant& value,
+                           unsigned char* place) const {
+    const QString text = toText(value);
+    QByteArray bytes;
+    if (field.charSet == kOctets && value.typeId() == QMetaType::QByteArray) {
+        bytes = value.toByteArray();
+    } else if (isUnicode(field.charSet)) {
+        bytes = text.toUtf8();
+    } else {
+        bytes = cp1251Bytes(text, fieldPlace(name));
+    }
+    const unsigned characters = field.length / bytesPerCharacter(field.charSet);
+    const auto textLength = static_cast<unsigned>(text.toUcs4().size());
+    if (textLength > characters || static_cast<unsigned>(bytes.size()) > field.length) {
+        throw Error(QStringLiteral("Текст не помещается в поле %1 (длина %2, "
+                                   "наибольшая допустимая %3).")
+                        .arg(name)
+                        .arg(textLength)
+                        .arg(characters));
+    }
+    if (field.type == SQL_VARYING) {
+        writeAs<std::uint16_t>(place, static_cast<std::uint16_t>(bytes.size()));
+        std::memcpy(place + 2, bytes.constData(), bytes.size());
+    } else {
+        std::memset(place, ' ', field.length);
+        std::memcpy(place, bytes.constData(), bytes.size());
+    }
+}
+
+// A text blob travels in the connection's code page (the server converts it to the
+// column's); other blobs are bytes as they are.
+QByteArray Statement::blobBytes(const Field& field, const QString& name,
+                                const QVariant& value) const {
+    if (field.subType == kTextBlob) {
+        const QString text = value.typeId() == QMetaType::QByteArray
+                                 ? QString::fromUtf8(value.toByteArray())
+                                 : toText(value);
+        return cp1251Bytes(text, fieldPlace(name));
+    }
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : toText(value).toUtf8();
+}
+
 std::vector<std::uint64_t> Statement::encodeParameters() {
-    std::vector<std::uint64_t> buffer;
-    call([&](ThrowStatusWrapper& status) {
-        buffer = alignedBuffer(inputMeta_->getMessageLength(&status));
-        auto* base = reinterpret_cast<unsigned char*>(buffer.data());
-        const unsigned count = inputMeta_->getCount(&status);
-        // Blobs are created only once every other value is known to fit, so that a
-        // refused value leaves nothing behind in the database.
-        std::vector<unsigned> blobs;
-        for (unsigned i = 0; i < count; ++i) {
-            const QVariant value = parameterValues_.value(static_cast<int>(i));
-            const QString& name = parameterPlaces_.at(static_cast<int>(i));
-            unsigned char* place = base + inputMeta_->getOffset(&status, i);
-            const unsigned type = baseType(inputMeta_->getType(&status, i));
-            const unsigned length = inputMeta_->getLength(&status, i);
-            const int scale = inputMeta_->getScale(&status, i);
-            const bool textual = type == SQL_TEXT || type == SQL_VARYING || type == SQL_BLOB;
-            const bool isNull =
-                !value.isValid() || value.isNull() || (!textual && isEmptyText(value));
-            writeAs<short>(base + inputMeta_->getNullOffset(&status, i), isNull ? -1 : 0);
-            if (isNull) {
-                continue;
-            }
-            switch (type) {
-                case SQL_SHORT:
-                    writeAs(place, scaledInteger<std::int16_t>(toNumber(value, name), scale, name));
-                    break;
-                case SQL_LONG:
-                    writeAs(place, scaledInteger<std::int32_t>(toNumber(value, name), scale, name));
-                    break;
-                case SQL_INT64:
-                    writeAs(place, scaledInteger<std::int64_t>(toNumber(value, name), scale, name));
-                    break;
-                case SQL_FLOAT:
-                    writeAs(place, singlePrecision(toNumber(value, name), name));
-                    break;
-                case SQL_DOUBLE:
-                case SQL_D_FLOAT:
-                    writeAs(place, finiteNumber(toNumber(value, name), name));
-                    break;
-                case SQL_BOOLEAN:
-                    writeAs<unsigned char>(place, value.toBool() ? 1 : 0);
-                    break;
-                case SQL_TIMESTAMP:
-                case SQL_TYPE_DATE:
-                case SQL_TYPE_TIME: {
-                    const QDateTime moment = toDateTime(value, name);
-                    const QDate date = moment.date();
-                    const QTime time = moment.time();
-                    const ISC_DATE encodedDate = util()->encodeDate(
-                        static_cast<unsigned>(date.year()), static_cast<unsigned>(date.month()),
-                        static_cast<unsigned>(date.day()));
-                    const ISC_TIME encodedTime = util()->encodeTime(
-                        static_cast<unsigned>(time.hour()), static_cast<unsigned>(time.minute()),
-                        static_cast<unsigned>(time.second()),
-                        static_cast<unsigned>(time.msec() * 10));
-                    if (type == SQL_TIMESTAMP) {
-                        writeAs<ISC_TIMESTAMP>(place, ISC_TIMESTAMP{encodedDate, encodedTime});
-                    } else if (type == SQL_TYPE_DATE) {
-                        writeAs<ISC_DATE>(place, encodedDate);
-                    } else {
-                        writeAs<ISC_TIME>(place, encodedTime);
-                    }
-                    break;
-                }
-                case SQL_TEXT:
-                case SQL_VARYING: {
-                    const QString text = toText(value);
-                    const unsigned characters =
-                        length / bytesPerCharacter(inputMeta_->getCharSet(&status, i));
-                    const QByteArray bytes = text.toUtf8();
-                    if (static_cast<unsigned>(text.toUcs4().size()) > characters ||
-                        static_cast<unsigned>(bytes.size()) > length) {
-                        throw Error(QStringLiteral("Текст не помещается в поле %1 (длина %2, "
-                                                   "наибольшая допустимая %3).")
-                                        .arg(name)
-                                        .arg(text.toUcs4().size())
-                                        .arg(characters));
-                    }
-                    if (type == SQL_VARYING) {
-                        writeAs<std::uint16_t>(place, static_cast<std::uint16_t>(bytes.size()));
-                        std::memcpy(place + 2, bytes.constData(), bytes.size());
-                    } else {
-                        std::memset(place, ' ', length);
-                        std::memcpy(place, bytes.constData(), bytes.size());
-                    }
-                    break;
-                }
-                case SQL_BLOB:
-                    blobs.push_back(i);
-                    break;
-                default:
-                    throw Error(QStringLiteral("Неподдерживаемый тип параметра %1.").arg(name));
-            }
+    std::vector<std::uint64_t> buffer(inputBuffer_.size(), 0);
+    auto* base = reinterpret_cast<unsigned char*>(buffer.data());
+    // Blobs are created only once every other value is known to fit, so that a refused
+    // value leaves nothing behind in the database.
+    std::vector<std::pair<unsigned, QByteArray>> blobs;
+    for (unsigned i = 0; i < inputFields_.size(); ++i) {
+        const Field& field = inputFields_[i];
+        const QVariant value = parameterValues_.value(static_cast<int>(i));
+        const QString name = parameterPlaces_.value(static_cast<int>(i));
+        unsigned char* place = base + field.offset;
+        const unsigned type = field.type;
+        const bool textual = type == SQL_TEXT || type == SQL_VARYING || type == SQL_BLOB;
+        const bool isNull = !value.isValid() || value.isNull() || (!textual && isEmptyText(value));
+        writeAs<short>(base + field.nullOffset, isNull ? -1 : 0);
+        if (isNull) {
+            continue;
         }
-        for (const unsigned i : blobs) {
-            const QVariant value = parameterValues_.value(static_cast<int>(i));
-            const QByteArray bytes = value.typeId() == QMetaType::QByteArray
-                                         ? value.toByteArray()
-                                         : toText(value).toUtf8();
+        switch (type) {
+            case SQL_SHORT:
+                writeAs(place,
+                        scaledInteger<std::int16_t>(toNumber(value, name), field.scale, name));
+                break;
+            case SQL_LONG:
+                writeAs(place,
+                        scaledInteger<std::int32_t>(toNumber(value, name), field.scale, name));
+                break;
+            case SQL_INT64:
+                writeAs(place,
+                        scaledInteger<std::int64_t>(toNumber(value, name), field.scale, name));
+                break;
+            case SQL_FLOAT:
+                writeAs(place, singlePrecision(toNumber(value, name), name));
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                writeAs(place, finiteNumber(toNumber(value, name), name));
+                break;
+            case SQL_BOOLEAN:
+                writeAs<unsigned char>(place, value.toBool() ? 1 : 0);
+                break;
+            case SQL_TIMESTAMP:
+            case SQL_TYPE_DATE:
+            case SQL_TYPE_TIME: {
+                const QDateTime moment = toDateTime(value, name);
+                if (!moment.date().isValid() || !moment.time().isValid()) {
+                    throw Error(
+                        QStringLiteral("Значение параметра %1 не является датой.").arg(name));
+                }
+                const ISC_DATE date = iscDate(moment.date());
+                const ISC_TIME time = iscTime(moment.time());
+                if (type == SQL_TIMESTAMP) {
+                    writeAs<ISC_TIMESTAMP>(place, ISC_TIMESTAMP{date, time});
+                } else if (type == SQL_TYPE_DATE) {
+                    writeAs<ISC_DATE>(place, date);
+                } else {
+                    writeAs<ISC_TIME>(place, time);
+                }
+                break;
+            }
+            case SQL_TEXT:
+            case SQL_VARYING:
+                encodeText(field, name, value, place);
+                break;
+            case SQL_BLOB:
+                blobs.emplace_back(i, blobBytes(field, name, value));
+                break;
+            default:
+                throw Error(QStringLiteral("Неподдерживаемый тип параметра %1.").arg(name));
+        }
+    }
+    if (blobs.empty()) {
+        return buffer;
+    }
+    status_->run([&](ThrowStatusWrapper& status) {
+        for (const auto& [i, bytes] : blobs) {
             ISC_QUAD id{};
             Released<Firebird::IBlob> blob(transaction_.connection().handle()->createBlob(
                 &status, transaction_.handle(), &id, 0, nullptr));
@@ -407,7 +476,7 @@ std::vector<std::uint64_t> Statement::encodeParameters() {
             }
             blob->close(&status);
             handedBack(blob);
-            writeAs<ISC_QUAD>(base + inputMeta_->getOffset(&status, i), id);
+            writeAs<ISC_QUAD>(base + inputFields_[i].offset, id);
         }
     });
     return buffer;
@@ -418,7 +487,7 @@ void Statement::execute() {
     std::vector<std::uint64_t> input = encodeParameters();
     Firebird::ITransaction* running = transaction_.handle();
     const bool returnsRow = !columns_.isEmpty();
-    call([&](ThrowStatusWrapper& status) {
+    status_->run([&](ThrowStatusWrapper& status) {
         statement_->execute(&status, running, inputMeta_.get(), input.data(),
                             returnsRow ? outputMeta_.get() : nullptr,
                             returnsRow ? outputBuffer_.data() : nullptr);
@@ -432,7 +501,7 @@ void Statement::open() {
     close();
     std::vector<std::uint64_t> input = encodeParameters();
     Firebird::ITransaction* running = transaction_.handle();
-    call([&](ThrowStatusWrapper& status) {
+    status_->run([&](ThrowStatusWrapper& status) {
         cursor_.reset(statement_->openCursor(&status, running, inputMeta_.get(), input.data(),
                                              outputMeta_.get(), 0));
     });
@@ -442,9 +511,8 @@ bool Statement::fetch() {
     if (cursor_ == nullptr) {
         return false;
     }
-    int result = 0;
-    call([&](ThrowStatusWrapper& status) {
-        result = cursor_->fetchNext(&status, outputBuffer_.data());
+    const int result = status_->run([&](ThrowStatusWrapper& status) {
+        return cursor_->fetchNext(&status, outputBuffer_.data());
     });
     if (result != Firebird::IStatus::RESULT_OK) {
         return false;
@@ -459,7 +527,7 @@ void Statement::close() {
     }
     Released<Firebird::IResultSet> cursor = std::move(cursor_);
     try {
-        call([&](ThrowStatusWrapper& status) { cursor->close(&status); });
+        status_->run([&](ThrowStatusWrapper& status) { cursor->close(&status); });
         handedBack(cursor);
     } catch (const Error&) {
         // The transaction that owned the cursor has already ended it; the cursor is
@@ -467,114 +535,99 @@ void Statement::close() {
     }
 }
 
+QVariant Statement::readBlob(const Field& field, const unsigned char* place) {
+    QByteArray bytes;
+    status_->run([&](ThrowStatusWrapper& status) {
+        ISC_QUAD id = readAs<ISC_QUAD>(place);
+        Released<Firebird::IBlob> blob(transaction_.connection().handle()->openBlob(
+            &status, transaction_.handle(), &id, 0, nullptr));
+        char chunk[32768];
+        for (;;) {
+            unsigned got = 0;
+            const int result = blob->getSegment(&status, sizeof chunk, chunk, &got);
+            if (result != Firebird::IStatus::RESULT_OK &&
+                result != Firebird::IStatus::RESULT_SEGMENT) {
+                break;
+            }
+            bytes.append(chunk, got);
+        }
+        blob->close(&status);
+        handedBack(blob);
+    });
+    if (field.subType == kTextBlob) {
+        return decodedText(bytes.constData(), bytes.size(), field.charSet);
+    }
+    return bytes;
+}
+
 void Statement::decodeRow() {
     const auto* base = reinterpret_cast<const unsigned char*>(outputBuffer_.data());
-    call([&](ThrowStatusWrapper& status) {
-        for (int i = 0; i < columns_.size(); ++i) {
-            const auto index = static_cast<unsigned>(i);
-            if (readAs<short>(base + outputMeta_->getNullOffset(&status, index)) != 0) {
-                row_[i] = QVariant();
-                continue;
-            }
-            const unsigned char* place = base + outputMeta_->getOffset(&status, index);
-            const unsigned type = baseType(outputMeta_->getType(&status, index));
-            const double factor = powerOfTen(columns_.at(i).scale);
-            switch (type) {
-                case SQL_SHORT: {
-                    const auto raw = readAs<std::int16_t>(place);
-                    row_[i] =
-                        columns_.at(i).scale < 0 ? QVariant(raw * factor) : QVariant(int(raw));
-                    break;
-                }
-                case SQL_LONG: {
-                    const auto raw = readAs<std::int32_t>(place);
-                    row_[i] =
-                        columns_.at(i).scale < 0 ? QVariant(raw * factor) : QVariant(int(raw));
-                    break;
-                }
-                case SQL_INT64: {
-                    const auto raw = readAs<std::int64_t>(place);
-                    row_[i] = columns_.at(i).scale < 0 ? QVariant(static_cast<double>(raw) * factor)
-                                                       : QVariant(qlonglong(raw));
-                    break;
-                }
-                case SQL_FLOAT:
-                    row_[i] = static_cast<double>(readAs<float>(place));
-                    break;
-                case SQL_DOUBLE:
-                case SQL_D_FLOAT:
-                    row_[i] = readAs<double>(place);
-                    break;
-                case SQL_BOOLEAN:
-                    row_[i] = readAs<unsigned char>(place) != 0;
-                    break;
-                case SQL_TIMESTAMP:
-                case SQL_TYPE_DATE:
-                case SQL_TYPE_TIME: {
-                    unsigned year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0,
-                             fractions = 0;
-                    if (type != SQL_TYPE_TIME) {
-                        util()->decodeDate(readAs<ISC_DATE>(place), &year, &month, &day);
-                    }
-                    if (type == SQL_TIMESTAMP) {
-                        util()->decodeTime(readAs<ISC_TIMESTAMP>(place).timestamp_time, &hours,
-                                           &minutes, &seconds, &fractions);
-                    } else if (type == SQL_TYPE_TIME) {
-                        util()->decodeTime(readAs<ISC_TIME>(place), &hours, &minutes, &seconds,
-                                           &fractions);
-                    }
-                    const QDate date(static_cast<int>(year), static_cast<int>(month),
-                                     static_cast<int>(day));
-                    const QTime time(static_cast<int>(hours), static_cast<int>(minutes),
-                                     static_cast<int>(seconds), static_cast<int>(fractions / 10));
-                    if (type == SQL_TIMESTAMP) {
-                        row_[i] = QDateTime(date, time);
-                    } else if (type == SQL_TYPE_DATE) {
-                        row_[i] = date;
-                    } else {
-                        row_[i] = time;
-                    }
-                    break;
-                }
-                case SQL_VARYING: {
-                    const auto size = readAs<std::uint16_t>(place);
-                    row_[i] = QString::fromUtf8(reinterpret_cast<const char*>(place + 2), size);
-                    break;
-                }
-                case SQL_TEXT: {
-                    const unsigned length = outputMeta_->getLength(&status, index);
-                    QString text = QString::fromUtf8(reinterpret_cast<const char*>(place), length);
-                    while (text.endsWith(QLatin1Char(' '))) {
-                        text.chop(1);
-                    }
-                    row_[i] = text;
-                    break;
-                }
-                case SQL_BLOB: {
-                    ISC_QUAD id = readAs<ISC_QUAD>(place);
-                    Released<Firebird::IBlob> blob(transaction_.connection().handle()->openBlob(
-                        &status, transaction_.handle(), &id, 0, nullptr));
-                    QByteArray bytes;
-                    char chunk[32768];
-                    for (;;) {
-                        unsigned got = 0;
-                        const int result = blob->getSegment(&status, sizeof chunk, chunk, &got);
-                        if (result != Firebird::IStatus::RESULT_OK &&
-                            result != Firebird::IStatus::RESULT_SEGMENT) {
-                            break;
-                        }
-                        bytes.append(chunk, got);
-                    }
-                    blob->close(&status);
-                    handedBack(blob);
-                    row_[i] = bytes;
-                    break;
-                }
-                default:
-                    row_[i] = QVariant();
-            }
+    QVariant* values = row_.data();
+    for (std::size_t i = 0; i < outputFields_.size(); ++i) {
+        const Field& field = outputFields_[i];
+        QVariant& value = values[i];
+        if (readAs<short>(base + field.nullOffset) != 0) {
+            value = QVariant();
+            continue;
         }
-    });
+        const unsigned char* place = base + field.offset;
+        switch (field.type) {
+            case SQL_SHORT: {
+                const auto raw = readAs<std::int16_t>(place);
+                value = field.scale < 0 ? QVariant(raw * field.factor) : QVariant(int(raw));
+                break;
+            }
+            case SQL_LONG: {
+                const auto raw = readAs<std::int32_t>(place);
+                value = field.scale < 0 ? QVariant(raw * field.factor) : QVariant(int(raw));
+                break;
+            }
+            case SQL_INT64: {
+                const auto raw = readAs<std::int64_t>(place);
+                value = field.scale < 0 ? QVariant(static_cast<double>(raw) * field.factor)
+                                        : QVariant(qlonglong(raw));
+                break;
+            }
+            case SQL_FLOAT:
+                value = static_cast<double>(readAs<float>(place));
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                value = readAs<double>(place);
+                break;
+            case SQL_BOOLEAN:
+                value = readAs<unsigned char>(place) != 0;
+                break;
+            case SQL_TIMESTAMP:
+                value = dateTimeOf(readAs<ISC_TIMESTAMP>(place));
+                break;
+            case SQL_TYPE_DATE:
+                value = dateOf(readAs<ISC_DATE>(place));
+                break;
+            case SQL_TYPE_TIME:
+                value = timeOf(readAs<ISC_TIME>(place));
+                break;
+            case SQL_VARYING: {
+                const auto size = readAs<std::uint16_t>(place);
+                value = decodedText(reinterpret_cast<const char*>(place + 2), size, field.charSet);
+                break;
+            }
+            case SQL_TEXT: {
+                const char* text = reinterpret_cast<const char*>(place);
+                qsizetype size = field.length;
+                while (size > 0 && text[size - 1] == ' ') {
+                    --size;
+                }
+                value = decodedText(text, size, field.charSet);
+                break;
+            }
+            case SQL_BLOB:
+                value = readBlob(field, place);
+                break;
+            default:
+                value = QVariant();
+        }
+    }
 }
 
 qint64 nextGeneratorValue(Transaction& transaction, const QString& generator) {

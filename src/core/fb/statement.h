@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/fb/handles.h"
@@ -13,10 +14,12 @@ namespace Firebird {
 class IStatement;
 class IResultSet;
 class IMessageMetadata;
+class ThrowStatusWrapper;
 }  // namespace Firebird
 
 namespace fb {
 
+class Status;
 class Transaction;
 
 enum class FieldType {
@@ -75,12 +78,32 @@ class Statement {
     const QVector<QVariant>& row() const { return row_; }
 
   private:
+    // Where and how one column or parameter lies in its message, read once at prepare.
+    struct Field {
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+        unsigned type = 0;  // without the "nullable" bit
+        unsigned length = 0;
+        int scale = 0;
+        double factor = 1;  // 10 to the power of the scale
+        unsigned charSet = 0;
+        int subType = 0;
+    };
+
     void prepareMessages();
+    static std::vector<Field> fieldsOf(Firebird::IMessageMetadata* meta,
+                                       Firebird::ThrowStatusWrapper& status);
     std::vector<std::uint64_t> encodeParameters();
+    void encodeText(const Field& field, const QString& name, const QVariant& value,
+                    unsigned char* place) const;
+    QByteArray blobBytes(const Field& field, const QString& name, const QVariant& value) const;
     void decodeRow();
+    QVariant readBlob(const Field& field, const unsigned char* place);
 
     Transaction& transaction_;
     QString sql_;
+    // One status for every call of the statement, its rows included.
+    std::unique_ptr<Status> status_;
     QStringList parameterPlaces_;
     QVector<QVariant> parameterValues_;
     Released<Firebird::IStatement> statement_;
@@ -89,6 +112,9 @@ class Statement {
     Released<Firebird::IResultSet> cursor_;
     bool hasCursor_ = false;
     QVector<Column> columns_;
+    std::vector<Field> inputFields_;
+    std::vector<Field> outputFields_;
+    std::vector<std::uint64_t> inputBuffer_;
     std::vector<std::uint64_t> outputBuffer_;
     QVector<QVariant> row_;
 };
