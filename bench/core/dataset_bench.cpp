@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -11,12 +13,14 @@
 #include "core/fb/statement.h"
 #include "support/temp_database.h"
 #include "ui/dataset_model.h"
+#include "ui/db_grid.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
 namespace {
 
 constexpr int kOrders = 100000;
+constexpr int kFewOrders = 1000;
 constexpr int kScreenRows = 40;
 constexpr int kKeyNearEnd = kOrders - 10;
 const QString kOrderList =
@@ -27,7 +31,7 @@ struct Fixture {
     zelvan::Session session;
     zelvan::TDM dm{session};
 
-    Fixture() {
+    explicit Fixture(int orders) {
         dm.connectTo(database.path());
         dm.transaction().start();
         QStringList digits;
@@ -44,8 +48,9 @@ struct Fixture {
                 "'Каталог продукции ' || k, 1000 + mod(k, 9000), 'A4', 297, 210, '4+4; 1+1', "
                 "k * 1.25, 1.25, 2, 'Иванова' from (select cast(1 + a.n + 10 * b.n + 100 * c.n "
                 "+ 1000 * d.n + 10000 * e.n as integer) as k from (%1) a, (%1) b, (%1) c, (%1) d, "
-                "(%1) e)")
-                .arg(digits.join(QStringLiteral(" union all "))))
+                "(%1) e) where k <= %2")
+                .arg(digits.join(QStringLiteral(" union all ")))
+                .arg(orders))
             .execute();
         dm.transaction().commit();
         dm.DSetZakaz->setSelectSql(kOrderList);
@@ -53,6 +58,39 @@ struct Fixture {
 };
 
 Fixture* fixture = nullptr;
+
+// F5 with the newest order current: the refresh cycle returns to the last order of the list.
+void RefreshNewestOrder(benchmark::State& state, Fixture* data, int newest) {
+    zelvan::TDM& dm = data->dm;
+    for (auto _ : state) {
+        dm.refresh(newest);
+        benchmark::DoNotOptimize(dm.DSetZakaz->currentRow());
+    }
+    state.counters["held_rows"] = dm.DSetZakaz->heldRows();
+}
+
+// Ctrl+End in the order grid: from the first row of a freshly opened list to the last one.
+void GridToLastOrder(benchmark::State& state, Fixture* data, int newest) {
+    zelvan::TDM& dm = data->dm;
+    zel::ui::DbGrid grid;
+    grid.setDataset(dm.DSetZakaz);
+    grid.setColumns({{"DATA", ""}, {"NUM", ""}, {"NAMEORG", ""}, {"STOIM", ""}});
+    grid.resize(800, 600);
+    grid.show();
+    int presses = 0;
+    for (auto _ : state) {
+        dm.refresh(QVariant());
+        presses = 0;
+        while (dm.DSetZakaz->asInt("KOD") != newest && presses < 100000) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(grid.focusProxy() ? grid.focusProxy() : &grid, &press);
+            QApplication::processEvents();
+            ++presses;
+        }
+    }
+    state.counters["presses"] = presses;
+    state.counters["held_rows"] = dm.DSetZakaz->heldRows();
+}
 
 void OpenFirstScreen_Dataset(benchmark::State& state) {
     zel::ui::DatasetModel model;
@@ -176,38 +214,53 @@ void RefreshCycle_Raw(benchmark::State& state) {
     }
 }
 
-// Prints each dataset figure beside its raw baseline as a ratio.
+// Prints each dataset figure beside its raw baseline, and each long-list figure beside
+// the same figure at a short list, as ratios of CPU time. With repetitions each figure
+// is the median of the runs.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            times_[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedRealTime();
+            const QString name = QString::fromStdString(run.run_name.str());
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && medians_.contains(name)) {
+                continue;
+            }
+            if (median) {
+                medians_.insert(name);
+            } else if (run.run_type == Run::RT_Aggregate) {
+                continue;
+            }
+            times_[name] = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nDataset layer against a raw cursor over the same statement:\n");
+        std::printf("\nDataset layer against a raw cursor over the same statement (CPU time):\n");
         for (const char* name : {"OpenFirstScreen", "LocateNearEnd", "RefreshCycle"}) {
             const QString prefix = QString::fromLatin1(name);
-            double layer = 0;
-            double raw = 0;
-            for (auto it = times_.cbegin(); it != times_.cend(); ++it) {
-                if (it.key().startsWith(prefix + "_Raw")) {
-                    raw = it.value();
-                } else if (it.key().startsWith(prefix + "_")) {
-                    layer = it.value();
-                }
-            }
-            if (raw > 0) {
-                std::printf("  %-16s %10.3f ms vs %10.3f ms raw: ratio %.2f\n", name, layer, raw,
-                            layer / raw);
-            }
+            print(name, times_.value(prefix + "_Dataset", times_.value(prefix + "_Dm")),
+                  times_.value(prefix + "_Raw"), "raw");
+        }
+        std::printf("\n%d orders against %d (CPU time):\n", kOrders, kFewOrders);
+        for (const char* name : {"RefreshNewestOrder", "GridToLastOrder"}) {
+            const QString prefix = QString::fromLatin1(name);
+            print(name, times_.value(QStringLiteral("%1/%2").arg(prefix).arg(kOrders)),
+                  times_.value(QStringLiteral("%1/%2").arg(prefix).arg(kFewOrders)), "few");
         }
     }
 
   private:
+    static void print(const char* name, double measured, double baseline, const char* what) {
+        if (measured > 0 && baseline > 0) {
+            std::printf("  %-20s %10.3f ms vs %10.3f ms %-4s ratio %.2f\n", name, measured,
+                        baseline, what, measured / baseline);
+        }
+    }
+
     QMap<QString, double> times_;
+    QSet<QString> medians_;
 };
 
 }  // namespace
@@ -223,8 +276,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Fixture data;
+    Fixture data(kOrders);
     fixture = &data;
+    Fixture few(kFewOrders);
+    for (const auto& [orders, list] : {std::pair{kFewOrders, &few}, std::pair{kOrders, &data}}) {
+        const int newest = orders;
+        Fixture* const at = list;
+        const std::string refresh = "RefreshNewestOrder/" + std::to_string(orders);
+        benchmark::RegisterBenchmark(refresh.c_str(), [at, newest](benchmark::State& state) {
+            RefreshNewestOrder(state, at, newest);
+        })->Unit(benchmark::kMillisecond);
+        const std::string last = "GridToLastOrder/" + std::to_string(orders);
+        benchmark::RegisterBenchmark(last.c_str(), [at, newest](benchmark::State& state) {
+            GridToLastOrder(state, at, newest);
+        })->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

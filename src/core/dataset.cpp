@@ -239,20 +239,51 @@ void Dataset::open() {
         const bool hasMasterRow = master_->isActive() && master_->currentRow() >= 0;
         setParam(masterParam_, hasMasterRow ? master_->value(QStringLiteral("KOD")) : QVariant());
     }
-    bindParameters(*select_);
-    select_->open();
-    cursorOpen_ = true;
-
     describeFields();
     rows_.clear();
+    if (windowed_) {
+        openWindow();
+    }
+    if (window_ == nullptr) {
+        bindParameters(*select_);
+        select_->open();
+        cursorOpen_ = true;
+    }
     state_ = DatasetState::Browse;
     fetchMore(batchSize_);
-    current_ = rows_.isEmpty() ? -1 : 0;
-    eof_ = rows_.isEmpty();
+    current_ = fetchedCount() == 0 ? -1 : 0;
+    eof_ = fetchedCount() == 0;
     bof_ = true;
     emit opened();
     emit stateChanged(state_);
     emit currentRowChanged(current_);
+}
+
+QString Dataset::keyField() const {
+    return table_ != nullptr ? table_->key : QStringLiteral("KOD");
+}
+
+void Dataset::openWindow() {
+    const int keyColumn = fieldIndex(keyField());
+    if (keyColumn < 0 || keyColumn >= storedFieldCount_ ||
+        (fieldTypes_.at(keyColumn) != fb::FieldType::Integer &&
+         fieldTypes_.at(keyColumn) != fb::FieldType::BigInt)) {
+        return;
+    }
+    window_ = RowWindow::create(
+        transaction_, selectSql_, keyField(), keyColumn, batchSize_,
+        [this](const QVector<QVariant>& fetched) { return readRow(fetched); },
+        [this](fb::Statement& statement) { bindParameters(statement); });
+    if (window_ == nullptr) {
+        return;
+    }
+    try {
+        window_->open();
+    } catch (const fb::Error&) {
+        // The statement does not stand as a derived table (its order names a column it
+        // does not select, say): it is read in order instead.
+        window_.reset();
+    }
 }
 
 void Dataset::close() {
@@ -265,6 +296,7 @@ void Dataset::close() {
         select_->close();
     }
     rows_.clear();
+    window_.reset();
     editBuffer_.clear();
     editRow_ = -1;
     current_ = -1;
@@ -301,13 +333,26 @@ void Dataset::followMaster() {
 
 // --- rows and navigation -----------------------------------------------------------------
 
-Dataset::Row Dataset::readRow() const {
+Dataset::Row Dataset::readRow(const QVector<QVariant>& fetched) {
     Row row(fieldNames_.size());
-    const Row& fetched = select_->row();
-    for (int i = 0; i < storedFieldCount_; ++i) {
+    const int stored = std::min(storedFieldCount_, static_cast<int>(fetched.size()));
+    for (int i = 0; i < stored; ++i) {
         row[i] = fetched.at(i);
     }
+    recompute(row);
     return row;
+}
+
+const Dataset::Row& Dataset::rowAt(int row) const {
+    return window_ != nullptr ? window_->row(row) : rows_.at(row);
+}
+
+int Dataset::fetchedCount() const {
+    return window_ != nullptr ? window_->count() : static_cast<int>(rows_.size());
+}
+
+int Dataset::heldRows() const {
+    return window_ != nullptr ? window_->heldRows() : static_cast<int>(rows_.size());
 }
 
 void Dataset::recompute(Row& row) {
@@ -329,9 +374,7 @@ int Dataset::fetchMore(int count) {
             select_->close();
             break;
         }
-        Row row = readRow();
-        recompute(row);
-        rows_.append(std::move(row));
+        rows_.append(readRow(select_->row()));
         ++fetched;
     }
     if (fetched > 0) {
@@ -356,10 +399,10 @@ bool Dataset::isEmpty() {
     if (!isActive()) {
         return true;
     }
-    if (rows_.isEmpty()) {
+    if (fetchedCount() == 0) {
         fetchMore(1);
     }
-    return rows_.isEmpty();
+    return fetchedCount() == 0;
 }
 
 void Dataset::setCurrent(int row, bool notify) {
@@ -375,7 +418,7 @@ void Dataset::moveTo(int row) {
     while (row >= fetchedCount() && cursorOpen_) {
         fetchMore(std::max(batchSize_, row - fetchedCount() + 1));
     }
-    if (rows_.isEmpty()) {
+    if (fetchedCount() == 0) {
         eof_ = bof_ = true;
         return;
     }
@@ -423,6 +466,13 @@ void Dataset::prior() {
 bool Dataset::locate(const QString& field, const QVariant& wanted) {
     requireActive();
     requireField(field);
+    if (window_ != nullptr && field.compare(keyField(), Qt::CaseInsensitive) == 0) {
+        const std::optional<int> row = window_->position(wanted);
+        if (row) {
+            moveTo(*row);
+        }
+        return row.has_value();
+    }
     for (int row = 0;; ++row) {
         if (row >= fetchedCount() && fetchMore(std::max(batchSize_, 1000)) == 0) {
             return false;
@@ -466,7 +516,7 @@ const Dataset::Row& Dataset::currentValues() const {
     if (isEditing()) {
         return editBuffer_;
     }
-    return rows_.at(current_);
+    return rowAt(current_);
 }
 
 QVariant Dataset::value(const QString& field) const {
@@ -492,7 +542,7 @@ QVariant Dataset::valueAt(int row, const QString& field) const {
     if (isEditing() && row == editRow_) {
         return editBuffer_.at(index);
     }
-    return rows_.at(row).at(index);
+    return rowAt(row).at(index);
 }
 
 int Dataset::asInt(const QString& field) const {
@@ -563,7 +613,7 @@ void Dataset::edit() {
         append();
         return;
     }
-    editBuffer_ = rows_.at(current_);
+    editBuffer_ = rowAt(current_);
     startEditing(DatasetState::Edit, current_);
 }
 
@@ -582,7 +632,11 @@ void Dataset::insert() {
     }
     const int position = std::max(current_, 0);
     rowBeforeInsert_ = current_;
-    rows_.insert(position, row);
+    if (window_ != nullptr) {
+        window_->insert(position, row);
+    } else {
+        rows_.insert(position, row);
+    }
     editBuffer_ = row;
     startEditing(DatasetState::Insert, position);
     emit rowInserted(position);
@@ -614,7 +668,7 @@ void Dataset::writeRow(const Row& row, bool inserting) {
         statement->setParameter(column.name, index >= 0 ? row.at(index) : QVariant());
     }
     if (!inserting) {
-        statement->setParameter(QStringLiteral("OLD_") + table_->key, keyValue(rows_.at(editRow_)));
+        statement->setParameter(QStringLiteral("OLD_") + table_->key, keyValue(rowAt(editRow_)));
     }
     statement->execute();
 }
@@ -627,8 +681,14 @@ void Dataset::post() {
     if (!isEditing()) {
         return;
     }
-    writeRow(editBuffer_, state_ == DatasetState::Insert);
-    rows_[editRow_] = editBuffer_;
+    const bool inserting = state_ == DatasetState::Insert;
+    const QVariant oldKey = inserting ? QVariant() : keyValue(rowAt(editRow_));
+    writeRow(editBuffer_, inserting);
+    if (window_ != nullptr) {
+        window_->replace(editRow_, editBuffer_, oldKey);
+    } else {
+        rows_[editRow_] = editBuffer_;
+    }
     const int row = editRow_;
     editBuffer_.clear();
     editRow_ = -1;
@@ -646,9 +706,13 @@ void Dataset::cancel() {
     editRow_ = -1;
     setState(DatasetState::Browse);
     if (inserting) {
-        rows_.removeAt(row);
+        if (window_ != nullptr) {
+            window_->remove(row, QVariant());
+        } else {
+            rows_.removeAt(row);
+        }
         emit rowRemoved(row);
-        const int back = rowBeforeInsert_ < 0 ? (rows_.isEmpty() ? -1 : 0)
+        const int back = rowBeforeInsert_ < 0 ? (fetchedCount() == 0 ? -1 : 0)
                                               : std::min(rowBeforeInsert_, fetchedCount() - 1);
         setCurrent(back);
     } else {
@@ -671,15 +735,20 @@ void Dataset::remove() {
         delete_ =
             std::make_unique<fb::Statement>(transaction_, schema::updateStatements(*table_).remove);
     }
-    delete_->setParameter(QStringLiteral("OLD_") + table_->key, keyValue(rows_.at(current_)));
+    const QVariant key = keyValue(rowAt(current_));
+    delete_->setParameter(QStringLiteral("OLD_") + table_->key, key);
     delete_->execute();
     const int row = current_;
-    rows_.removeAt(row);
+    if (window_ != nullptr) {
+        window_->remove(row, key);
+    } else {
+        rows_.removeAt(row);
+    }
     emit rowRemoved(row);
     if (row >= fetchedCount()) {
         fetchMore(1);
     }
-    setCurrent(rows_.isEmpty() ? -1 : std::min(row, fetchedCount() - 1));
+    setCurrent(fetchedCount() == 0 ? -1 : std::min(row, fetchedCount() - 1));
 }
 
 void Dataset::checkBrowseMode() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/fb/statement.h"
+#include "core/row_window.h"
 #include "core/schema/schema.h"
 
 namespace fb {
@@ -30,7 +31,8 @@ class DatasetError : public std::runtime_error {
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// The rows of one select statement, read lazily from the database, with a current row,
+// The rows of one select statement, read lazily from the database (a windowed dataset
+// reads blocks of rows by position, so any row is reached at once), with a current row,
 // editing through the table's four standard statements, a master link, new-row defaults
 // and computed fields. Windows are written against datasets; the UI layer binds grids
 // and edits to them through the signals below.
@@ -90,7 +92,14 @@ class Dataset : public QObject {
     // Declares fields that are not stored, and the step that fills them.
     void setComputedFields(const QStringList& names, CalcFieldsHandler handler);
     void setDisplayFormat(const QString& field, DisplayFormat format);
+    // Rows read at a time: the batch of the sequential reading, the block of a window.
     void setBatchSize(int rows) { batchSize_ = rows; }
+    // A windowed dataset counts its rows on opening and reads only the blocks of rows it
+    // shows, so memory and the time to reach any row do not grow with the list. Only a
+    // statement ordered by a plain column list with a whole-number key KOD is windowed;
+    // any other is read in order as before. Takes effect on the next opening.
+    void setWindowed(bool windowed) { windowed_ = windowed; }
+    bool isWindowed() const { return window_ != nullptr; }
 
     // --- life ------------------------------------------------------------------------
     void open();
@@ -102,8 +111,11 @@ class Dataset : public QObject {
     DatasetState state() const { return state_; }
 
     // --- rows and navigation ----------------------------------------------------------
-    int fetchedCount() const { return static_cast<int>(rows_.size()); }
-    bool isFullyFetched() const { return !cursorOpen_; }
+    // Rows reachable without reading further: every row of a windowed dataset.
+    int fetchedCount() const;
+    bool isFullyFetched() const { return window_ != nullptr || !cursorOpen_; }
+    // Rows held in memory.
+    int heldRows() const;
     // Reads up to `rows` more rows; returns how many arrived.
     int fetchMore(int rows);
     void fetchAll();
@@ -173,7 +185,10 @@ class Dataset : public QObject {
     void describeFields();
     int requireField(const QString& field) const;
     void bindParameters(fb::Statement& statement) const;
-    Row readRow() const;
+    Row readRow(const QVector<QVariant>& fetched);
+    void openWindow();
+    const Row& rowAt(int row) const;
+    QString keyField() const;
     void recompute(Row& row);
     void startEditing(DatasetState state, int row);
     void writeRow(const Row& row, bool inserting);
@@ -198,6 +213,7 @@ class Dataset : public QObject {
     CalcFieldsHandler calcFields_;
     std::map<QString, DisplayFormat> displayFormats_;
     int batchSize_ = kDefaultBatch;
+    bool windowed_ = false;
 
     DatasetState state_ = DatasetState::Inactive;
     QStringList fieldNames_;
@@ -205,6 +221,7 @@ class Dataset : public QObject {
     QHash<QString, int> fieldIndexes_;  // field name in capitals -> position
     int storedFieldCount_ = 0;
     QVector<Row> rows_;
+    std::unique_ptr<RowWindow> window_;
     bool cursorOpen_ = false;
     int current_ = -1;
     bool eof_ = true;

@@ -72,11 +72,21 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (!hasField(field)) {
         return QVariant();
     }
+    // A windowed dataset reads the block of a row when the view first paints it; a view
+    // painting over a lost connection shows empty cells instead of ending the program.
+    try {
+        return cell(index.row(), field, role);
+    } catch (const std::exception&) {
+        return QVariant();
+    }
+}
+
+QVariant DatasetModel::cell(int row, const QString& field, int role) const {
     switch (role) {
         case Qt::DisplayRole:
-            return dataset_->displayText(index.row(), field);
+            return dataset_->displayText(row, field);
         case Qt::EditRole:
-            return editText(dataset_->valueAt(index.row(), field));
+            return editText(dataset_->valueAt(row, field));
         case Qt::TextAlignmentRole:
             if (isNumberType(dataset_->fieldType(field))) {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

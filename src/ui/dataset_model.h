@@ -20,7 +20,8 @@ struct GridColumn {
 
 // The rows a dataset has read so far, as a table of the chosen columns. The view asks
 // for more rows as it scrolls (canFetchMore / fetchMore read the next batch), so a list
-// of any length opens at once. Cells show the dataset's display text; an editable model
+// of any length opens at once; a windowed dataset has every row at hand and reads the
+// blocks the view paints. Cells show the dataset's display text; an editable model
 // takes typed text into the row (the dataset enters edit state) and refuses anything
 // that is not a number in a number field.
 class DatasetModel : public QAbstractTableModel {
@@ -57,6 +58,7 @@ class DatasetModel : public QAbstractTableModel {
     void fetchMore(const QModelIndex& parent) override;
 
   private:
+    QVariant cell(int row, const QString& field, int role) const;
     void resetRows();
     void takeFetchedRows();
     void insertRow(int row);

@@ -54,6 +54,9 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
         editable("DSetZakaz", "select * from ZAKAZ where kod_archiv=0 order by data", "ZAKAZ");
     DSetArchiv = editable("DSetArchiv", "select * from ZAKAZ where kod_archiv=2 order by data",
                           "ZAKAZ", false);
+    // The order lists grow for years: they are read by position, not row by row.
+    DSetZakaz->setWindowed(true);
+    DSetArchiv->setWindowed(true);
     DSetPredl = editable("DSetPredl", "select * from ZAKAZ where kod_archiv=0 order by data",
                          "ZAKAZ", false);
     DSetNumZak = addDataset("DSetNumZak", "select distinct num from ZAKAZ");

@@ -106,6 +106,7 @@ TEST_F(OrderListTest, EstimatesHaveTheirOwnTitleAndPrintTheColoursOfTheMainPart)
 }
 
 TEST_F(OrderListTest, ReadsALazilyFetchedListToTheEndAndLeavesTheCurrentOrderAlone) {
+    dm.DSetZakaz->setWindowed(false);  // the list read row by row
     dm.DSetZakaz->setBatchSize(1);
     showList(0);
     dm.DSetZakaz->moveTo(1);

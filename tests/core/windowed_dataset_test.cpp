@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QVector>
+#include <memory>
+
+#include "core/dataset.h"
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
+#include "core/schema/schema.h"
+#include "support/temp_database.h"
+
+namespace {
+
+using zel::Dataset;
+
+// Lists read by position in small blocks, so that every test crosses block boundaries.
+constexpr int kBlock = 4;
+
+class WindowedDatasetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        connection.attach(database.path());
+        transaction.start();
+        execute("set generator KLIENT_KOD_GEN to 1000");
+        // 30 clients; names repeat (ties broken by the key) and every seventh is null.
+        for (int kod = 1; kod <= 30; ++kod) {
+            execute(QStringLiteral("insert into KLIENT (KOD, NAME, TIP) values (%1, %2, 'T')")
+                        .arg(kod)
+                        .arg(kod % 7 == 0 ? QStringLiteral("null")
+                                          : QStringLiteral("'Клиент %1'").arg(kod % 5)));
+        }
+    }
+
+    void execute(const QString& sql) { fb::Statement(transaction, sql).execute(); }
+
+    std::unique_ptr<Dataset> clients(const QString& sql, bool windowed = true) {
+        auto dataset = std::make_unique<Dataset>("DSetClients", transaction);
+        dataset->setSelectSql(sql);
+        dataset->setUpdateTable(zel::schema::table("KLIENT"), "KLIENT_KOD_GEN");
+        dataset->setBatchSize(kBlock);
+        dataset->setWindowed(windowed);
+        dataset->open();
+        return dataset;
+    }
+
+    static QVector<int> keys(Dataset& dataset) {
+        QVector<int> result;
+        for (int row = 0; row < dataset.recordCount(); ++row) {
+            result.append(dataset.valueAt(row, "KOD").toInt());
+        }
+        return result;
+    }
+
+    zel::testing::TempDatabase database;
+    fb::Connection connection;
+    fb::Transaction transaction{connection};
+};
+
+TEST_F(WindowedDatasetTest, OnlyPlainlyOrderedStatementsAreWindowed) {
+    const struct {
+        const char* sql;
+        bool windowed;
+        int rows;
+    } cases[] = {
+        {"select * from KLIENT order by NAME", true, 30},
+        {"select * from KLIENT where KOD > 3 order by NAME desc, TIP", true, 27},
+        {"select * from KLIENT", false, 30},
+        {"select * from KLIENT order by upper(NAME)", false, 30},
+        {"select first 5 * from KLIENT order by NAME", false, 5},
+        {"select NAME, KOD from KLIENT order by TIP", false, 30},  // the order column is not read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto list = clients(c.sql);
+        EXPECT_EQ(list->isWindowed(), c.windowed);
+        EXPECT_EQ(list->recordCount(), c.rows);
+    }
+}
+
+TEST_F(WindowedDatasetTest, RowsAndKeyPositionsFollowTheStatementsOrderWithTiesByKey) {
+    for (const char* order : {"NAME", "NAME desc", "TIP, NAME desc"}) {
+        SCOPED_TRACE(order);
+        const QString sql = QStringLiteral("select * from KLIENT order by %1").arg(order);
+        auto windowed = clients(sql);
+        auto sequential = clients(sql + ", KOD", false);
+        ASSERT_TRUE(windowed->isWindowed());
+        const QVector<int> expected = keys(*sequential);
+        EXPECT_EQ(keys(*windowed), expected);
+        for (int row = expected.size() - 1; row >= 0; --row) {
+            ASSERT_TRUE(windowed->locate("KOD", expected.at(row)));
+            EXPECT_EQ(windowed->currentRow(), row);
+            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+        }
+        EXPECT_FALSE(windowed->locate("KOD", 999));
+        EXPECT_LE(windowed->heldRows(), zel::RowWindow::kCachedBlocks * kBlock);
+    }
+}
+
+TEST_F(WindowedDatasetTest, LastReachesTheEndAtOnceAndKeepsFewRows) {
+    execute(
+        "insert into KLIENT (KOD, NAME) select KOD + 100 * m.n, NAME from KLIENT, "
+        "(select 1 as n from rdb$database union all select 2 from rdb$database union all "
+        "select 3 from rdb$database) m");
+    auto list = clients("select * from KLIENT order by KOD");
+    QSignalSpy moved(list.get(), &Dataset::currentRowChanged);
+    list->last();
+    EXPECT_EQ(list->currentRow(), 119);
+    EXPECT_EQ(list->asInt("KOD"), 330);
+    EXPECT_TRUE(list->eof());
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(list->heldRows(), kBlock);
+}
+
+// Local changes keep their place until the next opening; the other rows keep theirs, in
+// blocks read before and after the change alike.
+TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheListInPlaceUntilReopened) {
+    auto list = clients("select * from KLIENT order by NAME");
+    auto sequential = clients("select * from KLIENT order by NAME, KOD", false);
+    QVector<int> expected = keys(*sequential);
+
+    // A row at a block boundary renamed so that it would sort first.
+    list->moveTo(kBlock * 2 - 1);
+    const int renamed = list->asInt("KOD");
+    list->setValue("NAME", QString("А первый"));
+    list->post();
+    // A row inserted before the last row, and one appended.
+    list->moveTo(list->fetchedCount() - 1);
+    list->insert();
+    const int inserted = list->asInt("KOD");
+    list->setValue("NAME", QString("Вставленный"));
+    list->post();
+    expected.insert(expected.size() - 1, inserted);
+    list->append();
+    const int appended = list->asInt("KOD");
+    list->setValue("NAME", QString("Б"));
+    list->post();
+    expected.append(appended);
+    // The first row of a block deleted; the current row takes the next one.
+    list->moveTo(kBlock * 3);
+    list->remove();
+    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock * 3 + 1));
+    expected.remove(kBlock * 3);
+    // An inserted row cancelled.
+    list->moveTo(5);
+    list->insert();
+    list->cancel();
+    EXPECT_EQ(list->currentRow(), 5);
+
+    EXPECT_EQ(keys(*list), expected);
+    for (const int kod : {renamed, inserted, appended, expected.at(kBlock * 3 + 2)}) {
+        ASSERT_TRUE(list->locate("KOD", kod));
+        EXPECT_EQ(list->currentRow(), expected.indexOf(kod));
+    }
+    EXPECT_EQ(list->valueAt(kBlock * 2 - 1, "NAME").toString(), QString("А первый"));
+
+    list->reopen();
+    sequential->reopen();
+    EXPECT_EQ(keys(*list), keys(*sequential));
+    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock * 3 + 2));
+    EXPECT_EQ(keys(*list).indexOf(renamed), 4);  // after the four clients without a name
+}
+
+TEST_F(WindowedDatasetTest, AWindowedDetailFollowsItsMaster) {
+    for (int kod = 1; kod <= 9; ++kod) {
+        execute(QStringLiteral("insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM) "
+                               "values (%1, %2, 0, %3)")
+                    .arg(kod)
+                    .arg(kod % 3 + 1)
+                    .arg(10 - kod));
+    }
+    auto master = clients("select * from KLIENT order by KOD");
+    Dataset works("DSetWorks", transaction);
+    works.setSelectSql("select * from DOPOSTPECH where KOD_ZAKAZ = :KOD order by NUM");
+    works.setBatchSize(2);
+    works.setWindowed(true);
+    works.setMaster(master.get());
+    works.open();
+    ASSERT_TRUE(works.isWindowed());
+    EXPECT_EQ(keys(works), QVector<int>({9, 6, 3}));
+    master->next();
+    EXPECT_EQ(keys(works), QVector<int>({7, 4, 1}));
+    ASSERT_TRUE(works.locate("KOD", 1));
+    EXPECT_EQ(works.currentRow(), 2);
+    master->last();
+    EXPECT_EQ(works.recordCount(), 0);
+}
+
+}  // namespace
