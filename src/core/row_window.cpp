@@ -102,10 +102,15 @@ void RowWindow::open() {
 
 void RowWindow::prepareBlocks() {
     if (blocks_ == nullptr) {
+        // Sorting whole rows of a long list costs far more than sorting their order
+        // columns and keys: the block's keys are chosen first, then only their rows read.
+        const QString order = orderText();
         blocks_ = std::make_unique<fb::Statement>(
             transaction_,
-            QStringLiteral("select * from (%1) W%2 order by %3 rows :%4 to :%5")
-                .arg(inner_, keyFilter(QStringLiteral("where")), orderText(), kFrom, kTo));
+            QStringLiteral("select W.* from (select %1 as %2 from (%3) B%4 order by %5 rows :%6 "
+                           "to :%7) K join (%3) W on W.%1 = K.%2 order by %5")
+                .arg(keyField_, kKey, inner_, keyFilter(QStringLiteral("where")), order, kFrom,
+                     kTo));
     }
 }
 
