@@ -59,10 +59,15 @@ void DataModule::refreshCycle(std::initializer_list<Dataset*> reopen, Dataset* k
 void DataModule::refreshCycle(const QVector<Dataset*>& reopen, Dataset* keyed,
                               const QVariant& key) {
     commitAndRestart();
+    const bool byKey = keyed != nullptr && key.isValid();
     for (Dataset* dataset : reopen) {
-        dataset->open();
+        if (byKey && dataset == keyed) {
+            dataset->openAt(QStringLiteral("KOD"), key);
+        } else {
+            dataset->open();
+        }
     }
-    if (keyed != nullptr && key.isValid() && keyed->isActive()) {
+    if (byKey && !reopen.contains(keyed) && keyed->isActive()) {
         keyed->locate(QStringLiteral("KOD"), key);
     }
 }

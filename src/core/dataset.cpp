@@ -230,9 +230,27 @@ void Dataset::bindParameters(fb::Statement& statement) const {
 }
 
 void Dataset::open() {
-    if (isActive()) {
-        return;
+    if (!isActive()) {
+        openRows(QVariant());
     }
+}
+
+bool Dataset::openAt(const QString& field, const QVariant& value) {
+    if (isActive()) {
+        return locate(field, value);
+    }
+    const bool byKey = field.compare(keyField(), Qt::CaseInsensitive) == 0;
+    const std::optional<int> row = openRows(byKey ? value : QVariant());
+    if (window_ == nullptr || !byKey) {
+        return locate(field, value);
+    }
+    if (row) {
+        moveTo(*row);
+    }
+    return row.has_value();
+}
+
+std::optional<int> Dataset::openRows(const QVariant& key) {
     transaction_.start();
     prepareSelect();
     if (master_ != nullptr) {
@@ -241,8 +259,9 @@ void Dataset::open() {
     }
     describeFields();
     rows_.clear();
+    std::optional<int> keyRow;
     if (windowed_) {
-        openWindow();
+        keyRow = openWindow(key);
     }
     if (window_ == nullptr) {
         bindParameters(*select_);
@@ -257,32 +276,34 @@ void Dataset::open() {
     emit opened();
     emit stateChanged(state_);
     emit currentRowChanged(current_);
+    return keyRow;
 }
 
 QString Dataset::keyField() const {
     return table_ != nullptr ? table_->key : QStringLiteral("KOD");
 }
 
-void Dataset::openWindow() {
+std::optional<int> Dataset::openWindow(const QVariant& key) {
     const int keyColumn = fieldIndex(keyField());
     if (keyColumn < 0 || keyColumn >= storedFieldCount_ ||
         (fieldTypes_.at(keyColumn) != fb::FieldType::Integer &&
          fieldTypes_.at(keyColumn) != fb::FieldType::BigInt)) {
-        return;
+        return std::nullopt;
     }
     window_ = RowWindow::create(
         transaction_, selectSql_, keyField(), keyColumn, batchSize_,
         [this](const QVector<QVariant>& fetched) { return readRow(fetched); },
         [this](fb::Statement& statement) { bindParameters(statement); });
     if (window_ == nullptr) {
-        return;
+        return std::nullopt;
     }
     try {
-        window_->open();
+        return window_->open(key);
     } catch (const fb::Error&) {
         // The statement does not stand as a derived table (its order names a column it
         // does not select, say): it is read in order instead.
         window_.reset();
+        return std::nullopt;
     }
 }
 

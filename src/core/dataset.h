@@ -103,6 +103,9 @@ class Dataset : public QObject {
 
     // --- life ------------------------------------------------------------------------
     void open();
+    // Opens and finds the row, as open() then locate(); a windowed list finds its key
+    // while counting its rows. An open dataset only finds the row.
+    bool openAt(const QString& field, const QVariant& value);
     void close();
     // Close and open with the same statement and parameters; the current row is kept by
     // key where the row still exists.
@@ -186,7 +189,10 @@ class Dataset : public QObject {
     int requireField(const QString& field) const;
     void bindParameters(fb::Statement& statement) const;
     Row readRow(const QVector<QVariant>& fetched);
-    void openWindow();
+    // The statement's rows, current at the first; the position of the key's row when the
+    // list is windowed and a key is given.
+    std::optional<int> openRows(const QVariant& key);
+    std::optional<int> openWindow(const QVariant& key);
     const Row& rowAt(int row) const;
     QString keyField() const;
     void recompute(Row& row);

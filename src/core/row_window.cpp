@@ -88,16 +88,30 @@ QString RowWindow::orderText() const {
     return items.join(QStringLiteral(", "));
 }
 
-void RowWindow::open() {
-    fb::Statement counter(transaction_, QStringLiteral("select count(*) from (%1) W%2")
-                                            .arg(inner_, keyFilter(QStringLiteral("where"))));
+std::optional<int> RowWindow::open(const QVariant& key) {
+    const std::optional<QVector<QVariant>> values = key.isValid() ? orderValues(key) : std::nullopt;
+    // One pass over the list counts its rows and, for a key, the rows before it.
+    QVector<std::pair<QString, QVariant>> parameters;
+    const QString before =
+        values ? QStringLiteral(", count(iif((%1), 1, null))").arg(rowsBefore(*values, parameters))
+               : QString();
+    fb::Statement counter(transaction_,
+                          QStringLiteral("select count(*)%1 from (%2) W%3")
+                              .arg(before, inner_, keyFilter(QStringLiteral("where"))));
     binder_(counter);
+    for (const auto& [name, value] : parameters) {
+        counter.setParameter(name, value);
+    }
+    if (values) {
+        counter.setParameter(kKey, key);
+    }
     counter.execute();
     count_ = counter.value(0).toInt();
     prepareBlocks();
     spans_ = {Span{0, count_, -1}};
     localRows_.clear();
     cache_.clear();
+    return values ? std::optional<int>(counter.value(1).toInt()) : std::nullopt;
 }
 
 void RowWindow::prepareBlocks() {
@@ -186,7 +200,26 @@ std::optional<int> RowWindow::position(const QVariant& key) {
     if (!key.isValid() || leftOut_.contains(key.toLongLong())) {
         return std::nullopt;
     }
-    // The key's own place in the order, then the count of rows that come before it.
+    const std::optional<QVector<QVariant>> values = orderValues(key);
+    if (!values) {
+        return std::nullopt;
+    }
+    QVector<std::pair<QString, QVariant>> parameters;
+    fb::Statement counter(transaction_, QStringLiteral("select count(*) from (%1) W where (%2)%3")
+                                            .arg(inner_, rowsBefore(*values, parameters),
+                                                 keyFilter(QStringLiteral("and"))));
+    binder_(counter);
+    for (const auto& [name, value] : parameters) {
+        counter.setParameter(name, value);
+    }
+    counter.setParameter(kKey, key);
+    counter.execute();
+    const int found = indexOfServer(counter.value(0).toInt());
+    return found < 0 ? std::nullopt : std::optional<int>(found);
+}
+
+std::optional<QVector<QVariant>> RowWindow::orderValues(const QVariant& key) {
+    // The key's own place in the order.
     QStringList columns;
     for (const OrderItem& item : order_) {
         columns.append(item.column);
@@ -202,15 +235,18 @@ std::optional<int> RowWindow::position(const QVariant& key) {
         keyRow.close();
         return std::nullopt;
     }
-    const QVector<QVariant> values = keyRow.row();
+    QVector<QVariant> values = keyRow.row();
     keyRow.close();
+    return values;
+}
 
+QString RowWindow::rowsBefore(const QVector<QVariant>& values,
+                              QVector<std::pair<QString, QVariant>>& parameters) const {
     // Rows before: equal in the first columns and before in the next one, or equal in
     // every column with a smaller key. Nulls come first in ascending order and last in
     // descending order, as the block query places them.
     QStringList before;
     QString equalSoFar;
-    QVector<std::pair<QString, QVariant>> parameters;
     for (int i = 0; i < order_.size(); ++i) {
         const OrderItem& item = order_.at(i);
         const bool isNull = !values.at(i).isValid() || values.at(i).isNull();
@@ -232,17 +268,7 @@ std::optional<int> RowWindow::position(const QVariant& key) {
                              : QStringLiteral("%1 = :%2 and ").arg(item.column, name);
     }
     before.append(equalSoFar + QStringLiteral("%1 < :%2").arg(keyField_, kKey));
-    fb::Statement counter(transaction_, QStringLiteral("select count(*) from (%1) W where ((%2))%3")
-                                            .arg(inner_, before.join(QStringLiteral(") or (")),
-                                                 keyFilter(QStringLiteral("and"))));
-    binder_(counter);
-    for (const auto& [name, value] : parameters) {
-        counter.setParameter(name, value);
-    }
-    counter.setParameter(kKey, key);
-    counter.execute();
-    const int found = indexOfServer(counter.value(0).toInt());
-    return found < 0 ? std::nullopt : std::optional<int>(found);
+    return QStringLiteral("(%1)").arg(before.join(QStringLiteral(") or (")));
 }
 
 void RowWindow::insert(int index, const Row& row) {

@@ -42,8 +42,9 @@ class RowWindow {
                                              RowReader reader, ParameterBinder binder);
     ~RowWindow();
 
-    // Counts the rows; the window is empty until then.
-    void open();
+    // Counts the rows; the window is empty until then. Given a key, finds the position of
+    // its row in the same pass (nothing when the list has no such row).
+    std::optional<int> open(const QVariant& key = QVariant());
     int count() const { return count_; }
     // The row at a position; reads its block when it is not cached. The reference holds
     // until the next read.
@@ -83,6 +84,12 @@ class RowWindow {
               ParameterBinder binder);
 
     QString keyFilter(const QString& joiner) const;
+    // The order columns and key of the row with this key, or nothing without such a row.
+    std::optional<QVector<QVariant>> orderValues(const QVariant& key);
+    // Condition on the rows that come before the row with these order values; adds the
+    // values it names to `parameters` (the key itself is the WINDOW_KEY parameter).
+    QString rowsBefore(const QVector<QVariant>& values,
+                       QVector<std::pair<QString, QVariant>>& parameters) const;
     QString orderText() const;
     void prepareBlocks();
     const Row& serverRow(int position);

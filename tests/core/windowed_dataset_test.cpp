@@ -98,6 +98,30 @@ TEST_F(WindowedDatasetTest, RowsAndKeyPositionsFollowTheStatementsOrderWithTiesB
     }
 }
 
+// Opening at a key finds the row while counting the list: the same row as open and locate.
+TEST_F(WindowedDatasetTest, OpeningAtAKeyLandsOnItsRow) {
+    for (const char* order : {"NAME", "TIP, NAME desc"}) {
+        SCOPED_TRACE(order);
+        const QString sql = QStringLiteral("select * from KLIENT order by %1").arg(order);
+        auto sequential = clients(sql + ", KOD", false);
+        const QVector<int> expected = keys(*sequential);
+        for (const int row : {0, 7, static_cast<int>(expected.size()) - 1}) {
+            auto windowed = clients(sql);
+            windowed->close();
+            ASSERT_TRUE(windowed->openAt("KOD", expected.at(row)));
+            ASSERT_TRUE(windowed->isWindowed());
+            EXPECT_EQ(windowed->currentRow(), row);
+            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+            EXPECT_EQ(keys(*windowed), expected);
+        }
+        auto missing = clients(sql);
+        missing->close();
+        EXPECT_FALSE(missing->openAt("KOD", 999));
+        EXPECT_EQ(missing->currentRow(), 0);
+        EXPECT_EQ(missing->fetchedCount(), expected.size());
+    }
+}
+
 TEST_F(WindowedDatasetTest, LastReachesTheEndAtOnceAndKeepsFewRows) {
     execute(
         "insert into KLIENT (KOD, NAME) select KOD + 100 * m.n, NAME from KLIENT, "
