@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,19 +47,20 @@ TfrmChMach::TfrmChMach(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(
 void TfrmChMach::buildControls() {
     dbgrMach = new zel::ui::DbGrid(this);
     dbgrMach->setObjectName(QStringLiteral("dbgrMach"));
-    dbgrMach->setColumns({{col::machine::NAME, QStringLiteral("Название"), {}, 4},
-                          {col::machine::MAXSPEED, QStringLiteral("Скорость")},
-                          {col::machine::PAINT, QStringLiteral("Красок")},
-                          {col::machine::LEN, QStringLiteral("Длина")},
-                          {col::machine::WID, QStringLiteral("Ширина")},
-                          {col::machine::COST, QStringLiteral("Цена за час")}});
+    const QString number = QStringLiteral("000000");
+    dbgrMach->setColumns({{col::machine::NAME, QStringLiteral("Название")},
+                          {col::machine::MAXSPEED, QStringLiteral("Скорость"), number},
+                          {col::machine::PAINT, QStringLiteral("Красок"), number},
+                          {col::machine::LEN, QStringLiteral("Длина"), number},
+                          {col::machine::WID, QStringLiteral("Ширина"), number},
+                          {col::machine::COST, QStringLiteral("Цена за час"), number}});
     dbgrMach->setDataset(dm_.DSetMach);
 
     Admin = new zel::ui::DbGrid(this);
     Admin->setObjectName(QStringLiteral("Admin"));
-    Admin->setColumns({{col::tippech::NAME, QStringLiteral("NAME"), {}, 3},
-                       {col::tippech::SPEED, QStringLiteral("SPEED")},
-                       {col::tippech::KOEF, QStringLiteral("Коэф. ст-ти")}});
+    Admin->setColumns({{col::tippech::NAME, QStringLiteral("NAME")},
+                       {col::tippech::SPEED, QStringLiteral("SPEED"), number},
+                       {col::tippech::KOEF, QStringLiteral("Коэф. ст-ти"), number}});
     Admin->setDataset(dm_.DSetTipPech);
 
     btnOK = button(QStringLiteral("Выбрать"), QStringLiteral("btnOK"), this);
@@ -78,9 +80,21 @@ void TfrmChMach::buildControls() {
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TfrmChMach::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrMach->fitColumns();
+        Admin->fitColumns();
+        columnsFitted_ = true;
+    }
+}
+
 void TfrmChMach::choose() {
-    if (zel::ui::runOrShowError(
-            this, [this] { writePressChoice(*dm_.DSetZakPrint, *dm_.DSetMach, *dm_.DSetTipPech); })) {
+    if (zel::ui::runOrShowError(this, [this] {
+            writePressChoice(*dm_.DSetZakPrint, *dm_.DSetMach, *dm_.DSetTipPech);
+        })) {
         accept();
     }
 }

@@ -25,6 +25,9 @@ class TfrmChMach : public QDialog {
     // the print part, then the window closes.
     void choose();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void buildControls();
 
@@ -33,6 +36,7 @@ class TfrmChMach : public QDialog {
     zel::ui::DbGrid* Admin;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    bool columnsFitted_ = false;
 };
 
 // The press button of an input window: opens the presses and their modes, shows the

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -18,8 +19,8 @@ namespace col = zel::col;
 
 namespace {
 
-const QString kTypesForCalculation = QStringLiteral(
-    "select * from TipMaterials where tipvisible=0 or tipvisible=2 order by Name");
+const QString kTypesForCalculation =
+    QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=2 order by Name");
 const QString kTabPrefix = QStringLiteral("tb");
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
@@ -45,13 +46,15 @@ void TfrmVybMat::buildControls() {
 
     DBGrid1 = new zel::ui::DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumns({{col::materials::NOMNUMBER, QStringLiteral("Ном. №")},
-                         {col::materials::NAME, QStringLiteral("Наименование материала"), {}, 4},
-                         {col::materials::EDIZM, QStringLiteral("Ед. изм.")},
-                         {col::materials::DLINA, QStringLiteral("Длина")},
-                         {col::materials::SHIRINA, QStringLiteral("Ширина")},
-                         {col::materials::PLOTN, QStringLiteral("Доп. параметр")},
-                         {col::materials::CENA, QStringLiteral("Стоимость")}});
+    const QString number = QStringLiteral("00000,00");
+    DBGrid1->setColumns(
+        {{col::materials::NOMNUMBER, QStringLiteral("Ном. №")},
+         {col::materials::NAME, QStringLiteral("Наименование материала"), {}, 3},
+         {col::materials::EDIZM, QStringLiteral("Ед. изм."), QStringLiteral("лист")},
+         {col::materials::DLINA, QStringLiteral("Длина"), number},
+         {col::materials::SHIRINA, QStringLiteral("Ширина"), number},
+         {col::materials::PLOTN, QStringLiteral("Доп. параметр"), number},
+         {col::materials::CENA, QStringLiteral("Стоимость"), number}});
     DBGrid1->setDataset(&materials_);
 
     edFind = new QLineEdit(this);
@@ -93,6 +96,12 @@ void TfrmVybMat::showEvent(QShowEvent* event) {
     edFind->clear();
     edFind->setFocus();
     QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        DBGrid1->fitColumns();
+        columnsFitted_ = true;
+    }
 }
 
 void TfrmVybMat::done(int result) {
@@ -114,7 +123,8 @@ void TfrmVybMat::rebuildTabs() {
     const QVariant current = types_.value(col::tipmaterials::KOD);
     const int rows = types_.recordCount();
     for (int row = 0; row < rows; ++row) {
-        const int tab = pgctrlTipMater->addTab(types_.valueAt(row, col::tipmaterials::NAME).toString());
+        const int tab =
+            pgctrlTipMater->addTab(types_.valueAt(row, col::tipmaterials::NAME).toString());
         pgctrlTipMater->setTabData(
             tab, kTabPrefix + types_.valueAt(row, col::tipmaterials::KOD).toString());
     }

@@ -54,6 +54,7 @@ class TfrmVybMat : public QDialog {
     QString typesStatement_;
     std::optional<MaterialChoice> choice_;
     bool rebuilding_ = false;
+    bool columnsFitted_ = false;
 
     QTabBar* pgctrlTipMater;
     zel::ui::DbGrid* DBGrid1;

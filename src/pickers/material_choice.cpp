@@ -28,8 +28,7 @@ struct MaterialColumns {
 };
 
 constexpr MaterialColumns kButtons[] = {
-    {"btnPaper", "POSTAVBUM", "KODLIST", "NAMELIST", "LENLIST", "WIDLIST", "PLOTNLIST",
-     "CENALIST"},
+    {"btnPaper", "POSTAVBUM", "KODLIST", "NAMELIST", "LENLIST", "WIDLIST", "PLOTNLIST", "CENALIST"},
     {"btnPaint", "POSTAVPAINT", "KODPAINT", "NAMEPAINT", "PRLENPAINT", "PRWIDPAINT",
      "NORMRASXPAINT", "CENAKGPAINT"},
     {"btnLak", "POSTAVLAK", "KODLAK", "NAMELAK", "PRLENLAK", "PRWIDLAK", "NORMRASXLAK",
@@ -70,7 +69,7 @@ QVariant wholeMillimetres(const QVariant& size) {
 }  // namespace
 
 MaterialChoice currentMaterial(const zel::Dataset& types, const zel::Dataset& materials) {
-    return {types.asString(col::tipmaterials::NAME), materials.value(col::materials::KOD),
+    return {types.asString(col::tipmaterials::NAME),  materials.value(col::materials::KOD),
             materials.asString(col::materials::NAME), materials.asString(col::materials::EDIZM),
             materials.value(col::materials::DLINA),   materials.value(col::materials::SHIRINA),
             materials.value(col::materials::PLOTN),   materials.value(col::materials::CENA)};
@@ -85,10 +84,9 @@ bool isSheetUnit(const QString& unit) {
 QString parentFormatOfSize(fb::Transaction& transaction, double length, double width) {
     // The sizes are compared as fractions: bound to the small-integer columns directly, a
     // size of 700.5 would be rounded to 700 or 701 and find a format it does not have.
-    fb::Statement select(transaction,
-                         QStringLiteral("select NAME from GOTIZD where KOD_TIP=2 and "
-                                        "LEN=cast(:LEN as double precision) and "
-                                        "WID=cast(:WID as double precision)"));
+    fb::Statement select(transaction, QStringLiteral("select NAME from GOTIZD where KOD_TIP=2 and "
+                                                     "LEN=cast(:LEN as double precision) and "
+                                                     "WID=cast(:WID as double precision)"));
     select.setParameter(QStringLiteral("LEN"), length);
     select.setParameter(QStringLiteral("WID"), width);
     select.open();
@@ -109,9 +107,9 @@ void writeMaterialChoice(zel::Dataset& printPart, fb::Transaction& transaction,
     store(printPart, columns.extra, choice.extra);
     store(printPart, columns.price, choice.price);
     if (paper) {
-        setFittedText(printPart, col::zakprint::FORMATLIST,
-                      parentFormatOfSize(transaction, choice.length.toDouble(),
-                                         choice.width.toDouble()));
+        setFittedText(
+            printPart, col::zakprint::FORMATLIST,
+            parentFormatOfSize(transaction, choice.length.toDouble(), choice.width.toDouble()));
         printPart.setValue(col::zakprint::EDIZMLIST, isSheetUnit(choice.unit) ? 1 : 0);
     }
 }

@@ -8,8 +8,7 @@ namespace pickers {
 
 namespace col = zel::col;
 
-void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses,
-                      zel::Dataset& modes) {
+void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel::Dataset& modes) {
     if (!printPart.isEditing()) {
         printPart.edit();
     }

@@ -11,7 +11,6 @@ namespace pickers {
 // cost, chemistry and overhead kind; the speed and cost coefficient come from the current
 // printing mode of `modes`, or are the press's top speed and 1 when it has no modes.
 // The print part is put into editing first; with no press it is left as it was.
-void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses,
-                      zel::Dataset& modes);
+void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel::Dataset& modes);
 
 }  // namespace pickers

@@ -21,9 +21,13 @@ class MaterialChoiceTest : public PrintPartTest {
   protected:
     void SetUp() override {
         PrintPartTest::SetUp();
-        execute("insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (1, 2, '72x102', 720, 1020)");
-        execute("insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (2, 2, '70x100', 700, 1000)");
-        execute("insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (3, 0, 'готовый', 720, 1020)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (1, 2, '72x102', 720, 1020)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (2, 2, '70x100', 700, 1000)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (3, 0, 'готовый', 720, "
+            "1020)");
         execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (1, 'Бумага', 0)");
         execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (2, 'Отделка', 2)");
         execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (3, 'Хозтовары', 1)");
@@ -47,7 +51,8 @@ class MaterialChoiceTest : public PrintPartTest {
     }
 
     // Presses `buttonName` of an input window; while the picker shows, `inPicker` acts.
-    void choose(const QString& buttonName, const std::function<void(pickers::TfrmVybMat&)>& inPicker) {
+    void choose(const QString& buttonName,
+                const std::function<void(pickers::TfrmVybMat&)>& inPicker) {
         QTimer::singleShot(0, &picker, [this, inPicker] { inPicker(picker); });
         pickers::chooseMaterial(dm, picker, &inputWindow, buttonName);
     }

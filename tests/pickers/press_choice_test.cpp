@@ -15,16 +15,20 @@ using zel::testing::click;
 class PressChoiceTest : public PrintPartTest {
   protected:
     void addPresses() {
-        execute("insert into MACHINE (KOD, TIP, NAME, MAXSPEED, COST, LEN, WID, PRILAD1, PRILAD2, "
-                "PAINT, AMORT, POWER, TRUDVSPOM, CHIMVCHAS, TIPNAKL) values (1, 0, 'Ромайор', "
-                "8000, 900, 720, 520, 0.5, 0.25, 4, 120, 15, 0.3, 20, 1)");
-        execute("insert into MACHINE (KOD, TIP, NAME, MAXSPEED, COST, LEN, WID, PAINT) values "
-                "(2, 0, 'Адаст', 5000, 400, 480, 340, 1)");
+        execute(
+            "insert into MACHINE (KOD, TIP, NAME, MAXSPEED, COST, LEN, WID, PRILAD1, PRILAD2, "
+            "PAINT, AMORT, POWER, TRUDVSPOM, CHIMVCHAS, TIPNAKL) values (1, 0, 'Ромайор', "
+            "8000, 900, 720, 520, 0.5, 0.25, 4, 120, 15, 0.3, 20, 1)");
+        execute(
+            "insert into MACHINE (KOD, TIP, NAME, MAXSPEED, COST, LEN, WID, PAINT) values "
+            "(2, 0, 'Адаст', 5000, 400, 480, 340, 1)");
         execute("insert into MACHINE (KOD, TIP, NAME) values (3, 3, 'Фальцовка')");
-        execute("insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (1, 1, 'Быстрый', "
-                "7000, 1.1)");
-        execute("insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (2, 1, 'Тонкий', "
-                "4000, 1.4)");
+        execute(
+            "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (1, 1, 'Быстрый', "
+            "7000, 1.1)");
+        execute(
+            "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (2, 1, 'Тонкий', "
+            "4000, 1.4)");
         commit();
     }
 
@@ -35,9 +39,7 @@ class PressChoiceTest : public PrintPartTest {
         pickers::choosePress(dm, window, &inputWindow);
     }
 
-    void highlightPress(const QString& name) {
-        ASSERT_TRUE(dm.DSetMach->locate("NAME", name));
-    }
+    void highlightPress(const QString& name) { ASSERT_TRUE(dm.DSetMach->locate("NAME", name)); }
 
     QWidget inputWindow;
     pickers::TfrmChMach window{dm};
@@ -78,14 +80,15 @@ TEST_F(PressChoiceTest, TheHighlightedModeGivesSpeedAndCoefficientAndThePressThe
         double value;
     };
     const Expected expected[] = {
-        {"KODPRINT", 1},         {"POWERPRINT", 15},    {"PAINTPRINT", 4},
-        {"MAXSPEEDPRINT", 8000}, {"PRILAD1PRINT", 0.5}, {"PRILAD2PRINT", 0.25},
+        {"KODPRINT", 1},         {"POWERPRINT", 15},      {"PAINTPRINT", 4},
+        {"MAXSPEEDPRINT", 8000}, {"PRILAD1PRINT", 0.5},   {"PRILAD2PRINT", 0.25},
         {"AMORTPRINT", 120},     {"TRUDVSPOMPRINT", 0.3}, {"COSTHOURPRINT", 900},
-        {"CHIMVCHAS", 20},       {"TIPNAKL", 1},        {"SPEEDPRINT", 4000},
+        {"CHIMVCHAS", 20},       {"TIPNAKL", 1},          {"SPEEDPRINT", 4000},
         {"KOEFPRINT", 1.4},
     };
     for (const Expected& column : expected) {
-        EXPECT_DOUBLE_EQ(part.asDouble(QLatin1String(column.column)), column.value) << column.column;
+        EXPECT_DOUBLE_EQ(part.asDouble(QLatin1String(column.column)), column.value)
+            << column.column;
     }
     EXPECT_EQ(part.asString("NAMEPRINT"), QStringLiteral("Ромайор"));
     part.post();

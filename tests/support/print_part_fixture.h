@@ -17,8 +17,9 @@ class PrintPartTest : public DataModuleTest {
     void SetUp() override {
         DataModuleTest::SetUp();
         logIn(kAdministrator, 1, QStringLiteral("admin"));
-        execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, TIPPROD, TIRAZ) values (10, 1, '1', 1, "
-                "1000)");
+        execute(
+            "insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, TIPPROD, TIRAZ) values (10, 1, '1', 1, "
+            "1000)");
         execute("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMETIP) values (101, 10, 0, 'Лист')");
         commit();
     }

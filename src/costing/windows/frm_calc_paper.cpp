@@ -74,8 +74,8 @@ QFrame* sheet(const QString& name, const QString& colour, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid black; }")
-                             .arg(name, colour));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid black; }").arg(name, colour));
     frame->setFixedSize(0, 0);
     return frame;
 }
@@ -87,11 +87,13 @@ void sizeSheet(QFrame& frame, const costing::PreviewRectangle& rectangle) {
 }  // namespace
 
 TfrmCalcPaper::TfrmCalcPaper(zelvan::TDM& dm, QWidget* parent)
-    : QDialog(parent), dm_(dm), frmCalcPrilad(new TfrmCalcPrilad(dm, this)) {
+    : QDialog(parent), dm_(dm), frmCalcPrilad(std::make_unique<TfrmCalcPrilad>(dm)) {
     setObjectName(QStringLiteral("frmCalcPaper"));
     setWindowTitle(QStringLiteral("Калькулятор по бумаге"));
     buildControls();
 }
+
+TfrmCalcPaper::~TfrmCalcPaper() = default;
 
 void TfrmCalcPaper::buildControls() {
     btnAuto = button(QStringLiteral("Форматы автоматически"), QStringLiteral("btnAuto"), this);
@@ -134,7 +136,8 @@ QComboBox* TfrmCalcPaper::formatList(const QString& name, const QString& field, 
                                      const QString& lengthField, const QString& widthField) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
-    combo->setMinimumContentsLength(16);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
     zel::ui::bindLookupCombo(combo, *dm_.DSetZakPrint, field, list);
     connect(combo, &QComboBox::activated, this, [this, &list, lengthField, widthField](int row) {
         zel::ui::runOrShowError(this, [&] {
@@ -166,18 +169,20 @@ QWidget* TfrmCalcPaper::buildFormats() {
     edVstr = fieldEdit(QStringLiteral("edVstr"), part, col::zakprint::VSTR, 60, box);
     lbVstr = new QLabel(QStringLiteral("Объем стр.:"), box);
     lbVstr->setObjectName(QStringLiteral("lbVstr"));
-    dbchkStrList = checkBox(QStringLiteral("1 страница на 1 листе"), QStringLiteral("dbchkStrList"), box);
+    dbchkStrList =
+        checkBox(QStringLiteral("1 страница на 1 листе"), QStringLiteral("dbchkStrList"), box);
     zel::ui::bindCheckBox(dbchkStrList, part, col::zakprint::STRNALIST, 1, 0);
-    rgrDbl = new zel::ui::RadioGroup(QStringLiteral("Двойная"),
-                                     {QStringLiteral("по ширине"), QStringLiteral("по длине")}, 2, box);
+    rgrDbl =
+        new zel::ui::RadioGroup(QStringLiteral("Двойная"),
+                                {QStringLiteral("по ширине"), QStringLiteral("по длине")}, 2, box);
     rgrDbl->setObjectName(QStringLiteral("rgrDbl"));
     zel::ui::bindRadioGroup(rgrDbl, part, col::zakprint::DBLSIDE);
     auto* book = new QHBoxLayout;
     book->addWidget(edVstr);
     book->addWidget(dbchkStrList);
-    book->addWidget(rgrDbl);
     book->addStretch();
     form->addRow(lbVstr, book);
+    form->addRow(QString(), rgrDbl);
 
     dblkpPech = formatList(QStringLiteral("dblkpPech"), col::zakprint::FORMATPREDREZ,
                            *dm_.DSetPredrez, col::zakprint::LENPREDREZ, col::zakprint::WIDPREDREZ);
@@ -244,9 +249,10 @@ QWidget* TfrmCalcPaper::buildShares() {
                           const QString& number, const QString& switchField,
                           const QString& orientationField, const QString& countField) {
         auto* group = new QGroupBox(title, box);
-        automatic = checkBox(QStringLiteral("Автоматически"), QStringLiteral("AutoDolya") + number,
-                             group);
-        manual = checkBox(QStringLiteral("Вручную >>"), QStringLiteral("VruchDolya") + number, group);
+        automatic =
+            checkBox(QStringLiteral("Автоматически"), QStringLiteral("AutoDolya") + number, group);
+        manual =
+            checkBox(QStringLiteral("Вручную >>"), QStringLiteral("VruchDolya") + number, group);
         orientation = new zel::ui::RadioGroup(QString(), orientations, 1, group);
         orientation->setObjectName(QStringLiteral("Raspol") + number);
         zel::ui::bindRadioGroup(orientation, part, orientationField);
@@ -273,13 +279,15 @@ QWidget* TfrmCalcPaper::buildResults() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    edKolPolos = fieldEdit(QStringLiteral("edKolPolos"), part, col::zakprint::KOLPOLOS, 90, box, true);
+    edKolPolos =
+        fieldEdit(QStringLiteral("edKolPolos"), part, col::zakprint::KOLPOLOS, 90, box, true);
     lbKolPolos = new QLabel(QStringLiteral("Печат. листов на 1 экз.:"), box);
     lbKolPolos->setObjectName(QStringLiteral("lbKolPolos"));
     form->addRow(lbKolPolos, edKolPolos);
     edOtxPech = fieldEdit(QStringLiteral("edOtxPech"), part, col::zakprint::OTXIZD, 90, box, true);
     form->addRow(QStringLiteral("Отход от 1 печ. листа:"), edOtxPech);
-    edOtxSklad = fieldEdit(QStringLiteral("edOtxSklad"), part, col::zakprint::OTXPECH, 90, box, true);
+    edOtxSklad =
+        fieldEdit(QStringLiteral("edOtxSklad"), part, col::zakprint::OTXPECH, 90, box, true);
     form->addRow(QStringLiteral("Отход с 1 главного листа:"), edOtxSklad);
     DBEdit2 = fieldEdit(QStringLiteral("DBEdit2"), part, col::zakprint::DOLYA, 90, box);
     form->addRow(QStringLiteral("Доля готового издания:"), DBEdit2);
@@ -290,12 +298,14 @@ QWidget* TfrmCalcPaper::buildResults() {
     DBEdit9 = fieldEdit(QStringLiteral("DBEdit9"), part, col::zakprint::ITOGOLISTPRILAD, 90, box);
     btnPrilad = button(QStringLiteral("..."), QStringLiteral("btnPrilad"), box);
     btnPrilad->setToolTip(QStringLiteral("Расчет количества листов на приладку"));
+    btnPrilad->setFixedWidth(30);
     auto* prilad = new QHBoxLayout;
     prilad->addWidget(DBEdit9);
     prilad->addWidget(btnPrilad);
     prilad->addStretch();
     form->addRow(QStringLiteral("Итого листов на приладку:"), prilad);
-    DBEdit8 = fieldEdit(QStringLiteral("DBEdit8"), part, col::zakprint::PechListCalc, 90, box, true);
+    DBEdit8 =
+        fieldEdit(QStringLiteral("DBEdit8"), part, col::zakprint::PechListCalc, 90, box, true);
     form->addRow(QStringLiteral("Всего печатных листов:"), DBEdit8);
     DBEdit5 = fieldEdit(QStringLiteral("DBEdit5"), part, col::zakprint::BigListCalc, 90, box, true);
     form->addRow(QStringLiteral("Требуется больших листов:"), DBEdit5);
@@ -337,8 +347,8 @@ void TfrmCalcPaper::showEvent(QShowEvent* event) {
 
 void TfrmCalcPaper::layOutForFamily() {
     const bool book = dm_.DSetZakaz->asInt(col::zakaz::TIPPROD) == 0;
-    for (QWidget* widget : std::initializer_list<QWidget*>{lbVstr, edVstr, dbchkStrList,
-                                                           lbKolPolos, edKolPolos}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{lbVstr, edVstr, dbchkStrList, lbKolPolos, edKolPolos}) {
         widget->setVisible(book);
     }
     rgrDbl->setVisible(book && !dbchkStrList->isChecked());
@@ -421,6 +431,7 @@ void calculatePaper(zelvan::TDM& dm, TfrmCalcPaper& window, QWidget* inputWindow
     if (!dm.DSetZakPrint->isActive() || dm.DSetZakPrint->currentRow() < 0) {
         return;
     }
+    window.layOutForFamily();
     window.setWindowState(Qt::WindowNoState);
     window.resize(810, 700);
     if (inputWindow != nullptr) {

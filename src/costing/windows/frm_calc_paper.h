@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,7 @@ class TfrmCalcPaper : public QDialog {
     Q_OBJECT
   public:
     explicit TfrmCalcPaper(zelvan::TDM& dm, QWidget* parent = nullptr);
+    ~TfrmCalcPaper() override;
 
     TfrmCalcPrilad& makeReadyWindow() const { return *frmCalcPrilad; }
 
@@ -45,6 +47,9 @@ class TfrmCalcPaper : public QDialog {
     void openMakeReady();
     // Draws the three sheets to scale from the print part's sizes.
     void drawLayoutPreview();
+    // Shows the book controls for book orders only (before showing, so that the window
+    // opens at its size).
+    void layOutForFamily();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -62,10 +67,10 @@ class TfrmCalcPaper : public QDialog {
     // 1 manual): the count edit is open only in manual, the orientation only in automatic.
     void bindSwitches(QCheckBox* automatic, QCheckBox* manual, const QString& field);
     void updateSwitches();
-    void layOutForFamily();
 
     zelvan::TDM& dm_;
-    TfrmCalcPrilad* frmCalcPrilad;
+    // A window of its own rather than a child: both windows have controls of the same names.
+    std::unique_ptr<TfrmCalcPrilad> frmCalcPrilad;
 
     QLabel* lbGot;
     QComboBox* dblkpGot;

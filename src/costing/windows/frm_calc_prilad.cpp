@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +66,7 @@ void TfrmCalcPrilad::buildControls() {
                           true, this));
     btnPrilad = button(QStringLiteral("..."), QStringLiteral("btnPrilad"), this);
     btnPrilad->setToolTip(QStringLiteral("Рассчитать приладку на печать"));
+    btnPrilad->setFixedWidth(30);
     auto* pressRow = new QHBoxLayout;
     pressRow->addWidget(fieldEdit(QStringLiteral("DBEdit3"), *dm_.DSetZakPrint,
                                   col::zakprint::PRILADLISTPRINT, true, this));
@@ -78,8 +80,9 @@ void TfrmCalcPrilad::buildControls() {
     dbgrPriladka->setDataset(dm_.DSetPriladka);
     dbgrZakPrilad = new zel::ui::DbGrid(this);
     dbgrZakPrilad->setObjectName(QStringLiteral("dbgrZakPrilad"));
-    dbgrZakPrilad->setColumns({{col::zak_prilad::NAME, QStringLiteral("Процесс"), {}, 3},
-                               {col::zak_prilad::KOLVO, QStringLiteral("Листов")}});
+    dbgrZakPrilad->setColumns(
+        {{col::zak_prilad::NAME, QStringLiteral("Процесс")},
+         {col::zak_prilad::KOLVO, QStringLiteral("Листов"), QStringLiteral("00000")}});
     dbgrZakPrilad->setDataset(dm_.DSetZakPrilad);
     btnRight = button(QStringLiteral(">>"), QStringLiteral("btnRight"), this);
     btnLeft = button(QStringLiteral("<<"), QStringLiteral("btnLeft"), this);
@@ -135,6 +138,18 @@ void TfrmCalcPrilad::removeItem() {
         zel::ui::runOrShowError(this, [&items] { items.remove(); });
     }
     zel::ui::runOrShowError(this, [this] { dm_.DSetSumPrilad->reopen(); });
+}
+
+void TfrmCalcPrilad::showEvent(QShowEvent* event) {
+    showSum();
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrPriladka->fitColumns();
+        dbgrZakPrilad->fitColumns();
+        columnsFitted_ = true;
+    }
 }
 
 void TfrmCalcPrilad::done(int result) {

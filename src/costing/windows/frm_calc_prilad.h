@@ -30,6 +30,7 @@ class TfrmCalcPrilad : public QDialog {
     void removeItem();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
   private:
@@ -43,6 +44,7 @@ class TfrmCalcPrilad : public QDialog {
     QPushButton* btnRight;
     QPushButton* btnLeft;
     QLabel* lbSum;
+    bool columnsFitted_ = false;
 };
 
 }  // namespace costwin

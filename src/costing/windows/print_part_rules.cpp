@@ -129,8 +129,7 @@ void calculatePressMakeReady(zelvan::TDM& dm) {
                                        presses.asDouble(col::machine::PRILAD1PLAST)};
         });
     costing::PrintPart part = zel::records::readPrintPart(printPart);
-    costing::CalcPressMakeReady(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm),
-                                press);
+    costing::CalcPressMakeReady(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), press);
     zel::records::writePrintPart(printPart, part);
     printPart.post();
 }
@@ -141,14 +140,13 @@ void addMakeReadyItem(zelvan::TDM& dm) {
         return;
     }
     dm.DSetProc->open();
-    const costing::MakeReadyNorm norm{norms.asString(col::priladka::NAME).toStdString(),
-                                      norms.asDouble(col::priladka::DOOPR),
-                                      norms.asDouble(col::priladka::KOLDOOPR),
-                                      bandsOf(*dm.DSetProc)};
+    const costing::MakeReadyNorm norm{
+        norms.asString(col::priladka::NAME).toStdString(), norms.asDouble(col::priladka::DOOPR),
+        norms.asDouble(col::priladka::KOLDOOPR), bandsOf(*dm.DSetProc)};
     Dataset& printPart = *dm.DSetZakPrint;
     costing::PrintPart part = zel::records::readPrintPart(printPart);
-    const costing::MakeReadyItem item = costing::AddMakeReadyItem(
-        part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), norm);
+    const costing::MakeReadyItem item =
+        costing::AddMakeReadyItem(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), norm);
     editing(printPart);
     zel::records::writePrintPart(printPart, part);
 
