@@ -82,9 +82,11 @@ std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeade
             }
         }
     }
-    const Format none;
-    const Format& pressChoice = best ? pressFormats[best->press] : none;
-    const Format& parentChoice = best ? parentFormats[best->parent] : none;
+    if (!best) {
+        return best;  // nothing fits: the part keeps the formats the user had
+    }
+    const Format& pressChoice = pressFormats[best->press];
+    const Format& parentChoice = parentFormats[best->parent];
     part.LENPREDREZ = Trunc(pressChoice.LEN);
     part.WIDPREDREZ = Trunc(pressChoice.WID);
     part.FORMATPREDREZ = pressChoice.NAME;

@@ -34,9 +34,9 @@ struct ChosenFormats {
 
 // Tries every press format on every parent format (lists in their display order) and
 // takes the first pair with the least waste; writes it into the part with automatic
-// orientations and lays the part out. With no usable pair the part gets zero sizes and
-// empty format names. machine: the largest sheet of the part's printing machine, or none
-// when the machine is not found.
+// orientations and lays the part out. With no usable pair the answer is empty and the
+// part is left exactly as it was, formats, orientations and counts alike. machine: the largest
+// sheet of the part's printing machine, or none when the machine is not found.
 std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeader& order,
                                                ProductFamily family,
                                                std::optional<MachineSize> machine,

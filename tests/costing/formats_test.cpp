@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "costing/print_part_columns.h"
 
 namespace costing {
 namespace {
@@ -136,19 +139,45 @@ TEST(ChooseFormatsAuto, ProductWithoutSizeMinimisesParentWasteAlone) {
     EXPECT_EQ(part.FORMATPREDREZ, "32x45");
 }
 
-TEST(ChooseFormatsAuto, NoUsablePairWritesZeroSizes) {
+// The columns whose values differ between two print parts (a null differs from 0).
+std::vector<std::string> differingColumns(const PrintPart& a, const PrintPart& b) {
+    std::vector<std::string> names;
+    const auto members = printPartMembers();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        bool same = true;
+        if (const auto* text = std::get_if<Text PrintPart::*>(&members[i])) {
+            same = a.**text == b.**text;
+        } else {
+            const auto number = std::get<Number PrintPart::*>(members[i]);
+            same = (a.*number).isNull() == (b.*number).isNull() &&
+                   double(a.*number) == double(b.*number);
+        }
+        if (!same) {
+            names.emplace_back(printPartColumns()[i].name);
+        }
+    }
+    return names;
+}
+
+TEST(ChooseFormatsAuto, NoUsablePairLeavesThePartAsItWas) {
     PrintPart part = productPart();
     part.FORMATLIST = "old";
-    part.FORMATPREDREZ = "old";
+    part.FORMATPREDREZ = "old press";
+    part.LENLIST = 860;
+    part.WIDLIST = 610;
+    part.LENPREDREZ = 430;
+    part.WIDPREDREZ = 305;
+    part.TIPDOLYA = 1;
+    part.KOLBUMLIST = 77;
+    const PrintPart before = part;
     const std::vector<Format> tooSmall{{"tiny", 50, 40}};
-    const auto chosen = ChooseFormatsAuto(part, orderOf(100), ProductFamily::Sheet, std::nullopt,
-                                          tooSmall, kParentFormats);
-    EXPECT_FALSE(chosen.has_value());
-    EXPECT_EQ(part.LENPREDREZ, 0);
-    EXPECT_EQ(part.WIDLIST, 0);
-    EXPECT_EQ(part.FORMATLIST, "");
-    EXPECT_EQ(part.FORMATPREDREZ, "");
-    EXPECT_EQ(part.KOLBUMLIST, 0);
+    for (const auto& presses : {tooSmall, std::vector<Format>{}}) {
+        const auto chosen = ChooseFormatsAuto(part, orderOf(100), ProductFamily::Sheet,
+                                              std::nullopt, presses, kParentFormats);
+        EXPECT_FALSE(chosen.has_value());
+        EXPECT_EQ(differingColumns(part, before), std::vector<std::string>{})
+            << "press formats: " << presses.size();
+    }
 }
 
 TEST(ChooseFormatsAuto, BookPlacesSpreads) {

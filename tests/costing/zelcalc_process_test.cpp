@@ -126,6 +126,24 @@ TEST(ZelcalcProcess, OutputReadsBackAsInputAndGivesTheSameAnswer) {
     EXPECT_EQ(Json::parse(second.out), Json::parse(first.out));
 }
 
+TEST(ZelcalcProcess, FormatsWithoutAFittingPairLeaveThePartAlone) {
+    const Json part = Json::parse(R"({"LENIZD": 600, "WIDIZD": 400, "FORMATLIST": "мой",
+                                      "LENLIST": 860, "WIDLIST": 610, "FORMATPREDREZ": "свой",
+                                      "LENPREDREZ": 430, "WIDPREDREZ": 305})");
+    Json formats = {{"family", 1}, {"order", {{"TIRAZ", 1000}}}, {"part", part}};
+    formats["machine"] = nullptr;
+    formats["pressFormats"] = Json::parse(R"([{"NAME": "32x45", "LEN": 450, "WID": 320}])");
+    formats["parentFormats"] = Json::parse(R"([{"NAME": "70x100", "LEN": 1000, "WID": 700}])");
+    const ProcessResult result = runZelcalc("formats", formats.dump());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+    EXPECT_TRUE(output["chosen"].is_null());
+    for (const char* column :
+         {"FORMATLIST", "LENLIST", "WIDLIST", "FORMATPREDREZ", "LENPREDREZ", "WIDPREDREZ"}) {
+        EXPECT_EQ(output["part"][column], part[column]) << column;
+    }
+}
+
 TEST(ZelcalcProcess, LayoutFormatsAndMakeReady) {
     const Json part = Json::parse(R"({"LENIZD": 90, "WIDIZD": 60, "ZAZOR": 3, "OTSTIZD": 5,
                                       "ZAZORPECH": 2, "OTSTPECH": 10, "PAINTLEFT": 4,

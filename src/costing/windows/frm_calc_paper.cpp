@@ -1,0 +1,443 @@
+#include "windows/frm_calc_paper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+#include "costing/formats.h"
+#include "records/record_bridge.h"
+#include "ui/db_actions.h"
+#include "ui/dialogs.h"
+#include "ui/field_link.h"
+#include "ui/radio_group.h"
+#include "ui/window_placement.h"
+#include "windows/frm_calc_prilad.h"
+#include "windows/print_part_rules.h"
+#include "zelvan/dm.h"
+
+namespace costwin {
+
+namespace col = zel::col;
+using zel::Dataset;
+
+namespace {
+
+constexpr int kPreviewBox = 250;
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    return result;
+}
+
+QLineEdit* fieldEdit(const QString& name, Dataset& dataset, const QString& field, int width,
+                     QWidget* parent, bool readOnly = false) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(width);
+    edit->setReadOnly(readOnly);
+    zel::ui::bindLineEdit(edit, dataset, field);
+    return edit;
+}
+
+QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// A row of a size pair: length "Х" width.
+QWidget* sizePair(QLineEdit* length, QLineEdit* width, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(length);
+    layout->addWidget(new QLabel(QStringLiteral("Х"), row));
+    layout->addWidget(width);
+    layout->addStretch();
+    return row;
+}
+
+QFrame* sheet(const QString& name, const QString& colour, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid black; }").arg(name, colour));
+    frame->setFixedSize(0, 0);
+    return frame;
+}
+
+void sizeSheet(QFrame& frame, const costing::PreviewRectangle& rectangle) {
+    frame.setFixedSize(static_cast<int>(rectangle.width), static_cast<int>(rectangle.height));
+}
+
+}  // namespace
+
+TfrmCalcPaper::TfrmCalcPaper(zelvan::TDM& dm, QWidget* parent)
+    : QDialog(parent), dm_(dm), frmCalcPrilad(std::make_unique<TfrmCalcPrilad>(dm)) {
+    setObjectName(QStringLiteral("frmCalcPaper"));
+    setWindowTitle(QStringLiteral("Калькулятор по бумаге"));
+    buildControls();
+}
+
+TfrmCalcPaper::~TfrmCalcPaper() = default;
+
+void TfrmCalcPaper::buildControls() {
+    btnAuto = button(QStringLiteral("Форматы автоматически"), QStringLiteral("btnAuto"), this);
+    btnCalc = button(QStringLiteral("Рассчет"), QStringLiteral("btnCalc"), this);
+    btnOk = button(QStringLiteral("Принять и закрыть"), QStringLiteral("btnOk"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnAuto);
+    buttons->addStretch();
+    buttons->addWidget(btnCalc);
+    buttons->addWidget(btnOk);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildFormats(), 1);
+    top->addWidget(buildPreview());
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildShares(), 1);
+    bottom->addWidget(buildResults(), 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(btnAuto, &QPushButton::clicked, this, &TfrmCalcPaper::chooseFormats);
+    connect(btnCalc, &QPushButton::clicked, this, &TfrmCalcPaper::calculate);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmCalcPaper::acceptAndClose);
+    connect(btnPrilad, &QPushButton::clicked, this, &TfrmCalcPaper::openMakeReady);
+    // The preview and the switches follow every change of the print part's row.
+    const auto follow = [this] {
+        drawLayoutPreview();
+        updateSwitches();
+    };
+    connect(dm_.DSetZakPrint, &Dataset::opened, this, follow);
+    connect(dm_.DSetZakPrint, &Dataset::currentRowChanged, this, follow);
+    connect(dm_.DSetZakPrint, &Dataset::rowChanged, this, follow);
+}
+
+QComboBox* TfrmCalcPaper::formatList(const QString& name, const QString& field, Dataset& list,
+                                     const QString& lengthField, const QString& widthField) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(name);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    zel::ui::bindLookupCombo(combo, *dm_.DSetZakPrint, field, list);
+    connect(combo, &QComboBox::activated, this, [this, &list, lengthField, widthField](int row) {
+        zel::ui::runOrShowError(this, [&] {
+            Dataset& printPart = *dm_.DSetZakPrint;
+            printPart.setValue(lengthField, list.valueAt(row, col::gotizd::LEN));
+            printPart.setValue(widthField, list.valueAt(row, col::gotizd::WID));
+        });
+    });
+    return combo;
+}
+
+QWidget* TfrmCalcPaper::buildFormats() {
+    Dataset& part = *dm_.DSetZakPrint;
+    auto* box = new QWidget(this);
+    auto* form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+
+    dblkpGot = formatList(QStringLiteral("dblkpGot"), col::zakprint::FORMATIZD, *dm_.DSetGotIzd,
+                          col::zakprint::LENIZD, col::zakprint::WIDIZD);
+    edLen1 = fieldEdit(QStringLiteral("edLen1"), part, col::zakprint::LENIZD, 60, box);
+    edWid1 = fieldEdit(QStringLiteral("edWid1"), part, col::zakprint::WIDIZD, 60, box);
+    lbGot = new QLabel(QStringLiteral("Формат готового издания:"), box);
+    lbGot->setObjectName(QStringLiteral("lbGot"));
+    auto* got = new QHBoxLayout;
+    got->addWidget(dblkpGot);
+    got->addWidget(sizePair(edLen1, edWid1, box));
+    form->addRow(lbGot, got);
+
+    edVstr = fieldEdit(QStringLiteral("edVstr"), part, col::zakprint::VSTR, 60, box);
+    lbVstr = new QLabel(QStringLiteral("Объем стр.:"), box);
+    lbVstr->setObjectName(QStringLiteral("lbVstr"));
+    dbchkStrList =
+        checkBox(QStringLiteral("1 страница на 1 листе"), QStringLiteral("dbchkStrList"), box);
+    zel::ui::bindCheckBox(dbchkStrList, part, col::zakprint::STRNALIST, 1, 0);
+    rgrDbl =
+        new zel::ui::RadioGroup(QStringLiteral("Двойная"),
+                                {QStringLiteral("по ширине"), QStringLiteral("по длине")}, 2, box);
+    rgrDbl->setObjectName(QStringLiteral("rgrDbl"));
+    zel::ui::bindRadioGroup(rgrDbl, part, col::zakprint::DBLSIDE);
+    auto* book = new QHBoxLayout;
+    book->addWidget(edVstr);
+    book->addWidget(dbchkStrList);
+    book->addStretch();
+    form->addRow(lbVstr, book);
+    form->addRow(QString(), rgrDbl);
+
+    dblkpPech = formatList(QStringLiteral("dblkpPech"), col::zakprint::FORMATPREDREZ,
+                           *dm_.DSetPredrez, col::zakprint::LENPREDREZ, col::zakprint::WIDPREDREZ);
+    edLen2 = fieldEdit(QStringLiteral("edLen2"), part, col::zakprint::LENPREDREZ, 60, box);
+    edWid2 = fieldEdit(QStringLiteral("edWid2"), part, col::zakprint::WIDPREDREZ, 60, box);
+    auto* pech = new QHBoxLayout;
+    pech->addWidget(dblkpPech);
+    pech->addWidget(sizePair(edLen2, edWid2, box));
+    form->addRow(QStringLiteral("Формат идущий в печать:"), pech);
+
+    dblkpBig = formatList(QStringLiteral("dblkpBig"), col::zakprint::FORMATLIST, *dm_.DSetBig,
+                          col::zakprint::LENLIST, col::zakprint::WIDLIST);
+    edLen3 = fieldEdit(QStringLiteral("edLen3"), part, col::zakprint::LENLIST, 60, box);
+    edWid3 = fieldEdit(QStringLiteral("edWid3"), part, col::zakprint::WIDLIST, 60, box);
+    auto* big = new QHBoxLayout;
+    big->addWidget(dblkpBig);
+    big->addWidget(sizePair(edLen3, edWid3, box));
+    form->addRow(QStringLiteral("Формат со склада или от поставщика:"), big);
+
+    edZazor1 = fieldEdit(QStringLiteral("edZazor1"), part, col::zakprint::ZAZOR, 60, box);
+    edOtst1 = fieldEdit(QStringLiteral("edOtst1"), part, col::zakprint::OTSTIZD, 60, box);
+    auto* gaps1 = new QHBoxLayout;
+    gaps1->addWidget(edZazor1);
+    gaps1->addWidget(new QLabel(QStringLiteral("Отступ от края листа:"), box));
+    gaps1->addWidget(edOtst1);
+    gaps1->addStretch();
+    form->addRow(QStringLiteral("Зазор м/у изданиями:"), gaps1);
+
+    edZazor2 = fieldEdit(QStringLiteral("edZazor2"), part, col::zakprint::ZAZORPECH, 60, box);
+    edOtst2 = fieldEdit(QStringLiteral("edOtst2"), part, col::zakprint::OTSTPECH, 60, box);
+    auto* gaps2 = new QHBoxLayout;
+    gaps2->addWidget(edZazor2);
+    gaps2->addWidget(new QLabel(QStringLiteral("Отступ от края листа:"), box));
+    gaps2->addWidget(edOtst2);
+    gaps2->addStretch();
+    form->addRow(QStringLiteral("Зазор м/у листами:"), gaps2);
+
+    DBEdit1 = fieldEdit(QStringLiteral("DBEdit1"), *dm_.DSetZakaz, col::zakaz::TIRAZ, 90, box);
+    form->addRow(QStringLiteral("ТИРАЖ:"), DBEdit1);
+
+    connect(dbchkStrList, &QCheckBox::toggled, this, [this](bool onePage) {
+        rgrDbl->setVisible(!onePage && dm_.DSetZakaz->asInt(col::zakaz::TIPPROD) == 0);
+    });
+    return box;
+}
+
+void TfrmCalcPaper::bindSwitches(QCheckBox* automatic, QCheckBox* manual, const QString& field) {
+    // Both boxes show the one field, so ticking either turns the other the opposite way.
+    zel::ui::bindCheckBox(automatic, *dm_.DSetZakPrint, field, 0, 1);
+    zel::ui::bindCheckBox(manual, *dm_.DSetZakPrint, field, 1, 0);
+}
+
+QWidget* TfrmCalcPaper::buildShares() {
+    Dataset& part = *dm_.DSetZakPrint;
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QStringList orientations{QStringLiteral("Автоматически"),
+                                   QStringLiteral("Длина по длине"),
+                                   QStringLiteral("Ширина по длине")};
+
+    auto shareGroup = [&](const QString& title, QCheckBox*& automatic, QCheckBox*& manual,
+                          zel::ui::RadioGroup*& orientation, QLineEdit*& count,
+                          const QString& number, const QString& switchField,
+                          const QString& orientationField, const QString& countField) {
+        auto* group = new QGroupBox(title, box);
+        automatic =
+            checkBox(QStringLiteral("Автоматически"), QStringLiteral("AutoDolya") + number, group);
+        manual =
+            checkBox(QStringLiteral("Вручную >>"), QStringLiteral("VruchDolya") + number, group);
+        orientation = new zel::ui::RadioGroup(QString(), orientations, 1, group);
+        orientation->setObjectName(QStringLiteral("Raspol") + number);
+        zel::ui::bindRadioGroup(orientation, part, orientationField);
+        count = fieldEdit(QStringLiteral("Dolya") + number, part, countField, 60, group);
+        bindSwitches(automatic, manual, switchField);
+        auto* grid = new QGridLayout(group);
+        grid->addWidget(automatic, 0, 0);
+        grid->addWidget(manual, 0, 1);
+        grid->addWidget(orientation, 1, 0);
+        grid->addWidget(count, 1, 1, Qt::AlignTop);
+        layout->addWidget(group);
+    };
+    shareGroup(QStringLiteral("Доля (готового издания)"), AutoDolya1, VruchDolya1, Raspol1, Dolya1,
+               QStringLiteral("1"), col::zakprint::TIPDOLYA, col::zakprint::RASPOL,
+               col::zakprint::DOLYA);
+    shareGroup(QStringLiteral("Доля (печатного листа)"), AutoDolya2, VruchDolya2, Raspol2, Dolya2,
+               QStringLiteral("2"), col::zakprint::PREDREZ, col::zakprint::TIPPREDREZ,
+               col::zakprint::KOLPREDREZ);
+    return box;
+}
+
+QWidget* TfrmCalcPaper::buildResults() {
+    Dataset& part = *dm_.DSetZakPrint;
+    auto* box = new QWidget(this);
+    auto* form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    edKolPolos =
+        fieldEdit(QStringLiteral("edKolPolos"), part, col::zakprint::KOLPOLOS, 90, box, true);
+    lbKolPolos = new QLabel(QStringLiteral("Печат. листов на 1 экз.:"), box);
+    lbKolPolos->setObjectName(QStringLiteral("lbKolPolos"));
+    form->addRow(lbKolPolos, edKolPolos);
+    edOtxPech = fieldEdit(QStringLiteral("edOtxPech"), part, col::zakprint::OTXIZD, 90, box, true);
+    form->addRow(QStringLiteral("Отход от 1 печ. листа:"), edOtxPech);
+    edOtxSklad =
+        fieldEdit(QStringLiteral("edOtxSklad"), part, col::zakprint::OTXPECH, 90, box, true);
+    form->addRow(QStringLiteral("Отход с 1 главного листа:"), edOtxSklad);
+    DBEdit2 = fieldEdit(QStringLiteral("DBEdit2"), part, col::zakprint::DOLYA, 90, box);
+    form->addRow(QStringLiteral("Доля готового издания:"), DBEdit2);
+    DBEdit3 = fieldEdit(QStringLiteral("DBEdit3"), part, col::zakprint::KOLPREDREZ, 90, box);
+    form->addRow(QStringLiteral("Доля печатного листа:"), DBEdit3);
+    DBEdit4 = fieldEdit(QStringLiteral("DBEdit4"), part, col::zakprint::KOLLISTPECH, 90, box);
+    form->addRow(QStringLiteral("Кол-во листов на печать:"), DBEdit4);
+    DBEdit9 = fieldEdit(QStringLiteral("DBEdit9"), part, col::zakprint::ITOGOLISTPRILAD, 90, box);
+    btnPrilad = button(QStringLiteral("..."), QStringLiteral("btnPrilad"), box);
+    btnPrilad->setToolTip(QStringLiteral("Расчет количества листов на приладку"));
+    btnPrilad->setFixedWidth(30);
+    auto* prilad = new QHBoxLayout;
+    prilad->addWidget(DBEdit9);
+    prilad->addWidget(btnPrilad);
+    prilad->addStretch();
+    form->addRow(QStringLiteral("Итого листов на приладку:"), prilad);
+    DBEdit8 =
+        fieldEdit(QStringLiteral("DBEdit8"), part, col::zakprint::PechListCalc, 90, box, true);
+    form->addRow(QStringLiteral("Всего печатных листов:"), DBEdit8);
+    DBEdit5 = fieldEdit(QStringLiteral("DBEdit5"), part, col::zakprint::BigListCalc, 90, box, true);
+    form->addRow(QStringLiteral("Требуется больших листов:"), DBEdit5);
+    DBEdit6 = fieldEdit(QStringLiteral("DBEdit6"), part, col::zakprint::KOLBUMKG, 90, box, true);
+    form->addRow(QStringLiteral("Кол-во кг бумаги:"), DBEdit6);
+    DBEdit7 = fieldEdit(QStringLiteral("DBEdit7"), part, col::zakprint::CENABUM, 90, box, true);
+    form->addRow(QStringLiteral("Стоимость бумаги:"), DBEdit7);
+    return box;
+}
+
+QWidget* TfrmCalcPaper::buildPreview() {
+    // The three sheets are drawn on one scale from the top left corner: the parent sheet,
+    // the press sheet over it and the product over that.
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("pnlPreview"));
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setFixedSize(kPreviewBox + 2, kPreviewBox + 2);
+    im3 = sheet(QStringLiteral("im3"), QStringLiteral("#f4f0d8"), box);
+    im2 = sheet(QStringLiteral("im2"), QStringLiteral("#cfe3f5"), box);
+    im1 = sheet(QStringLiteral("im1"), QStringLiteral("#f5c9c0"), box);
+    for (QFrame* frame : {im3, im2, im1}) {
+        frame->move(1, 1);
+    }
+    return box;
+}
+
+void TfrmCalcPaper::showEvent(QShowEvent* event) {
+    layOutForFamily();
+    zel::ui::runOrShowError(this, [this] {
+        for (Dataset* list : {dm_.DSetGotIzd, dm_.DSetPredrez, dm_.DSetBig}) {
+            list->open();
+            list->fetchAll();
+        }
+    });
+    drawLayoutPreview();
+    updateSwitches();
+    QDialog::showEvent(event);
+}
+
+void TfrmCalcPaper::layOutForFamily() {
+    const bool book = dm_.DSetZakaz->asInt(col::zakaz::TIPPROD) == 0;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{lbVstr, edVstr, dbchkStrList, lbKolPolos, edKolPolos}) {
+        widget->setVisible(book);
+    }
+    rgrDbl->setVisible(book && !dbchkStrList->isChecked());
+}
+
+void TfrmCalcPaper::updateSwitches() {
+    const Dataset& part = *dm_.DSetZakPrint;
+    const bool active = part.isActive() && part.currentRow() >= 0;
+    const bool manual1 = active && part.asInt(col::zakprint::TIPDOLYA) == 1;
+    const bool manual2 = active && part.asInt(col::zakprint::PREDREZ) == 1;
+    Dolya1->setEnabled(manual1);
+    Raspol1->setEnabled(!manual1);
+    Dolya2->setEnabled(manual2);
+    Raspol2->setEnabled(!manual2);
+}
+
+void TfrmCalcPaper::drawLayoutPreview() {
+    const Dataset& printPart = *dm_.DSetZakPrint;
+    if (!printPart.isActive() || printPart.currentRow() < 0 || !dm_.DSetZakaz->isActive()) {
+        for (QFrame* frame : {im3, im2, im1}) {
+            frame->setFixedSize(0, 0);
+        }
+        return;
+    }
+    const costing::LayoutPreview preview =
+        costing::layoutPreview(zel::records::readPrintPart(printPart), familyOf(dm_));
+    sizeSheet(*im3, preview.parentSheet);
+    sizeSheet(*im2, preview.pressSheet);
+    sizeSheet(*im1, preview.product);
+}
+
+void TfrmCalcPaper::chooseFormats() {
+    bool chosen = true;
+    zel::ui::runOrShowError(this, [&] { chosen = chooseFormatsAutomatically(dm_); });
+    if (!chosen) {
+        zel::ui::Dialogs::inform(
+            this, QStringLiteral("Ни одна пара форматов не подходит к изделию и печатной машине, "
+                                 "форматы оставлены без изменений."));
+    }
+}
+
+void TfrmCalcPaper::calculate() {
+    zel::ui::runOrShowError(this, [this] { layOutPrintPart(dm_); });
+}
+
+void TfrmCalcPaper::acceptAndClose() {
+    const bool stored = zel::ui::runOrShowError(this, [this] {
+        for (Dataset* dataset : {dm_.DSetZakPrint, dm_.DSetZakaz}) {
+            if (dataset->isEditing()) {
+                dataset->post();
+            }
+            dataset->edit();
+        }
+    });
+    if (stored) {
+        accept();
+    }
+}
+
+void TfrmCalcPaper::openMakeReady() {
+    const QVector<Dataset*> lists{dm_.DSetPriladka, dm_.DSetProc, dm_.DSetZakPrilad,
+                                  dm_.DSetSumPrilad};
+    if (!zel::ui::runOrShowError(this, [&] {
+            for (Dataset* list : lists) {
+                list->open();
+            }
+        })) {
+        return;
+    }
+    frmCalcPrilad->setWindowState(Qt::WindowNoState);
+    frmCalcPrilad->resize(530, 470);
+    zel::ui::centreOn(*frmCalcPrilad, *this);
+    frmCalcPrilad->exec();
+    for (Dataset* list : lists) {
+        list->close();
+    }
+}
+
+void calculatePaper(zelvan::TDM& dm, TfrmCalcPaper& window, QWidget* inputWindow) {
+    if (!dm.DSetZakPrint->isActive() || dm.DSetZakPrint->currentRow() < 0) {
+        return;
+    }
+    window.layOutForFamily();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(810, 700);
+    if (inputWindow != nullptr) {
+        zel::ui::centreOn(window, *inputWindow);
+    }
+    window.exec();
+}
+
+}  // namespace costwin

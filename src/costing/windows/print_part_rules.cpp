@@ -1,0 +1,186 @@
+#include "windows/print_part_rules.h"
+
+#include <vector>
+
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+#include "costing/formats.h"
+#include "costing/layout.h"
+#include "costing/make_ready.h"
+#include "records/record_bridge.h"
+#include "ui/field_limits.h"
+#include "zelvan/dm.h"
+
+namespace costwin {
+
+namespace col = zel::col;
+using zel::Dataset;
+
+namespace {
+
+const QString kPresses = QStringLiteral("select * from Machine where tip=0 order by name");
+
+// The machine list switched to the printing presses and opened for `use`; afterwards it
+// is closed (with its modes and bands) and gets its own statement back.
+template <typename Use>
+auto withPresses(zelvan::TDM& dm, Use use) {
+    Dataset& presses = *dm.DSetMach;
+    const QString statement = presses.selectSql();
+    struct Restore {
+        Dataset& presses;
+        const QString& statement;
+        ~Restore() { presses.setSelectSql(statement); }
+    } restore{presses, statement};
+    presses.setSelectSql(kPresses);
+    presses.open();
+    return use(presses);
+}
+
+void editStored(Dataset& dataset) {
+    if (dataset.isEditing()) {
+        dataset.post();
+    }
+    dataset.edit();
+}
+
+void editing(Dataset& dataset) {
+    if (!dataset.isEditing()) {
+        dataset.edit();
+    }
+}
+
+std::vector<costing::Format> formatsOf(Dataset& list) {
+    list.open();
+    std::vector<costing::Format> formats;
+    const int rows = list.recordCount();
+    for (int row = 0; row < rows; ++row) {
+        formats.push_back({list.valueAt(row, col::gotizd::NAME).toString().toStdString(),
+                           list.valueAt(row, col::gotizd::LEN).toDouble(),
+                           list.valueAt(row, col::gotizd::WID).toDouble()});
+    }
+    return formats;
+}
+
+std::vector<costing::WasteBand> bandsOf(Dataset& bands) {
+    std::vector<costing::WasteBand> result;
+    const int rows = bands.isActive() ? bands.recordCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        result.push_back({bands.valueAt(row, QStringLiteral("OTLIST")).toDouble(),
+                          bands.valueAt(row, QStringLiteral("DOLIST")).toDouble(),
+                          bands.valueAt(row, QStringLiteral("PROCENT")).toDouble()});
+    }
+    return result;
+}
+
+}  // namespace
+
+costing::ProductFamily familyOf(const zelvan::TDM& dm) {
+    const int code = dm.DSetZakaz->asInt(col::zakaz::TIPPROD);
+    return code >= 0 && code <= 3 ? static_cast<costing::ProductFamily>(code)
+                                  : costing::ProductFamily::Sheet;
+}
+
+std::optional<costing::MachineSize> pressSize(zelvan::TDM& dm) {
+    const QVariant kod = dm.DSetZakPrint->value(col::zakprint::KODPRINT);
+    return withPresses(dm, [&](Dataset& presses) -> std::optional<costing::MachineSize> {
+        if (kod.isNull() || !presses.locate(col::machine::KOD, kod)) {
+            return std::nullopt;
+        }
+        return costing::MachineSize{presses.asDouble(col::machine::LEN),
+                                    presses.asDouble(col::machine::WID)};
+    });
+}
+
+void layOutPrintPart(zelvan::TDM& dm) {
+    Dataset& printPart = *dm.DSetZakPrint;
+    costing::PrintPart part = zel::records::readPrintPart(printPart);
+    costing::CalcLayout(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm));
+    editing(printPart);
+    zel::records::writePrintPart(printPart, part);
+}
+
+bool chooseFormatsAutomatically(zelvan::TDM& dm) {
+    Dataset& printPart = *dm.DSetZakPrint;
+    const std::vector<costing::Format> pressFormats = formatsOf(*dm.DSetPredrez);
+    const std::vector<costing::Format> parentFormats = formatsOf(*dm.DSetBig);
+    const std::optional<costing::MachineSize> machine = pressSize(dm);
+    costing::PrintPart part = zel::records::readPrintPart(printPart);
+    if (!costing::ChooseFormatsAuto(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm),
+                                    machine, pressFormats, parentFormats)) {
+        return false;
+    }
+    editStored(printPart);
+    zel::records::writePrintPart(printPart, part);
+    editStored(printPart);
+    return true;
+}
+
+void calculatePressMakeReady(zelvan::TDM& dm) {
+    Dataset& printPart = *dm.DSetZakPrint;
+    editStored(printPart);
+    const QVariant kod = printPart.value(col::zakprint::KODPRINT);
+    const std::optional<costing::PressWaste> press =
+        withPresses(dm, [&](Dataset& presses) -> std::optional<costing::PressWaste> {
+            if (kod.isNull() || !presses.locate(col::machine::KOD, kod)) {
+                return std::nullopt;
+            }
+            dm.DSetPrilad->open();
+            return costing::PressWaste{bandsOf(*dm.DSetPrilad),
+                                       presses.asDouble(col::machine::PRILAD1PLAST)};
+        });
+    costing::PrintPart part = zel::records::readPrintPart(printPart);
+    costing::CalcPressMakeReady(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), press);
+    zel::records::writePrintPart(printPart, part);
+    printPart.post();
+}
+
+void addMakeReadyItem(zelvan::TDM& dm) {
+    Dataset& norms = *dm.DSetPriladka;
+    if (!norms.isActive() || norms.currentRow() < 0) {
+        return;
+    }
+    dm.DSetProc->open();
+    const costing::MakeReadyNorm norm{
+        norms.asString(col::priladka::NAME).toStdString(), norms.asDouble(col::priladka::DOOPR),
+        norms.asDouble(col::priladka::KOLDOOPR), bandsOf(*dm.DSetProc)};
+    Dataset& printPart = *dm.DSetZakPrint;
+    costing::PrintPart part = zel::records::readPrintPart(printPart);
+    const costing::MakeReadyItem item =
+        costing::AddMakeReadyItem(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), norm);
+    editing(printPart);
+    zel::records::writePrintPart(printPart, part);
+
+    Dataset& items = *dm.DSetZakPrilad;
+    items.append();
+    const QString name = QString::fromStdString(item.NAME);
+    const int limit = zel::ui::textLimit(items, col::zak_prilad::NAME);
+    items.setValue(col::zak_prilad::NAME, limit > 0 ? name.left(limit) : name);
+    items.setValue(col::zak_prilad::KOLVO,
+                   item.KOLVO.isNull() ? QVariant() : QVariant(double(item.KOLVO)));
+    items.post();
+    dm.DSetSumPrilad->reopen();
+}
+
+void totalMakeReady(zelvan::TDM& dm) {
+    Dataset& items = *dm.DSetZakPrilad;
+    if (items.isEditing()) {
+        items.post();
+    }
+    Dataset& printPart = *dm.DSetZakPrint;
+    editStored(printPart);
+    std::vector<costing::MakeReadyItem> made;
+    const int rows = items.isActive() ? items.recordCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        const QVariant kolvo = items.valueAt(row, col::zak_prilad::KOLVO);
+        made.push_back({items.valueAt(row, col::zak_prilad::NAME).toString().toStdString(),
+                        kolvo.isNull() ? costing::Number() : costing::Number(kolvo.toDouble())});
+    }
+    dm.DSetSumPrilad->reopen();
+    costing::PrintPart part = zel::records::readPrintPart(printPart);
+    costing::TotalMakeReady(part, made);
+    zel::records::writePrintPart(printPart, part);
+    printPart.post();
+    printPart.edit();
+}
+
+}  // namespace costwin

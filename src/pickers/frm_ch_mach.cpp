@@ -1,0 +1,124 @@
+#include "pickers/frm_ch_mach.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+#include "pickers/press_choice.h"
+#include "ui/db_actions.h"
+#include "ui/db_grid.h"
+#include "ui/window_placement.h"
+#include "zelvan/dm.h"
+
+namespace pickers {
+
+namespace col = zel::col;
+
+namespace {
+
+const QString kPresses = QStringLiteral("select * from Machine where tip=0 order by name");
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    return result;
+}
+
+QGroupBox* framed(const QString& caption, QWidget* grid, QWidget* parent) {
+    auto* group = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(grid);
+    return group;
+}
+
+}  // namespace
+
+TfrmChMach::TfrmChMach(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmChMach"));
+    setWindowTitle(QStringLiteral("Выбор печатной машины и режима печати"));
+    buildControls();
+}
+
+void TfrmChMach::buildControls() {
+    dbgrMach = new zel::ui::DbGrid(this);
+    dbgrMach->setObjectName(QStringLiteral("dbgrMach"));
+    const QString number = QStringLiteral("000000");
+    dbgrMach->setColumns({{col::machine::NAME, QStringLiteral("Название")},
+                          {col::machine::MAXSPEED, QStringLiteral("Скорость"), number},
+                          {col::machine::PAINT, QStringLiteral("Красок"), number},
+                          {col::machine::LEN, QStringLiteral("Длина"), number},
+                          {col::machine::WID, QStringLiteral("Ширина"), number},
+                          {col::machine::COST, QStringLiteral("Цена за час"), number}});
+    dbgrMach->setDataset(dm_.DSetMach);
+
+    Admin = new zel::ui::DbGrid(this);
+    Admin->setObjectName(QStringLiteral("Admin"));
+    Admin->setColumns({{col::tippech::NAME, QStringLiteral("NAME")},
+                       {col::tippech::SPEED, QStringLiteral("SPEED"), number},
+                       {col::tippech::KOEF, QStringLiteral("Коэф. ст-ти"), number}});
+    Admin->setDataset(dm_.DSetTipPech);
+
+    btnOK = button(QStringLiteral("Выбрать"), QStringLiteral("btnOK"), this);
+    btnCancel = button(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(framed(QStringLiteral("Печатные машины"), dbgrMach, this), 3);
+    layout->addWidget(framed(QStringLiteral("Режимы печати"), Admin, this), 2);
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmChMach::choose);
+    connect(Admin, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmChMach::choose);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmChMach::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrMach->fitColumns();
+        Admin->fitColumns();
+        columnsFitted_ = true;
+    }
+}
+
+void TfrmChMach::choose() {
+    if (zel::ui::runOrShowError(this, [this] {
+            writePressChoice(*dm_.DSetZakPrint, *dm_.DSetMach, *dm_.DSetTipPech);
+        })) {
+        accept();
+    }
+}
+
+void choosePress(zelvan::TDM& dm, TfrmChMach& window, QWidget* inputWindow) {
+    zel::Dataset& presses = *dm.DSetMach;
+    if (!dm.DSetZakPrint->isActive() || dm.DSetZakPrint->currentRow() < 0) {
+        return;
+    }
+    const QString statement = presses.selectSql();
+    if (zel::ui::runOrShowError(inputWindow, [&] {
+            presses.setSelectSql(kPresses);
+            presses.open();
+            dm.DSetTipPech->open();
+        })) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(750, 400);
+        if (inputWindow != nullptr) {
+            zel::ui::centreOn(window, *inputWindow);
+        }
+        window.exec();
+    }
+    dm.DSetTipPech->close();
+    presses.setSelectSql(statement);
+}
+
+}  // namespace pickers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace zel::ui {
+class DbGrid;
+}
+namespace zelvan {
+class TDM;
+}
+
+namespace pickers {
+
+// "Выбор печатной машины и режима печати": the printing presses and the printing modes of
+// the highlighted one, for the current print part. Works on the machines and modes as
+// choosePress opened them.
+class TfrmChMach : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmChMach(zelvan::TDM& dm, QWidget* parent = nullptr);
+
+    // "Выбрать" (also a double click on the modes): the highlighted press and mode go into
+    // the print part, then the window closes.
+    void choose();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+
+    zelvan::TDM& dm_;
+    zel::ui::DbGrid* dbgrMach;
+    zel::ui::DbGrid* Admin;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+    bool columnsFitted_ = false;
+};
+
+// The press button of an input window: opens the presses and their modes, shows the
+// window centred on the input window at 750 × 400, and afterwards closes both lists and
+// gives the machine list back the statement it had.
+void choosePress(zelvan::TDM& dm, TfrmChMach& window, QWidget* inputWindow);
+
+}  // namespace pickers

@@ -1,0 +1,46 @@
+#include "pickers/press_choice.h"
+
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+#include "pickers/text_fit.h"
+
+namespace pickers {
+
+namespace col = zel::col;
+
+void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel::Dataset& modes) {
+    if (!printPart.isEditing()) {
+        printPart.edit();
+    }
+    if (!presses.isActive() || presses.currentRow() < 0) {
+        return;
+    }
+    struct Copy {
+        zel::ColumnName to;
+        zel::ColumnName from;
+    };
+    static const Copy copies[] = {
+        {col::zakprint::KODPRINT, col::machine::KOD},
+        {col::zakprint::POWERPRINT, col::machine::POWER},
+        {col::zakprint::PAINTPRINT, col::machine::PAINT},
+        {col::zakprint::MAXSPEEDPRINT, col::machine::MAXSPEED},
+        {col::zakprint::PRILAD1PRINT, col::machine::PRILAD1},
+        {col::zakprint::PRILAD2PRINT, col::machine::PRILAD2},
+        {col::zakprint::AMORTPRINT, col::machine::AMORT},
+        {col::zakprint::TRUDVSPOMPRINT, col::machine::TRUDVSPOM},
+        {col::zakprint::COSTHOURPRINT, col::machine::COST},
+        {col::zakprint::CHIMVCHAS, col::machine::CHIMVCHAS},
+        {col::zakprint::TIPNAKL, col::machine::TIPNAKL},
+    };
+    for (const Copy& copy : copies) {
+        printPart.setValue(copy.to, presses.value(copy.from));
+    }
+    setFittedText(printPart, col::zakprint::NAMEPRINT, presses.asString(col::machine::NAME));
+    const bool hasModes = modes.isActive() && !modes.isEmpty();
+    printPart.setValue(col::zakprint::SPEEDPRINT, hasModes ? modes.value(col::tippech::SPEED)
+                                                           : presses.value(col::machine::MAXSPEED));
+    printPart.setValue(col::zakprint::KOEFPRINT,
+                       hasModes ? modes.value(col::tippech::KOEF) : QVariant(1.0));
+}
+
+}  // namespace pickers

@@ -1,0 +1,202 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "support/print_part_fixture.h"
+#include "support/widget_driver.h"
+#include "ui/radio_group.h"
+#include "windows/frm_calc_paper.h"
+
+namespace zelvan::testing {
+namespace {
+
+using zel::testing::child;
+using zel::testing::click;
+using zel::ui::DialogKind;
+
+// Parent formats 1000 × 700 and 900 × 640, press formats 700 × 500 and 450 × 320 (each
+// list by width, widest first), a product of 90 × 60 with gap 3 and margin 5 on press
+// sheets with gap 2 and margin 10.
+class PaperCalculatorTest : public PrintPartTest {
+  protected:
+    void SetUp() override {
+        PrintPartTest::SetUp();
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (1, 2, '64x90', 900, 640)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (2, 2, '70x100', 1000, 700)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (3, 1, '32x45', 450, 320)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (4, 1, '50x70', 700, 500)");
+        execute(
+            "insert into GOTIZD (KOD, KOD_TIP, NAME, LEN, WID) values (5, 0, 'визитка', 90, 60)");
+        execute(
+            "update ZAKPRINT set LENIZD=90, WIDIZD=60, ZAZOR=3, OTSTIZD=5, ZAZORPECH=2, "
+            "OTSTPECH=10, PREDREZ=1, KOLPREDREZ=9, TIPDOLYA=1, DOLYA=9, RASPOL=2, TIPPREDREZ=1, "
+            "FORMATLIST='свой', LENLIST=860, WIDLIST=610, FORMATPREDREZ='свой', "
+            "LENPREDREZ=430, WIDPREDREZ=305 where KOD=101");
+        commit();
+    }
+
+    void addPress(double length, double width) {
+        execute(QStringLiteral("insert into MACHINE (KOD, TIP, NAME, LEN, WID) values (1, 0, "
+                               "'Ромайор', %1, %2)")
+                    .arg(length)
+                    .arg(width));
+        execute("update ZAKPRINT set KODPRINT=1 where KOD=101");
+        commit();
+    }
+
+    // Opens the calculator from an input window; `inWindow` acts while it shows.
+    void calculate(const std::function<void(costwin::TfrmCalcPaper&)>& inWindow) {
+        openOrder();
+        QTimer::singleShot(0, &window, [this, inWindow] {
+            inWindow(window);
+            if (window.isVisible()) {
+                window.reject();
+            }
+        });
+        costwin::calculatePaper(dm, window, &inputWindow);
+    }
+
+    QSize sheetSize(const char* name) { return child<QFrame>(window, name)->size(); }
+
+    QWidget inputWindow;
+    costwin::TfrmCalcPaper window{dm};
+};
+
+TEST_F(PaperCalculatorTest, AutomaticFormatsTakeTheLeastWastePairOnEitherPress) {
+    // The four pairs waste 403000, 154600, 279000 and 318600 mm²: 450 × 320 on 1000 × 700
+    // wins; a 480 × 340 press cannot take 700 × 500 and the choice stays.
+    for (const auto& [length, width] : {std::pair{720.0, 520.0}, std::pair{480.0, 340.0}}) {
+        SCOPED_TRACE(length);
+        execute("delete from MACHINE");
+        addPress(length, width);
+        QSize shown;
+        calculate([&](costwin::TfrmCalcPaper& calculator) {
+            shown = calculator.size();
+            click(calculator, "btnAuto");
+            EXPECT_EQ(sheetSize("im3"), QSize(175, 250));
+            EXPECT_EQ(sheetSize("im2"), QSize(79, 112));
+            EXPECT_EQ(sheetSize("im1"), QSize(14, 22));
+            EXPECT_FALSE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
+        });
+        EXPECT_EQ(shown, QSize(810, 700));
+        EXPECT_TRUE(dialogs.requests().isEmpty());
+        // The formats are stored; the layout stays in the row for the input window.
+        EXPECT_EQ(storedColumn("FORMATPREDREZ").toString(), QStringLiteral("32x45"));
+        EXPECT_EQ(storedColumn("FORMATLIST").toString(), QStringLiteral("70x100"));
+        const zel::Dataset& part = *dm.DSetZakPrint;
+        EXPECT_EQ(part.asDouble("LENPREDREZ"), 450);
+        EXPECT_EQ(part.asDouble("WIDLIST"), 700);
+        EXPECT_EQ(part.asDouble("KOLPREDREZ"), 4);
+        EXPECT_EQ(part.asDouble("DOLYA"), 21);
+        for (const char* automatic : {"TIPDOLYA", "RASPOL", "PREDREZ", "TIPPREDREZ"}) {
+            EXPECT_EQ(part.asInt(QLatin1String(automatic)), 0) << automatic;
+        }
+        dm.DSetZakPrint->cancel();
+        commit();
+    }
+}
+
+TEST_F(PaperCalculatorTest, NoFittingPairKeepsTheFormatsAndSaysSo) {
+    // A product of 800 × 600 fits on no press sheet of the list.
+    execute("update ZAKPRINT set LENIZD=800, WIDIZD=600 where KOD=101");
+    commit();
+    calculate([&](costwin::TfrmCalcPaper& calculator) { click(calculator, "btnAuto"); });
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().front().kind, DialogKind::Information);
+    EXPECT_EQ(dialogs.requests().front().text,
+              QStringLiteral("Ни одна пара форматов не подходит к изделию и печатной машине, "
+                             "форматы оставлены без изменений."));
+    const zel::Dataset& part = *dm.DSetZakPrint;
+    EXPECT_EQ(part.asString("FORMATLIST"), QStringLiteral("свой"));
+    EXPECT_EQ(part.asDouble("LENLIST"), 860);
+    EXPECT_EQ(part.asString("FORMATPREDREZ"), QStringLiteral("свой"));
+    EXPECT_EQ(part.asDouble("WIDPREDREZ"), 305);
+    EXPECT_EQ(part.asInt("TIPDOLYA"), 1);
+}
+
+TEST_F(PaperCalculatorTest, TheSwitchesOfAGroupStayOppositeAndOpenTheirEdits) {
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        auto* automatic = child<QCheckBox>(calculator, "AutoDolya2");
+        auto* manual = child<QCheckBox>(calculator, "VruchDolya2");
+        EXPECT_TRUE(manual->isChecked());
+        EXPECT_FALSE(automatic->isChecked());
+        automatic->click();
+        EXPECT_FALSE(manual->isChecked());
+        EXPECT_EQ(dm.DSetZakPrint->asInt("PREDREZ"), 0);
+        EXPECT_FALSE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
+        EXPECT_TRUE(child<zel::ui::RadioGroup>(calculator, "Raspol2")->isEnabled());
+
+        manual->click();
+        EXPECT_FALSE(automatic->isChecked());
+        EXPECT_EQ(dm.DSetZakPrint->asInt("PREDREZ"), 1);
+        EXPECT_TRUE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
+        EXPECT_FALSE(child<zel::ui::RadioGroup>(calculator, "Raspol2")->isEnabled());
+        zel::testing::retype(calculator, "Dolya2", QStringLiteral("6"));
+        // The other group is left as it was.
+        EXPECT_TRUE(child<QCheckBox>(calculator, "VruchDolya1")->isChecked());
+    });
+    EXPECT_EQ(dm.DSetZakPrint->asInt("KOLPREDREZ"), 6);
+}
+
+TEST_F(PaperCalculatorTest, FormatListsCopyTheirSizesAndCalculateLaysOut) {
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        auto* big = child<QComboBox>(calculator, "dblkpBig");
+        ASSERT_EQ(big->count(), 2);
+        big->setCurrentIndex(big->findText(QStringLiteral("64x90")));
+        emit big->activated(big->currentIndex());
+        auto* press = child<QComboBox>(calculator, "dblkpPech");
+        press->setCurrentIndex(press->findText(QStringLiteral("32x45")));
+        emit press->activated(press->currentIndex());
+        click(calculator, "btnCalc");
+    });
+    const zel::Dataset& part = *dm.DSetZakPrint;
+    EXPECT_EQ(part.asString("FORMATLIST"), QStringLiteral("64x90"));
+    EXPECT_EQ(part.asDouble("LENLIST"), 900);
+    EXPECT_EQ(part.asDouble("WIDLIST"), 640);
+    EXPECT_EQ(part.asDouble("LENPREDREZ"), 450);
+    EXPECT_EQ(part.asDouble("WIDPREDREZ"), 320);
+    // Manual shares as stored: 9 products a press sheet, 9 press sheets a parent sheet.
+    EXPECT_EQ(part.asDouble("KOLLISTPECH"), 117);  // ⌈1000 / 81⌉ = 13 parent sheets × 9
+}
+
+TEST_F(PaperCalculatorTest, AcceptStoresPartAndRunAndKeepsThemEditing) {
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        zel::testing::retype(calculator, "DBEdit1", QStringLiteral("2500"));
+        zel::testing::retype(calculator, "edZazor1", QStringLiteral("4"));
+        click(calculator, "btnOk");
+        EXPECT_FALSE(calculator.isVisible());
+    });
+    EXPECT_TRUE(dm.DSetZakPrint->isEditing());
+    EXPECT_TRUE(dm.DSetZakaz->isEditing());
+    EXPECT_EQ(storedColumn("ZAZOR").toDouble(), 4);
+    EXPECT_EQ(selectValue("select TIRAZ from ZAKAZ where KOD=10").toInt(), 2500);
+}
+
+TEST_F(PaperCalculatorTest, BookControlsShowForBooksOnly) {
+    for (const int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        execute(QStringLiteral("update ZAKAZ set TIPPROD=%1 where KOD=10").arg(family));
+        execute("update ZAKPRINT set STRNALIST=0 where KOD=101");
+        commit();
+        calculate([&](costwin::TfrmCalcPaper& calculator) {
+            for (const char* name : {"edVstr", "dbchkStrList", "edKolPolos", "rgrDbl"}) {
+                EXPECT_EQ(!child<QWidget>(calculator, name)->isHidden(), family == 0) << name;
+            }
+            if (family == 0) {
+                child<QCheckBox>(calculator, "dbchkStrList")->click();
+                EXPECT_TRUE(child<QWidget>(calculator, "rgrDbl")->isHidden());
+                EXPECT_EQ(dm.DSetZakPrint->asInt("STRNALIST"), 1);
+            }
+        });
+        dm.DSetZakPrint->cancel();
+    }
+}
+
+}  // namespace
+}  // namespace zelvan::testing
