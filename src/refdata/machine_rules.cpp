@@ -1,0 +1,69 @@
+#include "refdata/machine_rules.h"
+
+#include "zelvan/dm.h"
+
+namespace zelvan {
+
+QStringList machineTabCaptions() {
+    return {QStringLiteral("Печатные"),    QStringLiteral("Припресс"),
+            QStringLiteral("Лакирование"), QStringLiteral("Фальцовка"),
+            QStringLiteral("Резка"),       QStringLiteral("Листоподборка"),
+            QStringLiteral("Тиснение"),    QStringLiteral("Высечка"),
+            QStringLiteral("Склейка"),     QStringLiteral("Сшивка")};
+}
+
+QString machineListSql(int tip) {
+    return QStringLiteral("select * from MACHINE where tip=%1 order by name").arg(tip);
+}
+
+void removeAllRows(zel::Dataset& dataset) {
+    dataset.checkBrowseMode();
+    while (!dataset.isEmpty()) {
+        dataset.last();
+        dataset.remove();
+    }
+}
+
+void deleteCurrentMachine(TDM& dm, bool press) {
+    zel::Dataset& machines = *dm.DSetMach;
+    if (!machines.isActive() || machines.isEmpty()) {
+        return;
+    }
+    if (press) {
+        for (zel::Dataset* detail : {dm.DSetTipPech, dm.DSetNakl, dm.DSetPrilad}) {
+            // Read afresh: the rows to remove are those the press has now.
+            detail->close();
+            detail->open();
+            removeAllRows(*detail);
+        }
+    }
+    machines.remove();
+}
+
+UnitLabels unitLabels(int calcType, bool embossing) {
+    switch (calcType) {
+        case 1:
+            return {QStringLiteral("за лист"),
+                    QStringLiteral("не требуется"),
+                    QStringLiteral("за лист"),
+                    QStringLiteral("цена приладки"),
+                    true,
+                    false};
+        case 2:
+            return {QStringLiteral("за экземпляр"),
+                    QStringLiteral("не требуется"),
+                    QStringLiteral("за экземпляр"),
+                    QStringLiteral("цена приладки"),
+                    true,
+                    false};
+        default:
+            return {QStringLiteral("за час"),
+                    QStringLiteral("требуется"),
+                    QStringLiteral("цена за час"),
+                    QStringLiteral("в часах"),
+                    !embossing,
+                    embossing};
+    }
+}
+
+}  // namespace zelvan
