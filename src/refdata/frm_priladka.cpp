@@ -11,6 +11,7 @@
 #include "core/schema/columns.h"
 #include "refdata/grid_edits.h"
 #include "refdata/machine_rules.h"
+#include "refdata/whole_write.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
@@ -113,10 +114,14 @@ void TfrmPriladka::deleteProcess() {
     if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] {
-            dm_.DSetProc->close();
-            dm_.DSetProc->open();
-            removeAllRows(*dm_.DSetProc);
-            dm_.DSetPriladka->remove();
+            zel::Dataset& bands = *dm_.DSetProc;
+            zel::Dataset& processes = *dm_.DSetPriladka;
+            writeWhole(dm_, {&bands, &processes}, [&bands, &processes] {
+                bands.close();
+                bands.open();
+                removeAllRows(bands);
+                processes.remove();
+            });
         });
     }
 }

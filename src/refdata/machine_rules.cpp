@@ -1,5 +1,6 @@
 #include "refdata/machine_rules.h"
 
+#include "refdata/whole_write.h"
 #include "zelvan/dm.h"
 
 namespace zelvan {
@@ -29,15 +30,20 @@ void deleteCurrentMachine(TDM& dm, bool press) {
     if (!machines.isActive() || machines.isEmpty()) {
         return;
     }
-    if (press) {
-        for (zel::Dataset* detail : {dm.DSetTipPech, dm.DSetNakl, dm.DSetPrilad}) {
+    const QVector<zel::Dataset*> details =
+        press ? QVector<zel::Dataset*>{dm.DSetTipPech, dm.DSetNakl, dm.DSetPrilad}
+              : QVector<zel::Dataset*>{};
+    QVector<zel::Dataset*> touched = details;
+    touched.append(&machines);
+    writeWhole(dm, touched, [&machines, &details] {
+        for (zel::Dataset* detail : details) {
             // Read afresh: the rows to remove are those the press has now.
             detail->close();
             detail->open();
             removeAllRows(*detail);
         }
-    }
-    machines.remove();
+        machines.remove();
+    });
 }
 
 UnitLabels unitLabels(int calcType, bool embossing) {

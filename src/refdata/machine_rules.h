@@ -29,7 +29,8 @@ void removeAllRows(zel::Dataset& dataset);
 
 // Removes the current machine of DSetMach. A press takes its printing modes, overhead
 // bands and make-ready waste bands with it, whatever it has of them, so no band is left
-// without its press. Throws fb::Error or zel::DatasetError.
+// without its press. A failure part-way removes nothing. Throws fb::Error or
+// zel::DatasetError.
 void deleteCurrentMachine(TDM& dm, bool press);
 
 // The unit texts a finishing machine's editor shows beside its price, speed, overhead and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fb/error.h"
 #include "refdata_fixture.h"
 #include "zelvan/dm.h"
 
@@ -94,6 +95,25 @@ TEST_F(DeleteMachineTest, APressGoesWithEveryRowItHasAndNoOtherPressLosesAny) {
         EXPECT_EQ(rowsOf(1), 0);
         EXPECT_EQ(rowsOf(2), 4);
     }
+}
+
+TEST_F(DeleteMachineTest, APressTheDatabaseRefusesToDeleteKeepsEveryRow) {
+    execute("create exception MACHINE_KEPT 'kept'");
+    execute("create trigger MACHINE_KEEP for MACHINE before delete as begin "
+            "exception MACHINE_KEPT; end");
+    commit();
+    addPress(1, 2, 3, 1);
+    dm.DSetMach->open();
+    ASSERT_TRUE(dm.DSetMach->locate("KOD", 1));
+
+    EXPECT_THROW(deleteCurrentMachine(dm, true), fb::Error);
+
+    EXPECT_EQ(rowsOf(1), 7);
+    EXPECT_EQ(dm.DSetTipPech->recordCount(), 2);
+    EXPECT_EQ(dm.DSetNakl->recordCount(), 3);
+    // The transaction goes on: what is committed afterwards keeps the press whole.
+    commit();
+    EXPECT_EQ(rowsOf(1), 7);
 }
 
 TEST_F(DeleteMachineTest, AFinishingMachineGoesAloneAndAnEmptyListIsLeftAlone) {
