@@ -114,6 +114,7 @@ void TfrmPechMach::buildControls() {
     layout->addLayout(top);
     layout->addLayout(bands, 1);
     layout->addLayout(buttons);
+    resize(980, 640);
 
     const auto wire = [this](QPushButton* add, QPushButton* remove, zel::Dataset* list) {
         connect(add, &QPushButton::clicked, this, [this, list] { addRow(*list); });
@@ -130,7 +131,7 @@ QWidget* TfrmPechMach::buildList(const QString& caption, DbGrid* grid, QPushButt
                                  QPushButton* remove) {
     auto* group = new QGroupBox(caption, this);
     grid->setParent(group);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     add->setParent(group);
     remove->setParent(group);
     auto* buttons = new QVBoxLayout;

@@ -80,7 +80,7 @@ void TfrmRazn::buildControls() {
     layout->addWidget(formatPanel, 1);
     layout->addWidget(settingsPage, 1);
     layout->addLayout(closeRow);
-    resize(560, 420);
+    resize(720, 460);
 
     connect(pgCtrlFormat, &QTabBar::currentChanged, this, &TfrmRazn::showTab);
     connect(btnAddGotIzd, &QPushButton::clicked, this, &TfrmRazn::addFormat);

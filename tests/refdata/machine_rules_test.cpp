@@ -99,8 +99,9 @@ TEST_F(DeleteMachineTest, APressGoesWithEveryRowItHasAndNoOtherPressLosesAny) {
 
 TEST_F(DeleteMachineTest, APressTheDatabaseRefusesToDeleteKeepsEveryRow) {
     execute("create exception MACHINE_KEPT 'kept'");
-    execute("create trigger MACHINE_KEEP for MACHINE before delete as begin "
-            "exception MACHINE_KEPT; end");
+    execute(
+        "create trigger MACHINE_KEEP for MACHINE before delete as begin "
+        "exception MACHINE_KEPT; end");
     commit();
     addPress(1, 2, 3, 1);
     dm.DSetMach->open();
