@@ -7,6 +7,10 @@
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
+#include "refdata/frm_machine.h"
+#include "refdata/frm_priladka.h"
+#include "refdata/frm_raboty.h"
+#include "refdata/frm_razn.h"
 #include "ui/db_actions.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
@@ -36,6 +40,17 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     });
     onAction("Obsh", windows.obsh, [&dm] {
         return DialogRun{.reopen = {dm.DSetObsh}, .prepare = [&dm] { dm.DSetObsh->edit(); }};
+    });
+    onAction("Machine", windows.machine,
+             [&dm] { return DialogRun{.reopen = {dm.DSetMach}, .size = QSize(800, 500)}; });
+    onAction("Priladka", windows.priladka, [&dm] {
+        return DialogRun{.reopen = {dm.DSetPriladka, dm.DSetProc}, .size = QSize(700, 450)};
+    });
+    onAction("Raboty", windows.raboty, [&dm] {
+        return DialogRun{.reopen = {dm.DSetDoPech, dm.DSetPosPech}, .size = QSize(530, 600)};
+    });
+    onAction("Razn", windows.razn, [&dm] {
+        return DialogRun{.reopen = {dm.DSetGotIzd, dm.DSetObsh}};
     });
     if (TfrmZakaz* card = windows.zakaz) {
         // The card's client and edition windows serve the settings menu as well.
@@ -84,9 +99,11 @@ bool Program::start() {
     mainWindow_ = std::make_unique<TfrmMain>(dm_, session_, *location);
     TfrmMain* main = mainWindow_.get();
     pass_ = std::make_unique<TfrmPass>(dm_, session_, main);
-    composeWindows(*main, dm_, session_,
-                   {pass_.get(), new TfrmZakaz(dm_, session_, main),
-                    new TfrmUsers(dm_, session_, main), new TfrmObsh(dm_, main)});
+    composeWindows(
+        *main, dm_, session_,
+        {pass_.get(), new TfrmZakaz(dm_, session_, main), new TfrmUsers(dm_, session_, main),
+         new TfrmObsh(dm_, main), new TfrmMachine(dm_, session_, main), new TfrmPriladka(dm_, main),
+         new TfrmRaboty(dm_, main), new TfrmRazn(dm_, session_, main)});
     QObject::connect(pass_.get(), &TfrmPass::loggedIn, main, &TfrmMain::showAfterLogin);
     pass_->showAtStartup();
     return true;

@@ -8,9 +8,13 @@
 
 namespace zelvan {
 
+class TfrmMachine;
 class TfrmMain;
 class TfrmObsh;
 class TfrmPass;
+class TfrmPriladka;
+class TfrmRaboty;
+class TfrmRazn;
 class TfrmUsers;
 class TfrmZakaz;
 
@@ -20,6 +24,10 @@ struct Windows {
     TfrmZakaz* zakaz = nullptr;
     TfrmUsers* users = nullptr;
     TfrmObsh* obsh = nullptr;
+    TfrmMachine* machine = nullptr;
+    TfrmPriladka* priladka = nullptr;
+    TfrmRaboty* raboty = nullptr;
+    TfrmRazn* razn = nullptr;
 };
 
 // Wires the main window's actions to the windows they open, each dialog run inside the

@@ -16,6 +16,10 @@
 #include "main/frm_main.h"
 #include "main/program.h"
 #include "orders/frm_zakaz.h"
+#include "refdata/frm_machine.h"
+#include "refdata/frm_priladka.h"
+#include "refdata/frm_raboty.h"
+#include "refdata/frm_razn.h"
 #include "reports/scripted_preview.h"
 #include "support/data_module_fixture.h"
 #include "support/temp_database.h"
@@ -214,6 +218,49 @@ TEST_F(MainWindowTest, ASettingsDialogOpensCentredTheFirstTimeToo) {
     zelvan::runDialogInCycle(dm, *window, dialog, {.reopen = {dm.DSetObsh}});
     EXPECT_LE((shownAt.center() - window->frameGeometry().center()).manhattanLength(), 10)
         << "at " << shownAt.x() << "," << shownAt.y();
+}
+
+TEST_F(MainWindowTest, TheReferenceActionsOpenTheirWindowsAndReturnToTheOrder) {
+    auto window = login(zelvan::kAdministrator, 1);
+    zelvan::TfrmMachine machine(dm, session, window.get());
+    zelvan::TfrmPriladka priladka(dm, window.get());
+    zelvan::TfrmRaboty raboty(dm, window.get());
+    zelvan::TfrmRazn razn(dm, session, window.get());
+    zelvan::Windows windows;
+    windows.machine = &machine;
+    windows.priladka = &priladka;
+    windows.raboty = &raboty;
+    windows.razn = &razn;
+    zelvan::composeWindows(*window, dm, session, windows);
+    struct Case {
+        const char* action;
+        const char* shortcut;
+        QDialog* dialog;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Machine", "Ctrl+M", &machine, "Информация о машинах"},
+        {"Priladka", "Ctrl+F", &priladka, "Нормы технологических отходов"},
+        {"Raboty", "Ctrl+W", &raboty, "Призводимые организацией работы"},
+        {"Razn", "Ctrl+R", &razn, "Различные постоянные"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.action);
+        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+        QAction* action = window->action(each.action);
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(each.shortcut)));
+        QString shown;
+        QTimer::singleShot(0, each.dialog, [&shown, &each] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = modal == each.dialog ? modal->windowTitle() : QString();
+            each.dialog->reject();
+        });
+        action->trigger();
+        EXPECT_EQ(shown, QString::fromUtf8(each.title));
+        EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+        EXPECT_TRUE(dm.DSetObsh->isActive());
+    }
+    EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
 TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {

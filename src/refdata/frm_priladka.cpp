@@ -1,0 +1,156 @@
+#include "refdata/frm_priladka.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "refdata/grid_edits.h"
+#include "refdata/machine_rules.h"
+#include "refdata/whole_write.h"
+#include "ui/db_actions.h"
+#include "ui/db_grid.h"
+#include "ui/dialogs.h"
+#include "ui/form_builder.h"
+#include "zelvan/dm.h"
+
+namespace col = zel::col;
+
+namespace zelvan {
+
+using zel::ui::Answer;
+using zel::ui::Dialogs;
+using zel::ui::runOrShowError;
+
+namespace {
+
+const char* const kNothingToDelete = "Нет записи для удаления, таблица пуста.";
+
+}  // namespace
+
+TfrmPriladka::TfrmPriladka(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmPriladka"));
+    setWindowTitle(QStringLiteral("Нормы технологических отходов"));
+    buildControls();
+}
+
+void TfrmPriladka::buildControls() {
+    auto* processes = new QGroupBox(QStringLiteral("Название процессов"), this);
+    dbgrPriladka = namedGrid(QStringLiteral("dbgrPriladka"), dm_.DSetPriladka, true, processes);
+    dbgrPriladka->setColumns({{col::priladka::NAME, QStringLiteral("Название процесса")}});
+    dbgrPriladka->horizontalHeader()->setStretchLastSection(true);
+    btnAddPrilad =
+        namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddPrilad"), processes);
+    btnDelPrilad =
+        namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelPrilad"), processes);
+    auto* processButtons = new QHBoxLayout;
+    processButtons->addWidget(btnAddPrilad);
+    processButtons->addWidget(btnDelPrilad);
+    processButtons->addStretch();
+    auto* processLayout = new QVBoxLayout(processes);
+    processLayout->addWidget(dbgrPriladka, 1);
+    processLayout->addLayout(processButtons);
+
+    auto* fields = new QFormLayout;
+    zel::ui::FormBuilder form(*this, *fields, *dm_.DSetPriladka);
+    dbedDoopr = form.lineEdit(QStringLiteral("dbedDoopr"), col::priladka::DOOPR,
+                              QStringLiteral("Количество листов не превышает:"));
+    dbedKolDoopr = form.lineEdit(QStringLiteral("dbedKolDoopr"), col::priladka::KOLDOOPR,
+                                 QStringLiteral("Приладка в листах составляет:"));
+
+    auto* bands = new QGroupBox(QStringLiteral("Норма технологических отходов %"), this);
+    dbgrProc = namedGrid(QStringLiteral("dbgrProc"), dm_.DSetProc, true, bands);
+    dbgrProc->setColumns({{col::procpriladka::OTLIST, QStringLiteral("От кол-ва листов")},
+                          {col::procpriladka::DOLIST, QStringLiteral("До кол-ва листов")},
+                          {col::procpriladka::PROCENT, QStringLiteral("% от тиража")}});
+    dbgrProc->horizontalHeader()->setStretchLastSection(true);
+    btnAddProc = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddProc"), bands);
+    btnDelProc = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelProc"), bands);
+    auto* bandButtons = new QHBoxLayout;
+    bandButtons->addWidget(btnAddProc);
+    bandButtons->addWidget(btnDelProc);
+    bandButtons->addStretch();
+    auto* bandLayout = new QVBoxLayout(bands);
+    bandLayout->addWidget(dbgrProc, 1);
+    bandLayout->addLayout(bandButtons);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(fields);
+    right->addWidget(bands, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(processes, 2);
+    layout->addLayout(right, 3);
+
+    connect(btnAddPrilad, &QPushButton::clicked, this, &TfrmPriladka::addProcess);
+    connect(btnDelPrilad, &QPushButton::clicked, this, &TfrmPriladka::deleteProcess);
+    connect(btnAddProc, &QPushButton::clicked, this, &TfrmPriladka::addBand);
+    connect(btnDelProc, &QPushButton::clicked, this, &TfrmPriladka::deleteBand);
+}
+
+void TfrmPriladka::savePending() {
+    takeCellEdits(*this);
+    // The band first: it is reread when its process moves.
+    runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
+}
+
+void TfrmPriladka::addProcess() {
+    savePending();
+    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetPriladka); })) {
+        dbgrPriladka->setFocus();
+    }
+}
+
+void TfrmPriladka::deleteProcess() {
+    savePending();
+    if (!hasRows(*dm_.DSetPriladka)) {
+        Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
+        return;
+    }
+    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+        Answer::Yes) {
+        runOrShowError(this, [this] {
+            zel::Dataset& bands = *dm_.DSetProc;
+            zel::Dataset& processes = *dm_.DSetPriladka;
+            writeWhole(dm_, {&bands, &processes}, [&bands, &processes] {
+                bands.close();
+                bands.open();
+                removeAllRows(bands);
+                processes.remove();
+            });
+        });
+    }
+}
+
+void TfrmPriladka::addBand() {
+    savePending();
+    if (!hasRows(*dm_.DSetPriladka)) {
+        return;
+    }
+    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetProc); })) {
+        dbgrProc->setFocus();
+    }
+}
+
+void TfrmPriladka::deleteBand() {
+    savePending();
+    if (!hasRows(*dm_.DSetProc)) {
+        Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
+        return;
+    }
+    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+        Answer::Yes) {
+        runOrShowError(this, [this] { dm_.DSetProc->remove(); });
+    }
+}
+
+void TfrmPriladka::done(int result) {
+    savePending();
+    QDialog::done(result);
+}
+
+}  // namespace zelvan

@@ -1,0 +1,113 @@
+#include "refdata/frm_raboty.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "refdata/grid_edits.h"
+#include "ui/db_actions.h"
+#include "ui/db_grid.h"
+#include "ui/dialogs.h"
+#include "zelvan/dm.h"
+
+namespace col = zel::col;
+
+namespace zelvan {
+
+using zel::ui::Answer;
+using zel::ui::DbGrid;
+using zel::ui::Dialogs;
+using zel::ui::runOrShowError;
+
+TfrmRaboty::TfrmRaboty(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmRaboty"));
+    setWindowTitle(QStringLiteral("Призводимые организацией работы"));
+    dbgrDoPech = namedGrid(QStringLiteral("dbgrDoPech"), dm_.DSetDoPech, true, this);
+    dbgrPosPech = namedGrid(QStringLiteral("dbgrPosPech"), dm_.DSetPosPech, true, this);
+    btnAdd1 = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd1"), this);
+    btnDel1 = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel1"), this);
+    btnAdd2 = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd2"), this);
+    btnDel2 = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel2"), this);
+    btnClose = namedButton(QStringLiteral("Закрыть"), QStringLiteral("btnClose"), this);
+
+    pgCtrl = new QTabWidget(this);
+    pgCtrl->setObjectName(QStringLiteral("pgCtrl"));
+    pgCtrl->addTab(buildPage(dbgrDoPech, btnAdd1, btnDel1), QStringLiteral("Допечатные процессы"));
+    pgCtrl->addTab(buildPage(dbgrPosPech, btnAdd2, btnDel2),
+                   QStringLiteral("Полепечатные процессы"));
+
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pgCtrl, 1);
+    layout->addLayout(closeRow);
+
+    const auto wire = [this](QPushButton* add, QPushButton* remove, zel::Dataset* works) {
+        connect(add, &QPushButton::clicked, this, [this, works] { addWork(*works); });
+        connect(remove, &QPushButton::clicked, this, [this, works] { deleteWork(*works); });
+    };
+    wire(btnAdd1, btnDel1, dm_.DSetDoPech);
+    wire(btnAdd2, btnDel2, dm_.DSetPosPech);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QWidget* TfrmRaboty::buildPage(DbGrid* grid, QPushButton* add, QPushButton* remove) {
+    auto* page = new QWidget;
+    grid->setParent(page);
+    grid->setColumns({{col::raboty::NAME, QStringLiteral("Наименование")},
+                      {col::raboty::TIMER, QStringLiteral("Время на 1 экз. (ч)")},
+                      {col::raboty::CENA, QStringLiteral("Цена 1 экз.")}});
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    add->setParent(page);
+    remove->setParent(page);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void TfrmRaboty::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    updateButtons();
+}
+
+void TfrmRaboty::updateButtons() {
+    takeCellEdits(*this);
+    runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
+    btnDel1->setEnabled(hasRows(*dm_.DSetDoPech));
+    btnDel2->setEnabled(hasRows(*dm_.DSetPosPech));
+}
+
+void TfrmRaboty::addWork(zel::Dataset& works) {
+    updateButtons();
+    runOrShowError(this, [&works] { appendSavedRow(works); });
+    updateButtons();
+}
+
+void TfrmRaboty::deleteWork(zel::Dataset& works) {
+    updateButtons();
+    if (!hasRows(works)) {
+        return;
+    }
+    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+        Answer::Yes) {
+        runOrShowError(this, [&works] { works.remove(); });
+    }
+    updateButtons();
+}
+
+void TfrmRaboty::done(int result) {
+    takeCellEdits(*this);
+    runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
+    QDialog::done(result);
+}
+
+}  // namespace zelvan

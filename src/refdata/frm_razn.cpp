@@ -1,0 +1,160 @@
+#include "refdata/frm_razn.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "refdata/calc_settings_page.h"
+#include "refdata/grid_edits.h"
+#include "ui/db_actions.h"
+#include "ui/db_grid.h"
+#include "ui/dialogs.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
+
+namespace col = zel::col;
+
+namespace zelvan {
+
+using zel::ui::Answer;
+using zel::ui::Dialogs;
+using zel::ui::runOrShowError;
+
+namespace {
+
+// Finished formats by name; sheet formats widest first.
+QString formatListSql(int kind) {
+    return QStringLiteral("select * from GOTIZD where kod_tip=%1 order by %2")
+        .arg(kind)
+        .arg(kind == 0 ? QStringLiteral("name") : QStringLiteral("wid desc"));
+}
+
+}  // namespace
+
+TfrmRazn::TfrmRazn(TDM& dm, Session& session, QWidget* parent)
+    : QDialog(parent), dm_(dm), session_(session) {
+    setObjectName(QStringLiteral("frmRazn"));
+    setWindowTitle(QStringLiteral("Различные постоянные"));
+    buildControls();
+}
+
+void TfrmRazn::buildControls() {
+    pgCtrlFormat = new QTabBar(this);
+    pgCtrlFormat->setObjectName(QStringLiteral("pgCtrlFormat"));
+    for (const char* caption : {"Форматы готовых изданий", "Форматы в печать",
+                                "Форматы на складе(поставщиков)", "Прочее"}) {
+        pgCtrlFormat->addTab(QString::fromUtf8(caption));
+    }
+    pgCtrlFormat->setExpanding(false);
+
+    formatPanel = new QWidget(this);
+    dbgrGotIzd = namedGrid(QStringLiteral("dbgrGotIzd"), dm_.DSetGotIzd, true, formatPanel);
+    dbgrGotIzd->setColumns({{col::gotizd::NAME, QStringLiteral("Название")},
+                            {col::gotizd::LEN, QStringLiteral("Длина")},
+                            {col::gotizd::WID, QStringLiteral("Ширина")}});
+    dbgrGotIzd->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    btnAddGotIzd =
+        namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddGotIzd"), formatPanel);
+    btnDelGotIzd =
+        namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelGotIzd"), formatPanel);
+    auto* formatButtons = new QVBoxLayout;
+    formatButtons->addWidget(btnAddGotIzd);
+    formatButtons->addWidget(btnDelGotIzd);
+    formatButtons->addStretch();
+    auto* formatLayout = new QHBoxLayout(formatPanel);
+    formatLayout->setContentsMargins(0, 0, 0, 0);
+    formatLayout->addWidget(dbgrGotIzd, 1);
+    formatLayout->addLayout(formatButtons);
+
+    settingsPage = new CalcSettingsPage(dm_, this);
+    btnClose = namedButton(QStringLiteral("Закрыть"), QStringLiteral("btnClose"), this);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(btnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pgCtrlFormat);
+    layout->addWidget(formatPanel, 1);
+    layout->addWidget(settingsPage, 1);
+    layout->addLayout(closeRow);
+    resize(720, 460);
+
+    connect(pgCtrlFormat, &QTabBar::currentChanged, this, &TfrmRazn::showTab);
+    connect(btnAddGotIzd, &QPushButton::clicked, this, &TfrmRazn::addFormat);
+    connect(btnDelGotIzd, &QPushButton::clicked, this, &TfrmRazn::deleteFormat);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmRazn::selectTab(int index) {
+    pgCtrlFormat->setCurrentIndex(index);
+}
+
+int TfrmRazn::currentTab() const {
+    return pgCtrlFormat->currentIndex();
+}
+
+void TfrmRazn::savePending() {
+    takeCellEdits(*this);
+    runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
+}
+
+void TfrmRazn::showTab() {
+    savePending();
+    const int tab = currentTab();
+    const bool settings = tab == kSettingsTab;
+    formatPanel->setVisible(!settings);
+    settingsPage->setVisible(settings);
+    if (!settings) {
+        session_.formatPageIndex = tab;
+        runOrShowError(this, [this, tab] {
+            dm_.DSetGotIzd->setSelectSql(formatListSql(tab));
+            dm_.DSetGotIzd->open();
+        });
+    }
+    updateButtons();
+}
+
+void TfrmRazn::updateButtons() {
+    btnDelGotIzd->setEnabled(hasRows(*dm_.DSetGotIzd));
+}
+
+void TfrmRazn::addFormat() {
+    savePending();
+    runOrShowError(this, [this] { appendSavedRow(*dm_.DSetGotIzd); });
+    updateButtons();
+}
+
+void TfrmRazn::deleteFormat() {
+    savePending();
+    if (!hasRows(*dm_.DSetGotIzd)) {
+        return;
+    }
+    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+        Answer::Yes) {
+        runOrShowError(this, [this] { dm_.DSetGotIzd->remove(); });
+    }
+    updateButtons();
+}
+
+void TfrmRazn::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (currentTab() != 0) {
+        selectTab(0);
+    } else {
+        showTab();
+    }
+}
+
+void TfrmRazn::done(int result) {
+    if (currentTab() != 0) {
+        selectTab(0);
+    } else {
+        showTab();
+    }
+    QDialog::done(result);
+}
+
+}  // namespace zelvan

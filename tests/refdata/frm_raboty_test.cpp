@@ -1,0 +1,83 @@
+#include "refdata/frm_raboty.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include "refdata_fixture.h"
+#include "support/widget_driver.h"
+#include "zelvan/dialog_cycle.h"
+#include "zelvan/dm.h"
+
+namespace {
+
+using zel::testing::child;
+using zel::testing::click;
+using zel::ui::Answer;
+using zel::ui::DbGrid;
+using zelvan::TfrmRaboty;
+
+class RabotyWindowTest : public zelvan::testing::RefDataTest {
+  protected:
+    void openWindow() {
+        zelvan::enterDialogCycle(dm, {dm.DSetDoPech, dm.DSetPosPech}, QVariant());
+        works.show();
+        QApplication::processEvents();
+    }
+
+    bool enabled(const char* name) { return child<QWidget>(works, name)->isEnabled(); }
+
+    TfrmRaboty works{dm};
+};
+
+TEST_F(RabotyWindowTest, AWorkAddedOnATabBelongsToThatListOnly) {
+    openWindow();
+    EXPECT_EQ(works.windowTitle(), QString::fromUtf8("Призводимые организацией работы"));
+    auto* tabs = child<QTabWidget>(works, "pgCtrl");
+    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("Допечатные процессы"));
+    EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Полепечатные процессы"));
+    EXPECT_FALSE(enabled("btnDel1"));
+    EXPECT_FALSE(enabled("btnDel2"));
+
+    tabs->setCurrentIndex(1);
+    click(works, "btnAdd2");
+    EXPECT_EQ(count("select count(*) from RABOTY where TIP = 1"), 1);
+    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
+    EXPECT_TRUE(enabled("btnDel2"));
+    EXPECT_FALSE(enabled("btnDel1"));
+
+    // The calculation wizard's lists, read afresh after the window.
+    works.close();
+    commit();
+    dm.DSetDoPech->reopen();
+    dm.DSetPosPech->reopen();
+    EXPECT_EQ(dm.DSetDoPech->recordCount(), 0);
+    EXPECT_EQ(dm.DSetPosPech->recordCount(), 1);
+}
+
+TEST_F(RabotyWindowTest, DeleteAsksAndRemovesTheHighlightedWork) {
+    execute("insert into RABOTY (KOD, TIP, NAME) values (1, 0, 'Верстка')");
+    execute("insert into RABOTY (KOD, TIP, NAME) values (2, 0, 'Сканирование')");
+    openWindow();
+    EXPECT_EQ(column(*child<DbGrid>(works, "dbgrDoPech"), 0),
+              QString::fromUtf8("Верстка|Сканирование").split('|'));
+    ASSERT_TRUE(dm.DSetDoPech->locate("KOD", 2));
+    dialogs.answerNext(Answer::No);
+    click(works, "btnDel1");
+    EXPECT_EQ(count("select count(*) from RABOTY"), 2);
+    dialogs.answerNext(Answer::Yes);
+    click(works, "btnDel1");
+    EXPECT_EQ(count("select count(*) from RABOTY where KOD = 2"), 0);
+    dialogs.answerNext(Answer::Yes);
+    click(works, "btnDel1");
+    EXPECT_EQ(count("select count(*) from RABOTY"), 0);
+    EXPECT_FALSE(enabled("btnDel1"));
+
+    // Even called on the empty list, delete asks nothing.
+    const auto asked = dialogs.requests().size();
+    works.deleteWork(*dm.DSetDoPech);
+    EXPECT_EQ(dialogs.requests().size(), asked);
+}
+
+}  // namespace
