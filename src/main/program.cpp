@@ -83,7 +83,8 @@ void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows) {
             main.showList(kEstimates);
             const QVariant kod = currentOrderKod(dm);
             const bool ready = zel::ui::runOrShowError(&main, [&] {
-                enterDialogCycle(dm, {dm.DSetArchiv, dm.DSetObsh, dm.DSetClients}, kod);
+                enterDialogCycle(dm, {dm.DSetZakaz, dm.DSetArchiv, dm.DSetObsh, dm.DSetClients},
+                                 kod);
                 archive->prepare();
             });
             QVariant select = kod;

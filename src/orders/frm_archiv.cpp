@@ -49,7 +49,7 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmArchiv"));
     setWindowTitle(QStringLiteral("Архив заказов"));
-    resize(1000, 600);
+    resize(1450, 700);
 
     dbgrZakaz = new zel::ui::DbGrid(this);
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
@@ -84,9 +84,13 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
         side->addWidget(command);
     }
     side->addStretch();
+    // The filters and commands keep a narrow column; the list takes the rest.
+    auto* panel = new QWidget(this);
+    panel->setLayout(side);
+    panel->setMaximumWidth(280);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(dbgrZakaz, 1);
-    layout->addLayout(side);
+    layout->addWidget(panel);
 
     const auto on = [this](QPushButton* pushButton, void (TfrmArchiv::*handler)()) {
         connect(pushButton, &QPushButton::clicked, this, handler);
@@ -217,6 +221,16 @@ void TfrmArchiv::pickClient() {
     clients_.prepare(TfrmClient::Opener::Archive);
     zel::ui::centreOn(clients_, *this);
     clients_.exec();
+}
+
+void TfrmArchiv::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrZakaz->fitColumns();
+        columnsFitted_ = true;
+    }
 }
 
 }  // namespace zelvan

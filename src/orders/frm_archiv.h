@@ -44,6 +44,9 @@ class TfrmArchiv : public QDialog {
     void print();
     void use();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void pickClient();
 
@@ -52,6 +55,7 @@ class TfrmArchiv : public QDialog {
     TfrmClient& clients_;
     Outcome outcome_ = Outcome::Nothing;
     QVariant handedBack_;
+    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrZakaz;
     QDateEdit* date1;

@@ -44,7 +44,7 @@ TfrmPredl::TfrmPredl(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent), dm_(dm), choice_(dm, session) {
     setObjectName(QStringLiteral("frmPredl"));
     setWindowTitle(QStringLiteral("Составление коммерческих предложений"));
-    resize(1000, 650);
+    resize(1200, 700);
     auto* layout = new QVBoxLayout(this);
     dbgrPredl = orderGrid(QStringLiteral("Выбранные заказы"), "dbgrPredl", this, *layout);
     btnDown = button(QStringLiteral("▲ В предложение"), "btnDown", this);
@@ -121,6 +121,17 @@ void TfrmPredl::done(int result) {
     dbgrPredl->setDataset(nullptr);
     zel::ui::runOrShowError(this, [this] { choice_.finish(returnTo_); });
     QDialog::done(result);
+}
+
+void TfrmPredl::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrPredl->fitColumns();
+        dbgrZakaz->fitColumns();
+        columnsFitted_ = true;
+    }
 }
 
 }  // namespace zelvan

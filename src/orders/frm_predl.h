@@ -35,12 +35,16 @@ class TfrmPredl : public QDialog {
 
     void done(int result) override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void updateButtons();
 
     TDM& dm_;
     ProposalChoice choice_;
     QVariant returnTo_;
+    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrPredl;
     zel::ui::DbGrid* dbgrZakaz;

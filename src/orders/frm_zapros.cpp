@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmZapros"));
     setWindowTitle(QStringLiteral("Запросы по текущим и архивным заказам"));
-    resize(1100, 600);
+    resize(1450, 700);
 
     dbgrZakaz = new zel::ui::DbGrid(this);
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
@@ -83,13 +84,11 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     RadioGroup1->setItemIndex(0);
 
     auto* byDate = new QGroupBox(QStringLiteral("По дате"), this);
-    auto* dates = new QHBoxLayout(byDate);
+    auto* dates = new QFormLayout(byDate);
     date1 = dateEdit("date1", byDate);
     date2 = dateEdit("date2", byDate);
-    dates->addWidget(new QLabel(QStringLiteral("С:"), byDate));
-    dates->addWidget(date1);
-    dates->addWidget(new QLabel(QStringLiteral("По:"), byDate));
-    dates->addWidget(date2);
+    dates->addRow(QStringLiteral("С:"), date1);
+    dates->addRow(QStringLiteral("По:"), date2);
 
     auto* byOrganisation = new QGroupBox(QStringLiteral("По организации"), this);
     auto* organisation = new QHBoxLayout(byOrganisation);
@@ -125,9 +124,13 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
         side->addWidget(command);
     }
     side->addStretch();
+    // The filters and commands keep a narrow column; the list takes the rest.
+    auto* panel = new QWidget(this);
+    panel->setLayout(side);
+    panel->setMaximumWidth(280);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(dbgrZakaz, 1);
-    layout->addLayout(side);
+    layout->addWidget(panel);
 
     connect(btnClient, &QPushButton::clicked, this, &TfrmZapros::pickClient);
     connect(btnZapros, &QPushButton::clicked, this, &TfrmZapros::query);
@@ -221,6 +224,16 @@ void TfrmZapros::pickClient() {
     clients_.prepare(TfrmClient::Opener::Query);
     zel::ui::centreOn(clients_, *this);
     clients_.exec();
+}
+
+void TfrmZapros::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The columns share the window's width on its first showing; the user's widths stay.
+    if (!columnsFitted_) {
+        layout()->activate();
+        dbgrZakaz->fitColumns();
+        columnsFitted_ = true;
+    }
 }
 
 }  // namespace zelvan

@@ -40,6 +40,9 @@ class TfrmZapros : public QDialog {
 
     void done(int result) override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QString sortColumn() const;
     void pickClient();
@@ -49,6 +52,7 @@ class TfrmZapros : public QDialog {
     TfrmClient& clients_;
     QString listSql_;
     QVariant listKod_;
+    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrZakaz;
     zel::ui::RadioGroup* RadioGroup1;

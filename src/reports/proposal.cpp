@@ -36,10 +36,10 @@ ReportDocument buildProposal(Dataset& chosen, Dataset& obsh, bool withTerm, cons
     table.columns = {{QStringLiteral("№ п/п"), {}, Align::Center, 3},
                      {QStringLiteral("Название издания"), {}, Align::Left, 16},
                      {QStringLiteral("Формат"), {}, Align::Center, 6},
-                     {QStringLiteral("Бумага"), {}, Align::Left, 12},
+                     {QStringLiteral("Бумага"), {}, Align::Left, 11},
                      {QStringLiteral("Красок"), {}, Align::Center, 5},
                      {QStringLiteral("Тираж"), {}, Align::Right, 5},
-                     {QStringLiteral("За экземпляр"), {}, Align::Right, 6},
+                     {QStringLiteral("За экземпляр"), {}, Align::Right, 7},
                      {QStringLiteral("Сумма"), {}, Align::Right, 7}};
     if (withTerm) {
         table.columns.insert(7, Column{QStringLiteral("Срок изгот-ния"), {}, Align::Center, 6});

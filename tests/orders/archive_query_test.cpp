@@ -218,12 +218,15 @@ TEST_F(ArchiveQueryTest, UsingAnArchivedOrderCopiesItAndAnEmptyArchiveUsesNothin
     EXPECT_EQ(orderValue(2, "KOD_ARCHIV").toInt(), zelvan::kArchive);
 }
 
-TEST_F(ArchiveQueryTest, TheArchivePrintsItsListAndSaysWhatViewingCannotDoYet) {
+TEST_F(ArchiveQueryTest, TheArchiveShowsAndPrintsItsListAndSaysWhatViewingCannotDoYet) {
     addOrder(1, zelvan::kArchive, "2026-03-01 12:00:00", "5", "ООО Альфа", kAdminKod, "Каталог",
              250);
     addOrder(2, zelvan::kArchive, "2026-03-02 12:00:00", "6", "ООО Бета", kAdminKod, "Буклет", 50);
     commit();
     auto window = openArchive();
+    const auto* model = child<zel::ui::DbGrid>(*window, "dbgrZakaz")->datasetModel();
+    EXPECT_EQ(model->index(0, model->columnOf("STOIM")).data().toString(), "250,00")
+        << "prices read as in the main list";
     zel::reports::ScriptedPreview preview;
     click(*window, "btnPrint");
     ASSERT_EQ(preview.documents().size(), 1);
