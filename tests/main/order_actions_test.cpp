@@ -203,6 +203,7 @@ TEST_F(OrderActionsTest, OperationsOnAListEmptiedByARefreshDoNothing) {
         ASSERT_TRUE(window->action(action)->isEnabled()) << action;
         window->action(action)->trigger();
     }
+    window->copyCurrent();
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
     EXPECT_EQ(count("select count(*) from ZAKAZ where KOD_ARCHIV = 2"), 3);
 }

@@ -158,6 +158,30 @@ TEST_F(ProposalTest, PrintingOverwritesThePaperAndFillsOnlyEmptyColourTexts) {
     EXPECT_EQ(orderValue(1, "PAINTPREDL").toString(), "4+0; 2+0");
 }
 
+TEST_F(ProposalTest, APaperSummaryLongerThanItsColumnIsCutToIt) {
+    // Four papers of 60 letters: 4 * 62 letters of summary, the column holds 192.
+    for (int part = 0; part < 4; ++part) {
+        execute(QStringLiteral("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMELIST) values (%1, "
+                               "2, %2, '%3')")
+                    .arg(500 + part)
+                    .arg(part)
+                    .arg(QString(60, QChar(u'a' + part))));
+    }
+    commit();
+    openEstimates(2);
+    zelvan::TfrmPredl window(dm, session);
+    window.prepare(2);
+    window.open();
+    click(window, "btnDown");
+    zel::reports::ScriptedPreview preview;
+    click(window, "btnPrint");
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    const QString paper = orderValue(2, "PAPER").toString();
+    EXPECT_EQ(paper.size(), 192);
+    EXPECT_TRUE(paper.startsWith(QString(60, 'a') + ", " + QString(60, 'b') + ", "));
+    window.reject();
+}
+
 TEST_F(ProposalTest, WithTheTermSettingThePrintoutHasTheTermColumn) {
     execute("update OBSH set TIPSROKIZG = 1");
     execute("update ZAKAZ set SROKIZG = '10 дней' where KOD = 2");
