@@ -10,16 +10,6 @@ namespace {
 
 const QString kEscape = QStringLiteral(" escape '\\'");
 
-// The orders the user may see: a manager his own, the other roles every order with a
-// manager.
-QString managerCondition(zel::Dataset& orders, const Session& session) {
-    if (session.user.role == kManager) {
-        orders.setParam(QStringLiteral("MANAGER"), session.user.kodUser);
-        return QStringLiteral(" and kodmanager=:MANAGER");
-    }
-    return QStringLiteral(" and kodmanager<>0");
-}
-
 QString dateRange(zel::Dataset& orders, const OrderFilter& filter) {
     orders.setParam(QStringLiteral("DATE_FROM"), QDateTime(filter.from, QTime(0, 0, 1)));
     orders.setParam(QStringLiteral("DATE_TO"), QDateTime(filter.to, QTime(23, 59, 59)));
@@ -41,6 +31,14 @@ void reopenWith(zel::Dataset& orders, const QString& sql) {
 }
 
 }  // namespace
+
+QString managerCondition(zel::Dataset& orders, const Session& session) {
+    if (session.user.role == kManager) {
+        orders.setParam(QStringLiteral("MANAGER"), session.user.kodUser);
+        return QStringLiteral(" and kodmanager=:MANAGER");
+    }
+    return QStringLiteral(" and kodmanager<>0");
+}
 
 QString containsPattern(const QString& text) {
     QString escaped = text;

@@ -22,6 +22,11 @@ struct OrderFilter {
     QString manager;
 };
 
+// The condition on the orders the user may see, to append to a statement's WHERE: a
+// manager his own (the MANAGER parameter set on `orders`), the other roles every order
+// with a manager.
+QString managerCondition(zel::Dataset& orders, const Session& session);
+
 // The LIKE pattern that finds `text` anywhere, its own "%", "_" and "\" taken literally
 // (the statements name "\" as the escape character).
 QString containsPattern(const QString& text);

@@ -7,6 +7,7 @@
 #include "orders/all_or_nothing.h"
 #include "orders/order_heading.h"
 #include "orders/order_lists.h"
+#include "orders/order_queries.h"
 #include "ui/field_limits.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -25,14 +26,6 @@ QString keyParameters(zel::Dataset& dataset, const QVector<QVariant>& keys) {
         names << QLatin1Char(':') + name;
     }
     return names.join(QStringLiteral(", "));
-}
-
-QString managerCondition(zel::Dataset& orders, const Session& session) {
-    if (session.user.role == kManager) {
-        orders.setParam(QStringLiteral("MANAGER"), session.user.kodUser);
-        return QStringLiteral(" and kodmanager=:MANAGER");
-    }
-    return QStringLiteral(" and kodmanager<>0");
 }
 
 QStringList papersOf(fb::Transaction& transaction, const QVariant& kod) {
