@@ -8,12 +8,17 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "core/fb/error.h"
 #include "core/schema/columns.h"
+#include "orders/order_copy.h"
+#include "orders/order_deletion.h"
+#include "orders/order_lists.h"
+#include "orders/order_moves.h"
 #include "reports/order_list.h"
 #include "reports/report_preview.h"
 #include "ui/db_actions.h"
@@ -221,10 +226,14 @@ void TfrmMain::wireActions() {
     on("Refresh", [this] { zel::ui::runOrShowError(this, [this] { rebuildList(); }); });
     on("Exit", [this] { close(); });
     on("Paper", [this] { startWarehouse(); });
-    // Windows of the calculation, production, archive and reference parts of the
-    // program are not part of this version yet; their actions say so.
-    for (const char* pending : {"DelZakaz", "Calc", "See", "Sost", "vArchiv", "CopyZakaz",
-                                "VRaschet", "VTekush", "Archiv", "ComPredl", "Zapros"}) {
+    on("DelZakaz", [this] { deleteSelected(); });
+    on("CopyZakaz", [this] { copyCurrent(); });
+    on("VTekush", [this] { moveSelected(kCurrentOrders); });
+    on("VRaschet", [this] { moveSelected(kEstimates); });
+    on("vArchiv", [this] { moveSelected(kArchive); });
+    // Windows of the calculation, production and reference parts of the program are not
+    // part of this version yet; their actions say so.
+    for (const char* pending : {"Calc", "See", "Sost"}) {
         on(pending, [this] {
             zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
         });
@@ -306,6 +315,84 @@ void TfrmMain::printList() {
         zel::reports::buildOrderList(*dm_.DSetZakaz, *dm_.DSetObsh, session_.listIndex == 1);
     zel::reports::showPreview(document, this);
     dm_.DSetZakaz->locate(kKod, kod);
+}
+
+QVector<QVariant> TfrmMain::selectedOrderKods() const {
+    QVector<QVariant> kods;
+    const Dataset& list = *dm_.DSetZakaz;
+    if (!list.isActive()) {
+        return kods;
+    }
+    for (const int row : dbgrZakaz->selectedRows()) {
+        const QVariant kod = list.valueAt(row, kKod);
+        if (kod.isValid()) {
+            kods.append(kod);
+        }
+    }
+    return kods;
+}
+
+void TfrmMain::showList(int index, const QVariant& kod) {
+    {
+        const QSignalBlocker quiet(RadioGroup1);
+        RadioGroup1->setItemIndex(index);
+    }
+    session_.listIndex = index;
+    const QVariant returnTo = kod.isValid() ? kod : currentOrderKod(dm_);
+    zel::ui::runOrShowError(this, [this, &returnTo] {
+        dm_.DSetZakaz->setSelectSql(workingListSql(session_, QStringLiteral("data")));
+        dm_.refresh(returnTo);
+    });
+    updateActionState();
+}
+
+// The keys are taken before the first refresh cycle of the move, which reopens the list.
+void TfrmMain::moveSelected(int target) {
+    const QVector<QVariant> kods = selectedOrderKods();
+    if (kods.isEmpty()) {
+        return;
+    }
+    if (zel::ui::Dialogs::askYesNo(this, moveQuestion(target)) != zel::ui::Answer::Yes) {
+        updateActionState();
+        return;
+    }
+    const QVariant current = currentOrderKod(dm_);
+    QVariant returnTo;
+    const bool moved = zel::ui::runOrShowError(
+        this, [&] { returnTo = moveOrders(dm_, *dm_.DSetZakaz, kods, current, target); });
+    if (!moved) {
+        updateActionState();
+        return;
+    }
+    if (target == kArchive) {
+        session_.orderToShow = returnTo;
+        emit archiveRequested();
+        return;
+    }
+    showList(target, returnTo);
+}
+
+void TfrmMain::deleteSelected() {
+    const QVector<QVariant> kods = selectedOrderKods();
+    if (kods.isEmpty()) {
+        return;
+    }
+    if (zel::ui::Dialogs::askYesNo(this, deleteQuestion()) == zel::ui::Answer::Yes) {
+        const QVariant current = currentOrderKod(dm_);
+        zel::ui::runOrShowError(this, [&] { deleteOrders(dm_, kods, current); });
+    }
+    updateActionState();
+}
+
+void TfrmMain::copyCurrent() {
+    if (!zel::ui::runOrShowError(this, [this] { rebuildList(); })) {
+        return;
+    }
+    if (currentOrderKod(dm_).isValid() &&
+        zel::ui::Dialogs::askYesNo(this, copyQuestion()) == zel::ui::Answer::Yes) {
+        zel::ui::runOrShowError(this, [this] { copyOrder(dm_, *dm_.DSetZakaz); });
+    }
+    updateActionState();
 }
 
 // The warehouse program lies beside this one and works from the same folder, so it

@@ -41,12 +41,29 @@ class TfrmMain : public QMainWindow {
     void printList();
     void startWarehouse();
 
+    // The keys of the orders selected in the grid, in list order; the current order when
+    // none is selected; none when the list is empty.
+    QVector<QVariant> selectedOrderKods() const;
+    // Shows the list `index` (0 current orders, 1 estimates) rebuilt, on the order `kod`
+    // (the current one when `kod` is not given), and updates the action state.
+    void showList(int index, const QVariant& kod = QVariant());
+
+    // "В Текущие", "В Расчеты", "В Архив": the selected orders to the list `target`.
+    void moveSelected(int target);
+    // "Удалить": the selected orders with all they hold.
+    void deleteSelected();
+    // "Копировать": the current order as a new estimate.
+    void copyCurrent();
+
     QAction* action(const QString& name) const { return actions_.value(name); }
     QMenu* settingsMenu() const { return mnuSettings_; }
 
   signals:
     // "Добавить", "Изменить" or a double click on an order: the order card is wanted.
     void orderCardRequested(bool adding);
+    // Orders were sent to the archive: the archive window is to show them
+    // (session.orderToShow is the order to select there).
+    void archiveRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

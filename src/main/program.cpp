@@ -4,14 +4,19 @@
 #include <QCoreApplication>
 
 #include "main/frm_main.h"
+#include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
+#include "orders/frm_predl.h"
 #include "orders/frm_zakaz.h"
+#include "orders/frm_zapros.h"
+#include "orders/order_lists.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
 #include "refdata/frm_raboty.h"
 #include "refdata/frm_razn.h"
 #include "ui/db_actions.h"
+#include "ui/window_placement.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/frm_pass.h"
@@ -81,6 +86,57 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
                 main.updateActionState();
             });
     }
+    composeOrderRegister(main, dm, windows);
+}
+
+// The archive, the queries and the commercial proposals.
+void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows) {
+    if (TfrmArchiv* archive = windows.archiv) {
+        // The main window shows the estimates before and after the archive: an order
+        // handed back or made from an archived one is an estimate.
+        const auto runArchive = [&main, &dm, archive] {
+            main.showList(kEstimates);
+            const QVariant kod = currentOrderKod(dm);
+            const bool ready = zel::ui::runOrShowError(&main, [&] {
+                enterDialogCycle(dm, {dm.DSetZakaz, dm.DSetArchiv, dm.DSetObsh, dm.DSetClients},
+                                 kod);
+                archive->prepare();
+            });
+            QVariant select = kod;
+            if (ready) {
+                zel::ui::centreOn(*archive, main);
+                archive->exec();
+                if (archive->outcome() == TfrmArchiv::Outcome::Used) {
+                    select = currentOrderKod(dm);
+                } else if (archive->outcome() == TfrmArchiv::Outcome::HandedBack) {
+                    select = archive->handedBack();
+                }
+            }
+            main.showList(kEstimates, select);
+        };
+        QObject::connect(main.action(QStringLiteral("Archiv")), &QAction::triggered, archive,
+                         runArchive);
+        QObject::connect(&main, &TfrmMain::archiveRequested, archive, runArchive);
+    }
+    if (TfrmZapros* queries = windows.zapros) {
+        QObject::connect(main.action(QStringLiteral("Zapros")), &QAction::triggered, queries,
+                         [&main, queries] {
+                             queries->prepare();
+                             zel::ui::centreOn(*queries, main);
+                             queries->exec();
+                             main.updateActionState();
+                         });
+    }
+    if (TfrmPredl* proposal = windows.predl) {
+        QObject::connect(main.action(QStringLiteral("ComPredl")), &QAction::triggered, proposal,
+                         [&main, &dm, proposal] {
+                             main.showList(kEstimates);
+                             proposal->prepare(currentOrderKod(dm));
+                             zel::ui::centreOn(*proposal, main);
+                             proposal->exec();
+                             main.updateActionState();
+                         });
+    }
 }
 
 Program::Program(const QString& startFolder) {
@@ -99,11 +155,19 @@ bool Program::start() {
     mainWindow_ = std::make_unique<TfrmMain>(dm_, session_, *location);
     TfrmMain* main = mainWindow_.get();
     pass_ = std::make_unique<TfrmPass>(dm_, session_, main);
-    composeWindows(
-        *main, dm_, session_,
-        {pass_.get(), new TfrmZakaz(dm_, session_, main), new TfrmUsers(dm_, session_, main),
-         new TfrmObsh(dm_, main), new TfrmMachine(dm_, session_, main), new TfrmPriladka(dm_, main),
-         new TfrmRaboty(dm_, main), new TfrmRazn(dm_, session_, main)});
+    auto* card = new TfrmZakaz(dm_, session_, main);
+    composeWindows(*main, dm_, session_,
+                   {.pass = pass_.get(),
+                    .zakaz = card,
+                    .users = new TfrmUsers(dm_, session_, main),
+                    .obsh = new TfrmObsh(dm_, main),
+                    .machine = new TfrmMachine(dm_, session_, main),
+                    .priladka = new TfrmPriladka(dm_, main),
+                    .raboty = new TfrmRaboty(dm_, main),
+                    .razn = new TfrmRazn(dm_, session_, main),
+                    .archiv = new TfrmArchiv(dm_, session_, card->clientWindow(), main),
+                    .zapros = new TfrmZapros(dm_, session_, card->clientWindow(), main),
+                    .predl = new TfrmPredl(dm_, session_, main)});
     QObject::connect(pass_.get(), &TfrmPass::loggedIn, main, &TfrmMain::showAfterLogin);
     pass_->showAtStartup();
     return true;

@@ -9,6 +9,7 @@
 namespace zelvan {
 
 class TfrmMachine;
+class TfrmArchiv;
 class TfrmMain;
 class TfrmObsh;
 class TfrmPass;
@@ -16,7 +17,9 @@ class TfrmPriladka;
 class TfrmRaboty;
 class TfrmRazn;
 class TfrmUsers;
+class TfrmPredl;
 class TfrmZakaz;
+class TfrmZapros;
 
 // The windows the main window opens; all are created once at start-up.
 struct Windows {
@@ -28,11 +31,16 @@ struct Windows {
     TfrmPriladka* priladka = nullptr;
     TfrmRaboty* raboty = nullptr;
     TfrmRazn* razn = nullptr;
+    TfrmArchiv* archiv = nullptr;
+    TfrmZapros* zapros = nullptr;
+    TfrmPredl* predl = nullptr;
 };
 
 // Wires the main window's actions to the windows they open, each dialog run inside the
 // refresh cycle with the datasets it needs. A window left out (null) is not wired.
 void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& windows);
+// The part of it that wires the archive, the queries and the proposals.
+void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows);
 
 // zelvan61 as it starts: the data module connected to the database named by root.cfg in
 // the start-up folder, every window created once, and the login shown.

@@ -210,12 +210,14 @@ void TDM::setUpComputedFields() {
     DSetArchiv->setComputedFields({}, showColoursAsNumbers);
     DSetPredl->setComputedFields({}, showColoursAsNumbers);
     DSetZakaz->setDisplayFormat(col::zakaz::NAMEIZD, trimmedName);
-    // Prices are shown to the kopeck, as on paper: "212 210,98".
+    // Prices are shown to the kopeck, as on paper: "212 210,98", in every order list.
     for (const zel::ColumnName field :
          {col::zakaz::STOIM, col::zakaz::EXEMP, col::zakaz::STOIMDOPVAL, col::zakaz::EXEMPDOPVAL,
           col::zakaz::SEBES}) {
-        DSetZakaz->setDisplayFormat(field,
-                                    [](const QVariant& value) { return zel::formatMoney(value); });
+        for (Dataset* orders : {DSetZakaz, DSetArchiv, DSetPredl}) {
+            orders->setDisplayFormat(field,
+                                     [](const QVariant& value) { return zel::formatMoney(value); });
+        }
     }
 }
 

@@ -1,0 +1,73 @@
+#include "orders/order_deletion.h"
+
+#include "core/fb/statement.h"
+#include "core/schema/columns.h"
+#include "orders/all_or_nothing.h"
+#include "orders/order_lists.h"
+#include "zelvan/dm.h"
+
+namespace col = zel::col;
+
+namespace zelvan {
+namespace {
+
+// Children first, the order last: nothing is left pointing to a deleted row.
+const char* const kDeletions[] = {
+    "delete from DOPOSTPECH where KOD_ZAKAZ = :KOD",
+    "delete from ZAK_PRILAD where KOD_ZAKPRINT in (select KOD from ZAKPRINT where KOD_ZAKAZ = "
+    ":KOD)",
+    "delete from ZAKPRINT where KOD_ZAKAZ = :KOD",
+    "delete from ZAKPROC where KOD_ZAKAZ = :KOD",
+    "delete from ZAKMAT where KOD_ZAKAZ = :KOD",
+    "delete from ZAKAZ where KOD = :KOD",
+};
+
+QVariant orderToShowAfter(zel::Dataset& list, const QVector<QVariant>& deleted) {
+    if (list.isEmpty()) {
+        return QVariant();
+    }
+    const int count = list.recordCount();
+    const int current = list.currentRow();
+    for (int row = current + 1; row < count; ++row) {
+        const QVariant kod = list.valueAt(row, col::zakaz::KOD);
+        if (!containsKey(deleted, kod)) {
+            return kod;
+        }
+    }
+    for (int row = current - 1; row >= 0; --row) {
+        const QVariant kod = list.valueAt(row, col::zakaz::KOD);
+        if (!containsKey(deleted, kod)) {
+            return kod;
+        }
+    }
+    return QVariant();
+}
+
+}  // namespace
+
+QString deleteQuestion() {
+    return QStringLiteral("Вы действительно хотите удалить выдленные записи?");
+}
+
+QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current) {
+    zel::Dataset& list = *dm.DSetZakaz;
+    dm.refreshCycle({&list}, &list, current);
+    const QVariant showAfter = orderToShowAfter(list, kods);
+    const QVector<QVariant> present = keysInList(list, kods);
+    writeAllOrNothing(
+        dm,
+        [&] {
+            for (const QVariant& kod : present) {
+                for (const char* sql : kDeletions) {
+                    fb::Statement deletion(dm.transaction(), QString::fromLatin1(sql));
+                    deletion.setParameter(QStringLiteral("KOD"), kod);
+                    deletion.execute();
+                }
+            }
+        },
+        [&] { dm.refresh(current); });
+    dm.refresh(showAfter);
+    return showAfter;
+}
+
+}  // namespace zelvan

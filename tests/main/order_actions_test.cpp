@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QTimer>
+#include <functional>
+
+#include "../orders/order_register_fixture.h"
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
+#include "main/frm_main.h"
+#include "main/program.h"
+#include "orders/frm_archiv.h"
+#include "orders/frm_predl.h"
+#include "orders/frm_zakaz.h"
+#include "orders/frm_zapros.h"
+#include "orders/order_lists.h"
+#include "support/widget_driver.h"
+#include "ui/db_grid.h"
+#include "ui/radio_group.h"
+
+namespace {
+
+using zel::testing::child;
+using zel::testing::click;
+using zel::ui::Answer;
+using zelvan::TfrmMain;
+
+// The main window with the order card, the archive, the queries and the proposals
+// wired as the program wires them.
+class OrderActionsTest : public zelvan::testing::OrderRegisterTest {
+  protected:
+    void SetUp() override {
+        OrderRegisterTest::SetUp();
+        addOrder(1, zelvan::kCurrentOrders, "2026-05-01 10:00:00", "8");
+        addOrder(2, zelvan::kCurrentOrders, "2026-05-02 10:00:00", "9");
+        addOrder(3, zelvan::kEstimates, "2026-05-03 10:00:00");
+        addCalculation(2);
+        commit();
+    }
+
+    void showMain() {
+        window =
+            std::make_unique<TfrmMain>(dm, session, zel::DatabaseLocation{"", database.path()});
+        card = new zelvan::TfrmZakaz(dm, session, window.get());
+        zelvan::composeWindows(
+            *window, dm, session,
+            {.zakaz = card,
+             .archiv = new zelvan::TfrmArchiv(dm, session, card->clientWindow(), window.get()),
+             .zapros = new zelvan::TfrmZapros(dm, session, card->clientWindow(), window.get()),
+             .predl = new zelvan::TfrmPredl(dm, session, window.get())});
+        window->showAfterLogin();
+    }
+
+    // Triggers the action; `inside` runs in the modal window it opens, which is then
+    // closed. Returns the title of that window (empty when none opened).
+    QString runModal(const char* action, const std::function<void(QDialog&)>& inside = {}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr) {
+                return;
+            }
+            title = modal->windowTitle();
+            if (inside) {
+                inside(*modal);
+            }
+            if (modal->isVisible()) {
+                modal->reject();
+            }
+        });
+        window->action(action)->trigger();
+        return title;
+    }
+
+    int radioIndex() { return child<zel::ui::RadioGroup>(*window, "RadioGroup1")->itemIndex(); }
+
+    std::unique_ptr<TfrmMain> window;
+    zelvan::TfrmZakaz* card = nullptr;
+};
+
+TEST_F(OrderActionsTest, TheServiceShortcutsOpenTheArchiveTheQueriesAndTheProposals) {
+    showMain();
+    const struct {
+        const char* action;
+        const char* shortcut;
+        const char* title;
+    } cases[] = {{"Archiv", "Ctrl+Alt+A", "Архив заказов"},
+                 {"Zapros", "Ctrl+Alt+Z", "Запросы по текущим и архивным заказам"},
+                 {"ComPredl", "Ctrl+Alt+P", "Составление коммерческих предложений"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.action);
+        EXPECT_EQ(window->action(test.action)->shortcut(), QKeySequence(test.shortcut));
+        EXPECT_EQ(runModal(test.action), QString::fromUtf8(test.title));
+    }
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(radioIndex(), zelvan::kEstimates) << "the archive and proposals end on the estimates";
+}
+
+TEST_F(OrderActionsTest, MovingToTheArchiveShowsTheOrderThereAndEndsOnTheEstimates) {
+    showMain();
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    dialogs.answerNext(Answer::Yes);
+    int shownInArchive = 0;
+    const QString title = runModal(
+        "vArchiv", [&](QDialog&) { shownInArchive = dm.DSetArchiv->value("KOD").toInt(); });
+    EXPECT_EQ(title, "Архив заказов");
+    EXPECT_EQ(shownInArchive, 2);
+    EXPECT_EQ(orderValue(2, "KOD_ARCHIV").toInt(), zelvan::kArchive);
+    EXPECT_EQ(radioIndex(), zelvan::kEstimates);
+    EXPECT_EQ(session.listIndex, zelvan::kEstimates);
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3}));
+}
+
+TEST_F(OrderActionsTest, OrdersHandedBackFromTheArchiveAreShownAmongTheEstimates) {
+    execute("update ZAKAZ set KOD_ARCHIV = 2 where KOD in (1, 2)");
+    commit();
+    showMain();
+    dialogs.answerNext(Answer::Yes);
+    runModal("Archiv", [&](QDialog& archive) {
+        auto* grid = child<zel::ui::DbGrid>(archive, "dbgrZakaz");
+        grid->selectAll();
+        ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
+        click(archive, "btnVern");
+    });
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({1, 2, 3}));
+    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 2);
+    EXPECT_EQ(radioIndex(), zelvan::kEstimates);
+}
+
+TEST_F(OrderActionsTest, MovingToTheCurrentOrdersSwitchesToThemOnTheMovedOrder) {
+    session.listIndex = zelvan::kEstimates;
+    showMain();
+    dialogs.answerNext(Answer::Yes);
+    window->action("VTekush")->trigger();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Вы уверены что хотите отправить выделенные записи в список текущих?"}));
+    EXPECT_EQ(radioIndex(), zelvan::kCurrentOrders);
+    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_EQ(orderValue(3, "NUM").toString(), "10");
+}
+
+TEST_F(OrderActionsTest, CopyingAsksAndLeavesTheCopyCurrentInTheEstimates) {
+    execute("update ZAKAZ set KOD_ARCHIV = 1 where KOD = 2");
+    commit();
+    session.listIndex = zelvan::kEstimates;
+    showMain();
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    dialogs.answerNext(Answer::No);
+    window->action("CopyZakaz")->trigger();
+    EXPECT_EQ(count("select count(*) from ZAKAZ"), 3);
+    dialogs.answerNext(Answer::Yes);
+    window->action("CopyZakaz")->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList(2, "Скопировать выделенную запись?"));
+    const int copy = dm.DSetZakaz->value("KOD").toInt();
+    EXPECT_EQ(dm.DSetZakaz->value("NAMEIZD").toString(), "Копия Буклет");
+    window->action("Refresh")->trigger();
+    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), copy);
+    EXPECT_EQ(calculationOf(copy), calculationOf(2));
+}
+
+TEST_F(OrderActionsTest, ADeleteRefusedByAnotherWorkstationShowsTheServerTextAndKeepsAll) {
+    showMain();
+    fb::Connection other;
+    other.attach(database.path());
+    fb::Transaction otherTransaction(other);
+    otherTransaction.start();
+    fb::Statement(otherTransaction, "update ZAKMAT set NOTE = 'занято' where KOD_ZAKAZ = 2")
+        .execute();
+    auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
+    grid->selectAll();
+    dialogs.answerNext(Answer::Yes);
+    window->action("DelZakaz")->trigger();
+    otherTransaction.rollback();
+
+    ASSERT_EQ(dialogs.requests().size(), 2);
+    EXPECT_EQ(dialogs.texts().first(), "Вы действительно хотите удалить выдленные записи?");
+    EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().last().contains("update conflicts with concurrent update"))
+        << dialogs.texts().last().toStdString();
+    window->action("Refresh")->trigger();
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({1, 2}));
+    EXPECT_EQ(childCount(2), 15);
+}
+
+TEST_F(OrderActionsTest, OperationsOnAListEmptiedByARefreshDoNothing) {
+    showMain();
+    ASSERT_TRUE(window->action("DelZakaz")->isEnabled());
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction otherTransaction(other);
+        otherTransaction.start();
+        fb::Statement(otherTransaction, "update ZAKAZ set KOD_ARCHIV = 2").execute();
+        otherTransaction.commit();
+    }
+    window->action("Refresh")->trigger();
+    ASSERT_TRUE(dm.DSetZakaz->isEmpty());
+    for (const char* action : {"DelZakaz", "vArchiv", "VRaschet"}) {
+        ASSERT_TRUE(window->action(action)->isEnabled()) << action;
+        window->action(action)->trigger();
+    }
+    window->copyCurrent();
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(count("select count(*) from ZAKAZ where KOD_ARCHIV = 2"), 3);
+}
+
+}  // namespace
