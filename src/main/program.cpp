@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "calcui/calc_wizard.h"
 #include "main/frm_main.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
@@ -37,6 +38,12 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     onAction("Obsh", windows.obsh, [&dm] {
         return DialogRun{.reopen = {dm.DSetObsh}, .prepare = [&dm] { dm.DSetObsh->edit(); }};
     });
+    if (calcui::CalcWizard* wizard = windows.wizard) {
+        QObject::connect(main.action(QStringLiteral("Calc")), &QAction::triggered, wizard,
+                         [wizard] { wizard->start(); });
+        QObject::connect(wizard, &calcui::CalcWizard::finished, &main,
+                         [&main] { main.updateActionState(); });
+    }
     if (TfrmZakaz* card = windows.zakaz) {
         // The card's client and edition windows serve the settings menu as well.
         TfrmClient* clients = &card->clientWindow();
@@ -84,9 +91,10 @@ bool Program::start() {
     mainWindow_ = std::make_unique<TfrmMain>(dm_, session_, *location);
     TfrmMain* main = mainWindow_.get();
     pass_ = std::make_unique<TfrmPass>(dm_, session_, main);
-    composeWindows(*main, dm_, session_,
-                   {pass_.get(), new TfrmZakaz(dm_, session_, main),
-                    new TfrmUsers(dm_, session_, main), new TfrmObsh(dm_, main)});
+    composeWindows(
+        *main, dm_, session_,
+        {pass_.get(), new TfrmZakaz(dm_, session_, main), new TfrmUsers(dm_, session_, main),
+         new TfrmObsh(dm_, main), new calcui::CalcWizard(dm_, *main, main)});
     QObject::connect(pass_.get(), &TfrmPass::loggedIn, main, &TfrmMain::showAfterLogin);
     pass_->showAtStartup();
     return true;

@@ -6,6 +6,10 @@
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
+namespace calcui {
+class CalcWizard;
+}
+
 namespace zelvan {
 
 class TfrmMain;
@@ -20,6 +24,7 @@ struct Windows {
     TfrmZakaz* zakaz = nullptr;
     TfrmUsers* users = nullptr;
     TfrmObsh* obsh = nullptr;
+    calcui::CalcWizard* wizard = nullptr;
 };
 
 // Wires the main window's actions to the windows they open, each dialog run inside the
