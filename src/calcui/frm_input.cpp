@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -48,6 +49,11 @@ QFormLayout* compactRows() {
 // A choice between computing a value and typing it: the second item has no text of its
 // own, the edit beside it holds the typed value.
 const QStringList kAutoOrTyped = {QStringLiteral("Автоматически"), QString()};
+// Letters a name edit shows before the window is widened.
+constexpr int kNameLetters = 14;
+// Digits a number edit shows: sizes, prices and norms of a print part fit in them.
+constexpr int kNumberLetters = 7;
+
 const QStringList kSides = {QStringLiteral("1"), QStringLiteral("2")};
 
 }  // namespace
@@ -85,6 +91,25 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
     connect(btnOK, &QPushButton::clicked, this, [this] { leave(Way::Next); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
     wireSwitches();
+    narrowGrowingEdits();
+}
+
+void TfrmInput::narrowGrowingEdits() {
+    // Names of machines and materials are long; the window holds three columns of controls
+    // side by side, so their edits start narrower and grow with the window.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (edit->objectName().isEmpty()) {
+            continue;
+        }
+        if (edit->maximumWidth() == QWIDGETSIZE_MAX) {
+            edit->setMinimumWidth(FormBuilder::lineEditWidth(*edit, kNameLetters));
+        } else {
+            const int narrow = FormBuilder::lineEditWidth(*edit, kNumberLetters);
+            if (edit->maximumWidth() > narrow) {
+                edit->setFixedWidth(narrow);
+            }
+        }
+    }
 }
 
 bool TfrmInput::hasTabs() const {
@@ -189,20 +214,20 @@ QGroupBox* TfrmInput::buildPrintGroup() {
                                        form.lineEdit(QStringLiteral("plotnList1"), zp::PLOTNLIST)});
     QPushButton* btnCalc = namedButton(this, "btnCalc", QStringLiteral("Калькулятор"));
     btnCalc->setToolTip(QStringLiteral("Подобрать форматы и приладку"));
-    form.row(QString(), {form.radioGroup(QStringLiteral("DBRadioGroup1"), zp::EDIZMLIST,
-                                         QStringLiteral("Ед.изм"),
-                                         {QStringLiteral("Кг"), QStringLiteral("Листы")}, 2),
-                         btnCalc});
     QPushButton* btnNakl = namedButton(this, "btnNakl", QStringLiteral("..."));
     btnNakl->setToolTip(QStringLiteral("Взять ставку накладных расходов печатной машины"));
     btnNakl->setFixedWidth(28);
     form.row(QStringLiteral("Накладные расходы:"),
              {form.lineEdit(QStringLiteral("NaklRasx"), zp::NAKLRASX), btnNakl});
-    form.lineEdit(QStringLiteral("VspomMater"), zp::VSPOMMATER,
-                  QStringLiteral("Вспомогательные материалы(%):"));
-    form.row(QString(),
-             {form.radioGroup(QStringLiteral("Oborot"), zp::OBOROT, QStringLiteral("Оборот"),
-                              {QStringLiteral("Свой"), QStringLiteral("Чужой")}, 2)});
+    form.row(QString(), {form.text(QStringLiteral("Вспомогательные материалы(%):")),
+                         form.lineEdit(QStringLiteral("VspomMater"), zp::VSPOMMATER)});
+    form.row(
+        QString(),
+        {form.radioGroup(QStringLiteral("DBRadioGroup1"), zp::EDIZMLIST, QStringLiteral("Ед.изм"),
+                         {QStringLiteral("Кг"), QStringLiteral("Листы")}, 2),
+         form.radioGroup(QStringLiteral("Oborot"), zp::OBOROT, QStringLiteral("Оборот"),
+                         {QStringLiteral("Свой"), QStringLiteral("Чужой")}, 2),
+         btnCalc});
 
     connect(btnNakl, &QPushButton::clicked, this,
             [this] { zel::ui::runOrShowError(this, [this] { lookUpOverheads(dm_, family_); }); });
@@ -419,7 +444,15 @@ void TfrmInput::openPicker(const std::function<void()>& open) {
     applyAllSwitches(*this);
 }
 
+void TfrmInput::fitToScreen() {
+    // The controls ask for more room than they need; on a small screen the window takes
+    // what the screen has and its edits shrink towards their minimum.
+    const QSize available = screen()->availableGeometry().size();
+    resize(sizeHint().boundedTo(available).expandedTo(minimumSizeHint()));
+}
+
 void TfrmInput::setUp() {
+    fitToScreen();
     setUpPrintParts(dm_, family_);
     if (hasTabs()) {
         rebuildTabs(0);

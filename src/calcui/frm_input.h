@@ -70,6 +70,8 @@ class TfrmInput : public WizardStep {
     QWidget* switchBox(zel::ui::FormBuilder& form, const char* name, const QString& field,
                        const QString& text);
     void wireSwitches();
+    void narrowGrowingEdits();
+    void fitToScreen();
     void chooseFormat(const QString& lookupName);
     void openPicker(const std::function<void()>& open);
 

@@ -88,6 +88,8 @@ void WorksWindow::updateButtons() {
 
 void WorksWindow::showEvent(QShowEvent* event) {
     WizardStep::showEvent(event);
+    DBGrid2->fitColumns();
+    grDoPech->fitColumns();
     updateButtons();
 }
 

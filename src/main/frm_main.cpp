@@ -224,8 +224,8 @@ void TfrmMain::wireActions() {
     // Windows of the calculation, production, archive and reference parts of the
     // program are not part of this version yet; their actions say so.
     for (const char* pending :
-         {"DelZakaz", "Calc", "See", "Sost", "vArchiv", "CopyZakaz", "VRaschet", "VTekush",
-          "Archiv", "ComPredl", "Zapros", "Machine", "Razn", "Raboty", "Priladka"}) {
+         {"DelZakaz", "See", "Sost", "vArchiv", "CopyZakaz", "VRaschet", "VTekush", "Archiv",
+          "ComPredl", "Zapros", "Machine", "Razn", "Raboty", "Priladka"}) {
         on(pending, [this] {
             zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
         });
