@@ -47,7 +47,10 @@ CalcWizard::CalcWizard(zelvan::TDM& dm, QWidget& mainWindow, QObject* parent)
         input->setWorkBeforeLeaving([this, input](Way way) {
             if (way == Way::Next) {
                 calculatePrintParts(dm_, input->family());
-            } else if (way == Way::Cancel) {
+            } else if (way == Way::Back) {
+                // Going back for a work keeps what was typed into the print part.
+                dm_.DSetZakPrint->checkBrowseMode();
+            } else {
                 dm_.DSetZakPrint->cancel();
             }
         });
