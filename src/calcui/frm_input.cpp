@@ -53,6 +53,8 @@ const QStringList kAutoOrTyped = {QStringLiteral("Автоматически"), 
 constexpr int kNameLetters = 14;
 // Digits a number edit shows: sizes, prices and norms of a print part fit in them.
 constexpr int kNumberLetters = 7;
+// Letters a look-up shows; its list opens as wide as its longest entry.
+constexpr int kListLetters = 10;
 
 const QStringList kSides = {QStringLiteral("1"), QStringLiteral("2")};
 
@@ -95,6 +97,10 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
 }
 
 void TfrmInput::narrowGrowingEdits() {
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(kListLetters);
+    }
     // Names of machines and materials are long; the window holds three columns of controls
     // side by side, so their edits start narrower and grow with the window.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
