@@ -476,6 +476,9 @@ void TfrmInput::rebuildTabs(int selectTip) {
         tbTip->addTab(caption);
     }
     tbTip->setCurrentIndex(selectTip);
+    // A tab bar filled while its window is hidden keeps the height it had empty.
+    tbTip->updateGeometry();
+    layout()->activate();
     rebuildingTabs_ = false;
     selectPrintPart(dm_, selectTip);
     applyAllSwitches(*this);

@@ -24,6 +24,9 @@ QStringList shownTabs(const TfrmInput& input) {
 TEST_F(WizardTest, ANewBookOrderGetsACoverAndABlockWithTheOrdersValues) {
     TfrmInput& input = openInputWindow();
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Тетрадь"}));
+    // Filled while the window was hidden, the tab bar still takes the room of its tabs.
+    EXPECT_GE(child<QTabBar>(input, "tbTip")->height(),
+              child<QTabBar>(input, "tbTip")->tabRect(0).height());
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь"}));
     // Cover in the order's colours, block in the inner block's; both in the order's format.
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=0"), 40);
