@@ -58,7 +58,7 @@ WorksWindow::WorksWindow(zelvan::TDM& dm, zel::Dataset& works, zel::Dataset& ord
     middle->addWidget(btnLeft);
     middle->addStretch();
     auto* lists = new QHBoxLayout;
-    lists->addWidget(DBGrid2, 2);
+    lists->addWidget(DBGrid2, 3);
     lists->addLayout(middle);
     lists->addWidget(grDoPech, 5);
     auto* buttons = new QHBoxLayout;
