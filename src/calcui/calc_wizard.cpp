@@ -74,6 +74,9 @@ void CalcWizard::setPickers(const WizardPickers& pickers) {
 
 void CalcWizard::start() {
     kod_ = zelvan::currentOrderKod(dm_);
+    if (!kod_.isValid()) {
+        return;
+    }
     if (zel::ui::runOrShowError(&main_, [this] { dm_.refresh(kod_); })) {
         showTip();
     }
@@ -162,7 +165,7 @@ void CalcWizard::onTipLeft(Way way) {
 }
 
 void CalcWizard::onDoPechLeft(Way way) {
-    dm_.DSetZakDop->checkBrowseMode();
+    zel::ui::runOrShowError(&main_, [this] { dm_.DSetZakDop->checkBrowseMode(); });
     refreshAfterStep();
     if (way == Way::Next) {
         showInput();
@@ -185,7 +188,7 @@ void CalcWizard::onInputLeft(Way way) {
 }
 
 void CalcWizard::onPostPechLeft(Way way) {
-    dm_.DSetZakPos->checkBrowseMode();
+    zel::ui::runOrShowError(&main_, [this] { dm_.DSetZakPos->checkBrowseMode(); });
     refreshAfterStep();
     if (way == Way::Back) {
         showInput();

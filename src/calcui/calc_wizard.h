@@ -34,7 +34,7 @@ class CalcWizard : public QObject {
     // What the input windows' picker buttons open.
     void setPickers(const WizardPickers& pickers);
 
-    // Opens the wizard on the current order of the order list.
+    // Opens the wizard on the current order of the order list; nothing without one.
     void start();
 
     TfrmTip& tipWindow() const { return *tip_; }
