@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "calcui/family.h"
 #include "calcui/frm_tip_pr.h"
 #include "calcui/operation_switches.h"
 #include "calcui/print_part_tabs.h"
@@ -70,7 +71,7 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    if (hasTabs()) {
+    if (hasTabs(family_)) {
         buildTabs(*layout);
     }
     auto* groups = new QHBoxLayout;
@@ -116,10 +117,6 @@ void TfrmInput::narrowGrowingEdits() {
             }
         }
     }
-}
-
-bool TfrmInput::hasTabs() const {
-    return family_ == ProductFamily::Book || family_ == ProductFamily::Label;
 }
 
 void TfrmInput::buildTabs(QBoxLayout& layout) {
@@ -460,7 +457,7 @@ void TfrmInput::fitToScreen() {
 void TfrmInput::setUp() {
     fitToScreen();
     setUpPrintParts(dm_, family_);
-    if (hasTabs()) {
+    if (hasTabs(family_)) {
         rebuildTabs(0);
     }
     dm_.DSetZakPrint->first();

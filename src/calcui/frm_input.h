@@ -42,7 +42,6 @@ class TfrmInput : public WizardStep {
     costing::ProductFamily family() const { return family_; }
     void setPickers(WizardPickers pickers) { pickers_ = std::move(pickers); }
     void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
-    TfrmTipPr& nameDialog() const { return *frmTipPr; }
 
     // The set-up on opening: the print parts the family needs, the tabs, the first print
     // part current, every switch as the print part has it. The caller has opened the
@@ -59,7 +58,6 @@ class TfrmInput : public WizardStep {
               QWidget* parent);
 
   private:
-    bool hasTabs() const;
     void rebuildTabs(int selectTip);
     void buildTabs(QBoxLayout& layout);
     QGroupBox* buildPrintGroup();

@@ -24,10 +24,6 @@ namespace calcui {
 class WorksWindow : public WizardStep {
     Q_OBJECT
   public:
-    // The datasets the window shows, opened by whoever shows it.
-    zel::Dataset& works() const { return *works_; }
-    zel::Dataset& orderWorks() const { return *orderWorks_; }
-
     // Enables adding while the shop has works of the kind, removing while the order has.
     void updateButtons();
 
