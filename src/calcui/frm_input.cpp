@@ -99,13 +99,17 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
 
 void TfrmInput::narrowGrowingEdits() {
     for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->window() != this) {
+            continue;
+        }
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(kListLetters);
     }
     // Names of machines and materials are long; the window holds three columns of controls
     // side by side, so their edits start narrower and grow with the window.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (edit->objectName().isEmpty()) {
+        // The name dialog is a window of its own with room for the whole name.
+        if (edit->objectName().isEmpty() || edit->window() != this) {
             continue;
         }
         if (edit->maximumWidth() == QWIDGETSIZE_MAX) {

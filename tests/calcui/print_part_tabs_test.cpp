@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "ui/form_builder.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
 
@@ -104,6 +105,9 @@ TEST_F(WizardTest, ASheetOrderSwitchedToTheBookFamilyKeepsItsOnePart) {
 
 TEST_F(WizardTest, AnAddedTabComesLastWithTheOrdersValuesSelectedAndCurrent) {
     TfrmInput& input = openInputWindow();
+    // The name dialog shows a whole name of its column (32 letters).
+    auto* name = child<QLineEdit>(*input.findChild<TfrmTipPr*>(), "Edit1");
+    EXPECT_GE(name->minimumWidth(), zel::ui::FormBuilder::lineEditWidth(*name, 32));
     answerNameDialog(input, "Вкладыш", true);
     click(input, "btnAdd");
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Тетрадь", "Вкладыш"}));
