@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "calcui/calc_wizard.h"
 #include "main/frm_main.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
@@ -11,12 +12,16 @@
 #include "orders/frm_zakaz.h"
 #include "orders/frm_zapros.h"
 #include "orders/order_lists.h"
+#include "pickers/choose_material.h"
+#include "pickers/frm_ch_mach.h"
+#include "pickers/frm_vyb_mat.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
 #include "refdata/frm_raboty.h"
 #include "refdata/frm_razn.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
+#include "windows/frm_calc_paper.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/frm_pass.h"
@@ -57,6 +62,12 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     onAction("Razn", windows.razn, [&dm] {
         return DialogRun{.reopen = {dm.DSetGotIzd, dm.DSetObsh}};
     });
+    if (calcui::CalcWizard* wizard = windows.wizard) {
+        QObject::connect(main.action(QStringLiteral("Calc")), &QAction::triggered, wizard,
+                         [wizard] { wizard->start(); });
+        QObject::connect(wizard, &calcui::CalcWizard::finished, &main,
+                         [&main] { main.updateActionState(); });
+    }
     if (TfrmZakaz* card = windows.zakaz) {
         // The card's client and edition windows serve the settings menu as well.
         TfrmClient* clients = &card->clientWindow();
@@ -139,6 +150,26 @@ void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows) {
     }
 }
 
+namespace {
+
+// The material picker, the press chooser and the paper calculator behind the buttons of
+// the calculation's input windows.
+calcui::WizardPickers inputWindowPickers(TDM& dm, QWidget* owner) {
+    auto* materials = new pickers::TfrmVybMat(*dm.DSetTipMater, *dm.DSetMaterials, owner);
+    auto* presses = new pickers::TfrmChMach(dm, owner);
+    auto* paper = new costwin::TfrmCalcPaper(dm, owner);
+    return {.chooseMaterial =
+                [&dm, materials](QWidget* window, const QString& button) {
+                    pickers::chooseMaterial(dm, *materials, window, button);
+                },
+            .choosePress =
+                [&dm, presses](QWidget* window) { pickers::choosePress(dm, *presses, window); },
+            .calculatePaper =
+                [&dm, paper](QWidget* window) { costwin::calculatePaper(dm, *paper, window); }};
+}
+
+}  // namespace
+
 Program::Program(const QString& startFolder) {
     session_.startFolder = startFolder;
     session_.endProgram = [] { QCoreApplication::exit(0); };
@@ -156,6 +187,8 @@ bool Program::start() {
     TfrmMain* main = mainWindow_.get();
     pass_ = std::make_unique<TfrmPass>(dm_, session_, main);
     auto* card = new TfrmZakaz(dm_, session_, main);
+    auto* wizard = new calcui::CalcWizard(dm_, *main, main);
+    wizard->setPickers(inputWindowPickers(dm_, main));
     composeWindows(*main, dm_, session_,
                    {.pass = pass_.get(),
                     .zakaz = card,
@@ -167,7 +200,8 @@ bool Program::start() {
                     .razn = new TfrmRazn(dm_, session_, main),
                     .archiv = new TfrmArchiv(dm_, session_, card->clientWindow(), main),
                     .zapros = new TfrmZapros(dm_, session_, card->clientWindow(), main),
-                    .predl = new TfrmPredl(dm_, session_, main)});
+                    .predl = new TfrmPredl(dm_, session_, main),
+                    .wizard = wizard});
     QObject::connect(pass_.get(), &TfrmPass::loggedIn, main, &TfrmMain::showAfterLogin);
     pass_->showAtStartup();
     return true;

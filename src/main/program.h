@@ -6,6 +6,10 @@
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
+namespace calcui {
+class CalcWizard;
+}
+
 namespace zelvan {
 
 class TfrmMachine;
@@ -34,6 +38,7 @@ struct Windows {
     TfrmArchiv* archiv = nullptr;
     TfrmZapros* zapros = nullptr;
     TfrmPredl* predl = nullptr;
+    calcui::CalcWizard* wizard = nullptr;
 };
 
 // Wires the main window's actions to the windows they open, each dialog run inside the

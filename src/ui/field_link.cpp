@@ -94,6 +94,10 @@ class LineEditLink : public FieldLink {
         const QString text = editText(value);
         if (edit_->text() != text) {
             edit_->setText(text);
+            // A name longer than a narrow edit shows its beginning, not its end.
+            if (!edit_->hasFocus()) {
+                edit_->setCursorPosition(0);
+            }
         }
     }
 

@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include "calcui/calc_wizard.h"
+#include "calcui/frm_tip.h"
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
@@ -290,7 +292,7 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
 TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::TfrmZakaz card(dm, session, window.get());
-    zelvan::composeWindows(*window, dm, session, {nullptr, &card, nullptr, nullptr});
+    zelvan::composeWindows(*window, dm, session, {.zakaz = &card});
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -299,6 +301,22 @@ TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
     });
     emit child<zel::ui::DbGrid>(*window, "dbgrZakaz")->rowDoubleClicked();
     EXPECT_TRUE(shown);
+    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+}
+
+// "Вычислить" opens the wizard on the current order with the main window disabled;
+// "Отмена" there enables it again.
+TEST_F(MainWindowTest, CalculateOpensTheProductFamilyStepOfTheCurrentOrder) {
+    auto window = login(zelvan::kAdministrator, 1);
+    calcui::CalcWizard wizard(dm, *window);
+    zelvan::composeWindows(*window, dm, session, {.wizard = &wizard});
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    window->action("Calc")->trigger();
+    EXPECT_TRUE(wizard.tipWindow().isVisible());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+    zel::testing::click(wizard.tipWindow(), "btnCancel");
+    EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
 }
 

@@ -73,6 +73,8 @@ TEST_F(FieldLinkTest, WidgetsShowTheCurrentRowAndFollowItsMoves) {
     EXPECT_EQ(stage->itemIndex(), 2);
     EXPECT_EQ(start->date(), QDate(2024, 3, 15));
 
+    EXPECT_EQ(name->cursorPosition(), 0);  // a long name in a narrow edit shows its start
+
     cards->next();
     EXPECT_EQ(name->text(), QString::fromUtf8("Печать"));
     EXPECT_TRUE(note->toPlainText().isEmpty());

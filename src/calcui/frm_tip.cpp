@@ -1,0 +1,52 @@
+#include "calcui/frm_tip.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "ui/db_actions.h"
+#include "ui/form_builder.h"
+#include "ui/radio_group.h"
+#include "zelvan/dm.h"
+
+namespace calcui {
+
+TfrmTip::TfrmTip(zelvan::TDM& dm, QWidget* parent) : WizardStep(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmTip"));
+    setWindowTitle(QStringLiteral("Тип продукции"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* rows = new QFormLayout;
+    zel::ui::FormBuilder form(*this, *rows, *dm_.DSetZakaz);
+    rgTipProd = form.radioGroup(
+        QStringLiteral("rgTipProd"), zel::col::zakaz::TIPPROD, QStringLiteral("Тип продукции"),
+        {QStringLiteral("Книжно-журнальная продукция"), QStringLiteral("Листовая продукция"),
+         QStringLiteral("Этикеточная продукция"), QStringLiteral("Коробки")},
+        1);
+    rows->addRow(rgTipProd);
+
+    btnOK = new QPushButton(QStringLiteral("Далее"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmTip::next);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
+}
+
+void TfrmTip::next() {
+    // A changed family is stored before the next step reads it.
+    if (zel::ui::postOrShowError(this, *dm_.DSetZakaz)) {
+        leave(Way::Next);
+    }
+}
+
+}  // namespace calcui

@@ -1,0 +1,66 @@
+#include "calcui/frm_tip_pr.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calcui/print_part_tabs.h"
+#include "core/schema/columns.h"
+#include "ui/db_actions.h"
+#include "ui/form_builder.h"
+#include "zelvan/dm.h"
+
+namespace calcui {
+
+TfrmTipPr::TfrmTipPr(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmTipPr"));
+    setWindowTitle(QStringLiteral("Наименование продукции"));
+    auto* rows = new QFormLayout;
+    zel::ui::FormBuilder form(*this, *rows, *dm_.DSetZakPrint);
+    Edit1 = form.lineEdit(QStringLiteral("Edit1"), zel::col::zakprint::NAMETIP,
+                          QStringLiteral("Название"));
+    Button1 = new QPushButton(QStringLiteral("ОК"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &TfrmTipPr::accept);
+    connect(Button2, &QPushButton::clicked, this, &TfrmTipPr::reject);
+}
+
+void TfrmTipPr::prepare(Mode mode, int tip) {
+    mode_ = mode;
+    tip_ = tip;
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TfrmTipPr::accept() {
+    const bool stored = zel::ui::runOrShowError(this, [this] {
+        if (mode_ == Mode::Add) {
+            finishNewPrintPart(dm_, tip_);
+        } else {
+            dm_.DSetZakPrint->post();
+        }
+    });
+    if (stored) {
+        QDialog::accept();
+    }
+}
+
+void TfrmTipPr::reject() {
+    dm_.DSetZakPrint->cancel();
+    QDialog::reject();
+}
+
+}  // namespace calcui

@@ -1,0 +1,130 @@
+#include "calcui/operation_switches.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "core/schema/columns.h"
+#include "ui/radio_group.h"
+#include "zelvan/dm.h"
+
+namespace calcui {
+namespace {
+
+const QString kEmbossing = QStringLiteral("Tisn");
+const QStringList kEmbossingDependents = {QStringLiteral("Klish"), QStringLiteral("Kongr"),
+                                          QStringLiteral("Folg")};
+const QStringList kManualChoices = {QStringLiteral("RaspolTisn"), QStringLiteral("DolyaTisn")};
+
+void setEnabled(QWidget& window, const QString& name, bool enabled) {
+    if (auto* control = window.findChild<QWidget*>(name)) {
+        control->setEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+const QVector<OperationSwitch>& operationSwitches() {
+    static const QVector<OperationSwitch> switches = {
+        {"tipPh", {"btnPh", "Ph", "timePh"}},
+        {"tipPl", {"btnPl", "Pl", "timePl"}},
+        {"Lakir", {"tipLakir", "LakirMach", "NameLak", "btnLak", "CenaLakKg"}},
+        {"Pripr", {"tipPripr", "PriprMach"}},
+        {"Falts", {"FaltsMach"}},
+        {"Rezka", {"RezkaMach"}},
+        {"Vys", {"VysMach"}},
+        {"ListPod", {"ListPodMach"}},
+        {"Skl", {"SklMach"}},
+        {"Shv", {"ShvMach"}},
+        {"tipShtamp", {"edTimeShtamp", "edCostShtamp", "edLenShtamp", "edWidShtamp"}},
+        {"Tisn",
+         {"FormatTisn", "LenTisn", "WidTisn", "TisnMach", "Klish", "Kongr", "Folg", "RaspolTisn",
+          "DolyaTisn", "edKolPrilad"}},
+        {"Klish", {"KlishMat", "LenKlish", "WidKlish", "btnKlish", "KolKlsh"}},
+        {"Kongr", {"KongrMat", "KongrKol", "btnKongr"}},
+        {"Folg", {"FolgMat", "btnFolg"}},
+    };
+    return switches;
+}
+
+void applySwitch(QWidget& window, const QString& name) {
+    auto* box = window.findChild<QAbstractButton*>(name);
+    if (box == nullptr) {
+        return;
+    }
+    for (const OperationSwitch& candidate : operationSwitches()) {
+        if (candidate.name != name) {
+            continue;
+        }
+        for (const QString& control : candidate.governed) {
+            setEnabled(window, control, box->isChecked());
+        }
+    }
+    if (name == kEmbossing) {
+        for (const QString& dependent : kEmbossingDependents) {
+            applySwitch(window, dependent);
+        }
+        for (const QString& choice : kManualChoices) {
+            applyManualChoice(window, choice);
+        }
+    }
+}
+
+void applyManualChoice(QWidget& window, const QString& radioGroupName) {
+    auto* group = window.findChild<zel::ui::RadioGroup*>(radioGroupName);
+    if (group == nullptr) {
+        return;
+    }
+    const QString edit = radioGroupName == QLatin1String("RaspolTisn")
+                             ? QStringLiteral("dbedProgonTisn")
+                             : QStringLiteral("dbedDolyaTisn");
+    setEnabled(window, edit, group->itemIndex() == 1);
+}
+
+void applyAllSwitches(QWidget& window) {
+    for (const OperationSwitch& candidate : operationSwitches()) {
+        applySwitch(window, candidate.name);
+    }
+}
+
+const QVector<FinishingLookup>& finishingLookups() {
+    using zelvan::TDM;
+    static const QVector<FinishingLookup> lookups = {
+        {"LakirMach", "NAMELAKIR", "LAKIR", &TDM::DSetLak},
+        {"PriprMach", "NAMEPRIPR", "PRIPR", &TDM::DSetPripr},
+        {"ListPodMach", "NAMELISTPOD", "LISTPOD", &TDM::DSetListPod},
+        {"FaltsMach", "NAMEFALTS", "FALTS", &TDM::DSetFalts},
+        {"RezkaMach", "NAMEREZKA", "REZKA", &TDM::DSetRezka},
+        {"VysMach", "NAMEVYS", "VYS", &TDM::DSetVys},
+        {"TisnMach", "NAMETISN", "TISN", &TDM::DSetTisn},
+        {"SklMach", "NAMESKLEIKA", "SKLEIKA", &TDM::DSetSkl},
+        {"ShvMach", "NAMESHIVKA", "SHIVKA", &TDM::DSetShv},
+    };
+    return lookups;
+}
+
+void copyMachineNorms(zelvan::TDM& dm, const QString& lookupName) {
+    namespace machine = zel::col::machine;
+    for (const FinishingLookup& lookup : finishingLookups()) {
+        if (lookup.name != lookupName) {
+            continue;
+        }
+        zel::Dataset& machines = *(dm.*lookup.machines);
+        zel::Dataset& part = *dm.DSetZakPrint;
+        if (!machines.isActive() || !machines.locate(machine::NAME, part.value(lookup.field))) {
+            return;
+        }
+        const QString& suffix = lookup.suffix;
+        part.setValue(QStringLiteral("KOD") + suffix, machines.value(machine::KOD));
+        part.setValue(QStringLiteral("SPEED") + suffix, machines.value(machine::MAXSPEED));
+        part.setValue(QStringLiteral("PRILAD") + suffix, machines.value(machine::PRILAD2));
+        part.setValue(QStringLiteral("CENA") + suffix, machines.value(machine::COST));
+        part.setValue(QStringLiteral("TIPCALC") + suffix, machines.value(machine::TIPNAKL));
+        part.setValue(QStringLiteral("NAKL") + suffix, machines.value(machine::PRILAD1));
+        if (suffix == QLatin1String("TISN")) {
+            part.setValue(zel::col::zakprint::TISNLISTCHAS, machines.value(machine::TIPLISTCHAS));
+        }
+        return;
+    }
+}
+
+}  // namespace calcui

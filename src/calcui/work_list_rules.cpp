@@ -1,0 +1,28 @@
+#include "calcui/work_list_rules.h"
+
+#include <QVariant>
+
+#include "calcui/text_fit.h"
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+
+namespace calcui {
+
+void addWork(zel::Dataset& works, zel::Dataset& orderWorks, const QVariant& copies) {
+    namespace raboty = zel::col::raboty;
+    namespace dopostpech = zel::col::dopostpech;
+    if (works.isEmpty()) {
+        return;
+    }
+    orderWorks.checkBrowseMode();
+    const int count = orderWorks.recordCount();
+    orderWorks.append();
+    orderWorks.setValue(dopostpech::NUM, count + 1);
+    setFittedText(orderWorks, dopostpech::NAME, works.asString(raboty::NAME));
+    orderWorks.setValue(dopostpech::KOLVO, copies);
+    orderWorks.setValue(dopostpech::TIMEOPER, works.value(raboty::TIMER));
+    orderWorks.setValue(dopostpech::CENA, works.value(raboty::CENA));
+    orderWorks.post();
+}
+
+}  // namespace calcui

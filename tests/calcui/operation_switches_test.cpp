@@ -1,0 +1,249 @@
+// The operation switches of the input windows, the finishing machine and format look-ups,
+// and the buttons that open the pickers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "ui/radio_group.h"
+#include "wizard_fixture.h"
+#include "zelvan/dm.h"
+
+namespace calcui::testing {
+namespace {
+
+using zel::testing::child;
+using zel::testing::click;
+
+struct SwitchCase {
+    const char* box;
+    QStringList governed;
+    QVector<int> families;  // the windows that have the switch
+};
+
+const QVector<int> kAll = {0, 1, 2, 3};
+
+// What each switch enables, as the windows show it.
+const SwitchCase kSwitches[] = {
+    {"tipPh", {"btnPh", "Ph", "timePh"}, kAll},
+    {"tipPl", {"btnPl", "Pl", "timePl"}, kAll},
+    {"Lakir", {"tipLakir", "LakirMach", "NameLak", "btnLak", "CenaLakKg"}, kAll},
+    {"Pripr", {"tipPripr", "PriprMach"}, kAll},
+    {"Falts", {"FaltsMach"}, kAll},
+    {"Rezka", {"RezkaMach"}, kAll},
+    {"Vys", {"VysMach"}, kAll},
+    {"ListPod", {"ListPodMach"}, {0}},
+    {"Skl", {"SklMach"}, kAll},
+    {"Shv", {"ShvMach"}, kAll},
+    {"tipShtamp", {"edTimeShtamp", "edCostShtamp", "edLenShtamp", "edWidShtamp"}, {3}},
+    {"Klish", {"KlishMat", "LenKlish", "WidKlish", "btnKlish", "KolKlsh"}, kAll},
+    {"Kongr", {"KongrMat", "KongrKol", "btnKongr"}, kAll},
+    {"Folg", {"FolgMat", "btnFolg"}, kAll},
+    {"Tisn",
+     {"FormatTisn", "LenTisn", "WidTisn", "TisnMach", "Klish", "Kongr", "Folg", "RaspolTisn",
+      "DolyaTisn", "edKolPrilad"},
+     kAll},
+};
+
+// Controls no switch governs.
+const char* const kAlwaysEnabled[] = {"texnOtx", "VysProg", "chbPh", "edPh", "chbPl", "edPl"};
+
+void setChecked(const TfrmInput& input, const char* name, bool checked) {
+    auto* box = child<QCheckBox>(input, name);
+    if (box->isChecked() != checked) {
+        box->click();
+    }
+}
+
+TEST_F(WizardTest, EachSwitchEnablesItsControlsInEveryWindowThatHasIt) {
+    for (int family = 0; family < 4; ++family) {
+        SCOPED_TRACE(family);
+        setFamily(family);
+        TfrmInput& input = openInputWindow();
+        // The embossing switch governs the cliché, congreve and foil switches: on first.
+        setChecked(input, "Tisn", true);
+        for (const SwitchCase& each : kSwitches) {
+            SCOPED_TRACE(each.box);
+            const bool present = each.families.contains(family);
+            EXPECT_EQ(input.findChild<QCheckBox*>(each.box) != nullptr, present);
+            if (!present) {
+                for (const QString& control : each.governed) {
+                    EXPECT_EQ(input.findChild<QWidget*>(control), nullptr) << control.toStdString();
+                }
+                continue;
+            }
+            for (const bool checked : {true, false, true}) {
+                setChecked(input, each.box, checked);
+                for (const QString& control : each.governed) {
+                    EXPECT_EQ(child<QWidget>(input, control.toLatin1().constData())->isEnabled(),
+                              checked)
+                        << control.toStdString() << " with the switch " << checked;
+                }
+            }
+        }
+        for (const char* name : kAlwaysEnabled) {
+            EXPECT_TRUE(child<QWidget>(input, name)->isEnabled()) << name;
+        }
+        click(input, "btnCancel");
+    }
+}
+
+TEST_F(WizardTest, TheEmbossingSwitchLeavesTheClicheControlsToTheClicheSwitch) {
+    TfrmInput& input = openInputWindow();
+    setChecked(input, "Tisn", true);
+    setChecked(input, "Klish", true);
+    setChecked(input, "Folg", false);
+    setChecked(input, "Tisn", false);
+    EXPECT_FALSE(child<QWidget>(input, "Klish")->isEnabled());
+    for (const char* name : {"KlishMat", "LenKlish", "WidKlish", "btnKlish", "KolKlsh"}) {
+        EXPECT_TRUE(child<QWidget>(input, name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(child<QWidget>(input, "FolgMat")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(input, "edKolPrilad")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(input, "texnOtx")->isEnabled());
+}
+
+TEST_F(WizardTest, ATypedPassesOrShareEnablesItsEdit) {
+    TfrmInput& input = openInputWindow();
+    for (const auto& [group, edit] :
+         {std::pair{"RaspolTisn", "dbedProgonTisn"}, std::pair{"DolyaTisn", "dbedDolyaTisn"}}) {
+        SCOPED_TRACE(group);
+        auto* choice = child<zel::ui::RadioGroup>(input, group);
+        choice->setItemIndex(1);
+        EXPECT_TRUE(child<QWidget>(input, edit)->isEnabled());
+        choice->setItemIndex(0);
+        EXPECT_FALSE(child<QWidget>(input, edit)->isEnabled());
+    }
+}
+
+// The switches follow the print part on screen, whichever tab it is.
+TEST_F(WizardTest, TheSwitchesFollowThePrintPartOfTheChosenTab) {
+    addPrintParts({"Обложка", "Тетрадь"});
+    execute("update ZAKPRINT set LAKIR=1 where KOD=102");
+    commit();
+    TfrmInput& input = openInputWindow();
+    EXPECT_FALSE(child<QWidget>(input, "LakirMach")->isEnabled());
+    child<QTabBar>(input, "tbTip")->setCurrentIndex(1);
+    EXPECT_TRUE(child<QCheckBox>(input, "Lakir")->isChecked());
+    EXPECT_TRUE(child<QWidget>(input, "LakirMach")->isEnabled());
+}
+
+void choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+TEST_F(WizardTest, ChoosingAFinishingMachineCopiesItsNorms) {
+    TfrmInput& input = openInputWindow();
+    setChecked(input, "Lakir", true);
+    choose(child<QComboBox>(input, "LakirMach"), "Лакировка УФ");
+    setChecked(input, "Tisn", true);
+    choose(child<QComboBox>(input, "TisnMach"), "Тиснение Пресс");
+    click(input, "btnCancel");
+    // Stored only when the part is stored: the input window was left by "Отмена".
+    EXPECT_EQ(storedInt("select count(*) from ZAKPRINT where KODLAKIR is not null"), 0);
+
+    TfrmInput& again = openInputWindow();
+    setChecked(again, "Lakir", true);
+    choose(child<QComboBox>(again, "LakirMach"), "Лакировка УФ");
+    choose(child<QComboBox>(again, "TisnMach"), "Тиснение Пресс");
+    click(again, "btnBack");
+    const zel::Dataset& part = *dm.DSetZakPrint;
+    dm.refresh(kOrder, {dm.DSetZakPrint});
+    const struct {
+        const char* column;
+        double value;
+    } expected[] = {
+        {"KODLAKIR", 2},     {"SPEEDLAKIR", 3000}, {"PRILADLAKIR", 0.3}, {"CENALAKIR", 400},
+        {"TIPCALCLAKIR", 1}, {"NAKLLAKIR", 35},    {"KODTISN", 3},       {"SPEEDTISN", 1500},
+        {"PRILADTISN", 0.5}, {"CENATISN", 700},    {"TIPCALCTISN", 0},   {"NAKLTISN", 45},
+        {"TISNLISTCHAS", 1},
+    };
+    for (const auto& each : expected) {
+        EXPECT_DOUBLE_EQ(part.asDouble(each.column), each.value) << each.column;
+    }
+    EXPECT_EQ(part.asString("NAMELAKIR"), "Лакировка УФ");
+}
+
+TEST_F(WizardTest, ChoosingAFormatFillsItsSizeWhichStaysEditable) {
+    TfrmInput& input = openInputWindow();
+    choose(child<QComboBox>(input, "FormatIzd"), "A4");
+    choose(child<QComboBox>(input, "FormatList"), "70x100");
+    setChecked(input, "Tisn", true);
+    choose(child<QComboBox>(input, "FormatTisn"), "A5");
+    zel::testing::retype(input, "WidIzd1", "200");
+    const zel::Dataset& part = *dm.DSetZakPrint;
+    EXPECT_EQ(part.asInt("LENIZD"), 297);
+    EXPECT_EQ(part.asInt("WIDIZD"), 200);
+    EXPECT_EQ(part.asString("FORMATIZD"), "A4");
+    EXPECT_EQ(part.asDouble("LENLIST"), 700);
+    EXPECT_EQ(part.asDouble("WIDLIST"), 1000);
+    EXPECT_EQ(part.asInt("LENTISN"), 148);
+    EXPECT_EQ(part.asInt("WIDTISN"), 105);
+}
+
+// The picker buttons call the pickers with the window and the button; what a picker wrote
+// into the print part is shown, switches included.
+TEST_F(WizardTest, ThePickerButtonsOpenThePickersOnTheCurrentPrintPart) {
+    QStringList calls;
+    WizardPickers pickers;
+    pickers.chooseMaterial = [&](QWidget* window, const QString& button) {
+        calls.append(window->objectName() + ":" + button);
+        dm.DSetZakPrint->setValue("NAMELAK", button);
+    };
+    pickers.choosePress = [&](QWidget* window) {
+        calls.append(window->objectName() + ":press");
+        dm.DSetZakPrint->setValue("LAKIR", 1);
+    };
+    pickers.calculatePaper = [&](QWidget* window) {
+        calls.append(window->objectName() + ":paper");
+    };
+    wizard.setPickers(pickers);
+    TfrmInput& input = openInputWindow();
+    const char* const materials[] = {"btnPaper", "btnPaint", "btnLak",  "btnPh",
+                                     "btnPl",    "btnKlish", "btnFolg", "btnKongr"};
+    for (const char* button : materials) {
+        child<QPushButton>(input, button)->setEnabled(true);
+        click(input, button);
+    }
+    click(input, "BtnMach");
+    click(input, "btnCalc");
+    EXPECT_EQ(calls, QStringList({"frmIfJorn:btnPaper", "frmIfJorn:btnPaint", "frmIfJorn:btnLak",
+                                  "frmIfJorn:btnPh", "frmIfJorn:btnPl", "frmIfJorn:btnKlish",
+                                  "frmIfJorn:btnFolg", "frmIfJorn:btnKongr", "frmIfJorn:press",
+                                  "frmIfJorn:paper"}));
+    EXPECT_EQ(child<QLineEdit>(input, "NameLak")->text(), "btnKongr");
+    EXPECT_TRUE(child<QCheckBox>(input, "Lakir")->isChecked());
+    EXPECT_TRUE(child<QWidget>(input, "LakirMach")->isEnabled());
+}
+
+// The overhead rate comes from the press's band the part's sheet passes fall into.
+TEST_F(WizardTest, TheOverheadButtonTakesTheRateOfThePressesBand) {
+    TfrmInput& input = openInputWindow();
+    zel::Dataset& part = *dm.DSetZakPrint;
+    const struct {
+        const char* column;
+        double value;
+    } given[] = {{"KODPRINT", 1},     {"LENLIST", 900},        {"WIDLIST", 640},
+                 {"LENPREDREZ", 450}, {"WIDPREDREZ", 320},     {"OTSTPECH", 10},
+                 {"ZAZORPECH", 5},    {"OTSTIZD", 5},          {"ZAZOR", 2},
+                 {"PAINTPRINT", 4},   {"ITOGOLISTPRILAD", 20}, {"NAKLRASX", 1}};
+    for (const auto& each : given) {
+        part.setValue(each.column, each.value);
+    }
+    click(input, "btnNakl");
+    EXPECT_FALSE(part.isEditing());
+    const double passes = part.asDouble("LISTPROGON");
+    EXPECT_GT(passes, 0);
+    EXPECT_EQ(part.asDouble("NAKLRASX"), passes < 10000 ? 300 : 200);
+
+    part.setValue("KODPRINT", 99);
+    part.setValue("NAKLRASX", 7);
+    click(input, "btnNakl");
+    EXPECT_EQ(part.asDouble("NAKLRASX"), 7);
+}
+
+}  // namespace
+}  // namespace calcui::testing

@@ -1,0 +1,302 @@
+// The wizard from the family choice to the stored order totals, its ways out, the works
+// lists, and the input windows' room on a small screen.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <vector>
+
+#include "costing/order_totals.h"
+#include "costing/print_part_run.h"
+#include "costing/record_columns.h"
+#include "records/record_bridge.h"
+#include "ui/radio_group.h"
+#include "wizard_fixture.h"
+#include "zelvan/dm.h"
+
+namespace calcui::testing {
+namespace {
+
+using zel::testing::child;
+using zel::testing::click;
+
+struct Given {
+    const char* column;
+    QVariant value;
+};
+
+// A cover and a block of a booklet as the user fills them in.
+const Given kPart[] = {
+    {"LENLIST", 1000},       {"WIDLIST", 700},        {"OTSTPECH", 10},      {"ZAZORPECH", 5},
+    {"LENPREDREZ", 450},     {"WIDPREDREZ", 320},     {"OTSTIZD", 5},        {"ZAZOR", 2},
+    {"ITOGOLISTPRILAD", 20}, {"CENALIST", 100},       {"EDIZMLIST", 0},      {"OBOROT", 1},
+    {"PAINTPRINT", 4},       {"SPEEDPRINT", 5000},    {"PRILAD1PRINT", 0.5}, {"PRILAD2PRINT", 0.25},
+    {"KOEFPRINT", 1},        {"COSTHOURPRINT", 1000}, {"TIPNAKL", 2},        {"NAKLRASX", 100},
+    {"TIPFALTS", 1},         {"TIPCALCFALTS", 0},     {"SPEEDFALTS", 2000},  {"PRILADFALTS", 0.25},
+    {"CENAFALTS", 200},      {"NAKLFALTS", 20},
+};
+const Given kCover[] = {{"PLOTNLIST", 250}};
+const Given kBlock[] = {{"PLOTNLIST", 80}, {"VSTR", 16}, {"PAINTRIGHT", 4}};
+
+template <std::size_t size>
+void fill(zel::Dataset& part, const Given (&values)[size]) {
+    for (const Given& each : values) {
+        part.setValue(each.column, each.value);
+    }
+}
+
+QVariant fromNumber(const costing::Number& number) {
+    return number.isNull() ? QVariant() : QVariant(double(number));
+}
+
+// Every column of the stored row equals the record's.
+void expectPrintPart(const zel::Dataset& row, const costing::PrintPart& expected) {
+    const auto columns = costing::printPartColumns();
+    const auto members = costing::printPartMembers();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QString name = QString::fromLatin1(columns[i].name.data(),
+                                                 static_cast<qsizetype>(columns[i].name.size()));
+        if (name == "KOD") {
+            continue;
+        }
+        const QVariant stored = row.value(name);
+        if (const auto* number = std::get_if<costing::Number costing::PrintPart::*>(&members[i])) {
+            const QVariant want = fromNumber(expected.**number);
+            EXPECT_EQ(stored.isValid(), want.isValid()) << name.toStdString();
+            EXPECT_DOUBLE_EQ(stored.toDouble(), want.toDouble()) << name.toStdString();
+        } else {
+            const auto& text = expected.*std::get<costing::Text costing::PrintPart::*>(members[i]);
+            EXPECT_EQ(stored.toString().toStdString(), text.value_or("")) << name.toStdString();
+        }
+    }
+}
+
+class WizardRunTest : public WizardTest {
+  protected:
+    // Every stored column of the order's rows, to compare before and after a way out.
+    QStringList storedRows() {
+        QStringList rows;
+        for (const char* table : {"ZAKAZ", "ZAKPRINT", "DOPOSTPECH", "ZAK_PRILAD"}) {
+            fb::Statement select(dm.transaction(),
+                                 QStringLiteral("select * from %1 order by KOD").arg(table));
+            select.open();
+            while (select.fetch()) {
+                QStringList values;
+                for (const QVariant& value : select.row()) {
+                    values.append(value.toString());
+                }
+                rows.append(QString::fromLatin1(table) + ":" + values.join('|'));
+            }
+        }
+        return rows;
+    }
+};
+
+// A booklet calculated through the windows stores what the engine computes for the same
+// rows: every print-part column and the order totals.
+TEST_F(WizardRunTest, ABookOrderCalculatedThroughTheWindowsStoresTheEnginesTotals) {
+    wizard.start();
+    EXPECT_FALSE(mainWindow.isEnabled());
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnRight");
+    click(wizard.doPechWindow(), "btnOK");
+    TfrmInput& input = wizard.inputWindow(0);
+    ASSERT_TRUE(input.isVisible());
+    EXPECT_FALSE(mainWindow.isEnabled());
+
+    zel::Dataset& part = *dm.DSetZakPrint;
+    fill(part, kPart);
+    fill(part, kCover);
+    child<QTabBar>(input, "tbTip")->setCurrentIndex(1);
+    fill(part, kPart);
+    fill(part, kBlock);
+    part.post();
+
+    // The engine's answer for the same rows.
+    std::vector<costing::PrintPart> parts;
+    for (int row = 0; row < 2; ++row) {
+        part.moveTo(row);
+        parts.push_back(zel::records::readPrintPart(part));
+    }
+    part.moveTo(1);
+    costing::OrderHeader order = zel::records::readOrder(*dm.DSetZakaz);
+    const costing::Settings settings = zel::records::readSettings(*dm.DSetObsh);
+    costing::Work prepress{3000, 0.5, 300, {}, {}};
+    costing::CalcWorkLineTotals(prepress);
+    // The first post-press work of the shop's list by name.
+    std::vector<costing::Work> postpress{{3000, 0.001, 0.1, {}, {}}};
+    costing::CalcPrintParts(parts, order, settings, costing::ProductFamily::Book);
+    const std::vector<costing::Work> prepressLines{prepress};
+    costing::CalcOrderTotals(order, parts, 1, prepressLines, postpress, settings,
+                             costing::ProductFamily::Book);
+
+    click(input, "btnOK");
+    ASSERT_TRUE(wizard.postPechWindow().isVisible());
+    click(wizard.postPechWindow(), "btnRight");
+    click(wizard.postPechWindow(), "btnOK");
+    EXPECT_FALSE(wizard.postPechWindow().isVisible());
+    EXPECT_TRUE(mainWindow.isEnabled());
+
+    // Committed: a second attachment sees the totals.
+    dm.refresh(kOrder, {dm.DSetZakPrint, dm.DSetZakPos});
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        dm.DSetZakPrint->moveTo(row);
+        expectPrintPart(*dm.DSetZakPrint, parts[static_cast<std::size_t>(row)]);
+    }
+    for (const auto& column : costing::orderColumns()) {
+        const QString name =
+            QString::fromLatin1(column.name.data(), static_cast<qsizetype>(column.name.size()));
+        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(name), double(order.*column.member))
+            << name.toStdString();
+    }
+    EXPECT_GT(dm.DSetZakaz->asDouble("STOIM"), 0);
+    EXPECT_DOUBLE_EQ(storedInt("select ALLTIME*100 from DOPOSTPECH where TIP=0"), 150000);
+    EXPECT_DOUBLE_EQ(selectValue("select ALLTIME from DOPOSTPECH where TIP=1").toDouble(), 3);
+}
+
+// Leaving by "Отмена" at any step after changes in it leaves the stored rows as they were.
+TEST_F(WizardRunTest, CancelAtEachStepLeavesTheStoredRowsUnchanged) {
+    addPrintParts({"Обложка", "Тетрадь"});
+    const QStringList before = storedRows();
+
+    wizard.start();
+    wizard.tipWindow().findChild<zel::ui::RadioGroup*>("rgTipProd")->setItemIndex(2);
+    click(wizard.tipWindow(), "btnCancel");
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(storedRows(), before);
+
+    wizard.start();
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnCancel");
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(storedRows(), before);
+
+    TfrmInput& input = openInputWindow();
+    zel::testing::retype(input, "DBEdit1", "7777");
+    zel::testing::retype(input, "DBEdit2", "48");
+    click(input, "btnCancel");
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(storedRows(), before);
+
+    openInputWindow();
+    click(input, "btnOK");
+    const QStringList calculated = storedRows();
+    click(wizard.postPechWindow(), "btnCancel");
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(storedRows(), calculated);
+}
+
+TEST_F(WizardRunTest, BackReturnsToThePreviousStep) {
+    wizard.start();
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnBack");
+    EXPECT_TRUE(wizard.tipWindow().isVisible());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnOK");
+    TfrmInput& input = wizard.inputWindow(0);
+    click(input, "btnBack");
+    EXPECT_TRUE(wizard.doPechWindow().isVisible());
+    click(wizard.doPechWindow(), "btnOK");
+    click(input, "btnOK");
+    click(wizard.postPechWindow(), "btnBack");
+    EXPECT_TRUE(input.isVisible());
+    click(input, "btnCancel");
+    EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// The family chosen in the first step decides the input window; the choice is stored.
+TEST_F(WizardRunTest, TheChosenFamilyOpensItsInputWindow) {
+    const char* const windows[] = {"frmIfJorn", "frmIfList", "frmIfEtik", "frmIfKorob"};
+    for (int family = 3; family >= 0; --family) {
+        SCOPED_TRACE(family);
+        wizard.start();
+        wizard.tipWindow().findChild<zel::ui::RadioGroup*>("rgTipProd")->setItemIndex(family);
+        click(wizard.tipWindow(), "btnOK");
+        click(wizard.doPechWindow(), "btnOK");
+        TfrmInput& input = wizard.inputWindow(family);
+        EXPECT_TRUE(input.isVisible());
+        EXPECT_EQ(input.objectName(), windows[family]);
+        EXPECT_EQ(storedInt("select TIPPROD from ZAKAZ where KOD=10"), family);
+        click(input, "btnCancel");
+    }
+}
+
+TEST_F(WizardRunTest, AFamilyWithoutAWindowEndsTheWizardAfterThePrePressWorks) {
+    setFamily(7);
+    wizard.start();
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnOK");
+    for (int family = 0; family < 4; ++family) {
+        EXPECT_FALSE(wizard.inputWindow(family).isVisible());
+    }
+    EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// Works are numbered after the count of the order's works; removing one keeps the
+// others' numbers; line totals come with "Далее".
+TEST_F(WizardRunTest, WorksAreNumberedByCountAndTotalledWhenLeftByNext) {
+    wizard.start();
+    click(wizard.tipWindow(), "btnOK");
+    click(wizard.doPechWindow(), "btnOK");
+    click(wizard.inputWindow(0), "btnOK");
+    TfrmPostPech& works = wizard.postPechWindow();
+    zel::Dataset& shop = *dm.DSetPosPech;
+    for (int i = 0; i < 3; ++i) {
+        shop.moveTo(i % 2);
+        click(works, "btnRight");
+    }
+    dm.DSetZakPos->moveTo(1);
+    dialogs.answerNext(zel::ui::Answer::Yes);
+    click(works, "btnLeft");
+    EXPECT_EQ(dialogs.texts().last(), "Вы действительно хотите удалить запись?");
+    shop.moveTo(1);
+    click(works, "btnRight");
+    click(works, "btnBack");
+    EXPECT_EQ(storedInt("select count(*) from DOPOSTPECH where TIP=1"), 3);
+    fb::Statement select(dm.transaction(),
+                         "select NUM, NAME, KOLVO, ALLTIME, ALLCENA from DOPOSTPECH where "
+                         "TIP=1 order by KOD");
+    select.open();
+    QStringList lines;
+    while (select.fetch()) {
+        lines.append(QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(select.value(0).toInt())
+                         .arg(select.value(1).toString())
+                         .arg(select.value(2).toInt())
+                         .arg(select.value(3).toDouble())
+                         .arg(select.value(4).toDouble()));
+    }
+    // 3000 copies: "Доставка" 0.001 h and 0.1 a copy, "Упаковка" 0.0012 h and 0.2.
+    EXPECT_EQ(lines, QStringList({"1 Доставка 3000 3 300", "3 Доставка 3000 3 300",
+                                  "3 Упаковка 3000 3.6 600"}));
+}
+
+TEST_F(WizardRunTest, WithNoWorksOfAKindTheAddButtonIsDisabled) {
+    execute("delete from RABOTY where TIP=0");
+    commit();
+    wizard.start();
+    click(wizard.tipWindow(), "btnOK");
+    EXPECT_FALSE(child<QPushButton>(wizard.doPechWindow(), "btnRight")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(wizard.doPechWindow(), "btnLeft")->isEnabled());
+    click(wizard.doPechWindow(), "btnOK");
+    EXPECT_TRUE(wizard.inputWindow(0).isVisible());
+}
+
+// Nothing of an input window is cut off on a 1366 × 768 screen.
+TEST_F(WizardRunTest, EveryInputWindowFitsASmallScreen) {
+    for (int family = 0; family < 4; ++family) {
+        SCOPED_TRACE(family);
+        setFamily(family);
+        TfrmInput& input = openInputWindow();
+        const QSize needed = input.minimumSizeHint();
+        EXPECT_LE(needed.width(), 1366);
+        // The desktop's panel and the window's title bar take about 80 pixels.
+        EXPECT_LE(needed.height(), 768 - 80);
+        click(input, "btnCancel");
+    }
+}
+
+}  // namespace
+}  // namespace calcui::testing
