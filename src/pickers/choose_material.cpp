@@ -23,7 +23,7 @@ void chooseMaterial(zelvan::TDM& dm, TfrmVybMat& picker, QWidget* inputWindow,
     picker.setWindowState(Qt::WindowNoState);
     picker.resize(700, 500);
     if (inputWindow != nullptr) {
-        zel::ui::centreOn(picker, *inputWindow);
+        zel::ui::openOver(picker, *inputWindow);
     }
     picker.exec();
     zel::ui::runOrShowError(inputWindow, [&] {

@@ -113,7 +113,7 @@ void choosePress(zelvan::TDM& dm, TfrmChMach& window, QWidget* inputWindow) {
         window.setWindowState(Qt::WindowNoState);
         window.resize(750, 400);
         if (inputWindow != nullptr) {
-            zel::ui::centreOn(window, *inputWindow);
+            zel::ui::openOver(window, *inputWindow);
         }
         window.exec();
     }

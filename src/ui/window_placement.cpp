@@ -19,4 +19,14 @@ void centreOn(QWidget& window, const QWidget& anchor) {
     window.move(placed.topLeft());
 }
 
+void openOver(QWidget& window, QWidget& owner) {
+    if (window.parentWidget() != &owner) {
+        window.setParent(&owner, window.windowFlags());
+        // Qt keeps a window disabled that its former owner disabled; it takes input
+        // whenever its new owner does.
+        window.setEnabled(owner.isEnabled());
+    }
+    centreOn(window, owner);
+}
+
 }  // namespace zel::ui

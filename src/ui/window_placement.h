@@ -10,4 +10,10 @@ namespace zel::ui {
 // is centred.
 void centreOn(QWidget& window, const QWidget& anchor);
 
+// Makes `window` a window of `owner` and centres it there, for a dialog created once and
+// opened from several windows: it then stays usable while the window behind its owner is
+// disabled (as the main window is while a calculation step is open), and it stays above
+// its owner.
+void openOver(QWidget& window, QWidget& owner);
+
 }  // namespace zel::ui

@@ -229,5 +229,21 @@ TEST_F(MaterialChoiceTest, LongTypeAndMaterialNamesAreCutToTheirColumns) {
     EXPECT_EQ(storedColumn("NAMEKLISH").toString(), longName);
 }
 
+// The picker is created once as a window of the main window, which is disabled while a
+// calculation step is open; opened from the step's input window it still takes input.
+TEST_F(MaterialChoiceTest, OpenedFromAnInputWindowThePickerTakesInputWhileTheMainWindowIsOff) {
+    addMaterial(1, 1, QStringLiteral("Мелованная"), QStringLiteral("л"), 720, 1020, 115, 4);
+    QWidget mainWindow;
+    pickers::TfrmVybMat ownedPicker(*dm.DSetTipMater, *dm.DSetMaterials, &mainWindow);
+    mainWindow.setEnabled(false);
+    bool takesInput = false;
+    QTimer::singleShot(0, &ownedPicker, [&] {
+        takesInput = ownedPicker.isEnabled();
+        ownedPicker.reject();
+    });
+    pickers::chooseMaterial(dm, ownedPicker, &inputWindow, QStringLiteral("btnPaper"));
+    EXPECT_TRUE(takesInput);
+}
+
 }  // namespace
 }  // namespace zelvan::testing

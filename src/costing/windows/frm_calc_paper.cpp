@@ -435,7 +435,7 @@ void calculatePaper(zelvan::TDM& dm, TfrmCalcPaper& window, QWidget* inputWindow
     window.setWindowState(Qt::WindowNoState);
     window.resize(810, 700);
     if (inputWindow != nullptr) {
-        zel::ui::centreOn(window, *inputWindow);
+        zel::ui::openOver(window, *inputWindow);
     }
     window.exec();
 }
