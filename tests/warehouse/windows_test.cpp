@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "reports/scripted_preview.h"
@@ -17,6 +19,7 @@
 #include "warehouse/frm_move.h"
 #include "warehouse/frm_vybor.h"
 #include "warehouse/movement_details.h"
+#include "warehouse/program.h"
 #include "warehouse_fixture.h"
 
 namespace col = zel::col;
@@ -89,6 +92,39 @@ TEST_F(EmptyCatalogueTest, TheMainWindowShowsEmptyListsAndOffersOnlyAdding) {
     child<zel::ui::RadioGroup>(window, "rgrCalcSklad")->setItemIndex(TfrmMain::kCalculationView);
     EXPECT_TRUE(tabCaptions(window).isEmpty());
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+// zelstock starts on the database root.cfg names, and on any failure to connect says
+// "Ошибка связи с БД!!!" and ends.
+TEST(ZelstockStart, ConnectsByRootCfgOrEndsWithTheConnectionMessage) {
+    zel::testing::TempDatabase database;
+    const struct {
+        const char* name;
+        QString cfg;
+        bool starts;
+    } cases[] = {
+        {"the database", "\r\n" + database.path() + "\r\n", true},
+        {"a missing file", "\r\n" + database.folder() + "/none.fdb\r\n", false},
+        {"a single line", "\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("root.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.cfg.toUtf8());
+        file.close();
+        zel::ui::ScriptedDialogs dialogs;
+        Program program(folder.path());
+        EXPECT_EQ(program.start(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(program.mainWindow().windowTitle(), "Склад Zelvan");
+            EXPECT_TRUE(program.mainWindow().isVisible());
+            EXPECT_TRUE(dialogs.requests().isEmpty());
+        } else {
+            EXPECT_EQ(dialogs.texts(), QStringList{"Ошибка связи с БД!!!"});
+        }
+    }
 }
 
 class WindowsTest : public WarehouseTest {
