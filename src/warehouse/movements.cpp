@@ -1,6 +1,9 @@
 #include "warehouse/movements.h"
 
+#include "core/fb/connection.h"
+#include "core/fb/error.h"
 #include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "core/values.h"
@@ -23,6 +26,19 @@ bool materialExists(TDM& dm, const QVariant& kod) {
     select.setParameter(QStringLiteral("KOD"), kod);
     select.execute();
     return select.value(0).toInt() > 0;
+}
+
+// Whether the material still exists for a snapshot taken now: another workstation may
+// have deleted it since this program's snapshot began.
+bool materialExistsNow(TDM& dm, const QVariant& kod) {
+    fb::Transaction now(dm.connection());
+    now.start();
+    fb::Statement select(now, QStringLiteral("select count(*) from MATERIALS where KOD = :KOD"));
+    select.setParameter(QStringLiteral("KOD"), kod);
+    select.execute();
+    const bool exists = select.value(0).toInt() > 0;
+    now.rollback();
+    return exists;
 }
 
 void execute(TDM& dm, const QString& sql) {
@@ -172,6 +188,12 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
         }
         material.setValue(col::materials::OSTATOK, balance);
         material.post();
+    } catch (const fb::Error&) {
+        material.cancel();
+        if (!materialExistsNow(dm, materialKod)) {
+            return Refusal::MaterialGone;
+        }
+        throw;
     } catch (...) {
         material.cancel();
         throw;

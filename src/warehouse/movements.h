@@ -41,7 +41,8 @@ void recalculateBalances(TDM& dm, const QVariant& materialKod, double start);
 // and, for an issue, the stock norm; then updates the material (price, use-by date and
 // balance for a receipt, balance for an issue), stamps the movement with `moment`,
 // posts both and recalculates the material's balances, so a back-dated movement leaves
-// every later one right. A refusal changes nothing. A database error rolls back every
+// every later one right. A refusal changes nothing; a material deleted meanwhile (here
+// or on another workstation) is refused as MaterialGone. A database error rolls back every
 // write of the step and is thrown (fb::Error); the movement then stays unsaved.
 Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
                        const std::optional<QDate>& useBy = std::nullopt);

@@ -1,5 +1,7 @@
 #include <QDateTime>
 
+#include "core/fb/connection.h"
+#include "core/fb/transaction.h"
 #include "warehouse/card_query.h"
 #include "warehouse/movement_details.h"
 #include "warehouse_fixture.h"
@@ -154,14 +156,34 @@ TEST_F(WarehouseTest, StockNormAndMissingCounterpartyAreRefused) {
     }
 }
 
+// Deleted in this program's own transaction, or by another workstation after this
+// program's snapshot began: either way the movement is refused and nothing is written.
 TEST_F(WarehouseTest, AMovementForADeletedMaterialIsRefused) {
-    dm.DSetMove->append();
-    dm.DSetMove->setValue(col::move::KOD_TIP, 1);
-    dm.DSetMove->setValue(col::move::PRIXOD, 5);
-    dm.DSetMove->setValue(col::move::POSTAV, QStringLiteral("Бумторг"));
-    execute("delete from MATERIALS where KOD = 1");
-    EXPECT_EQ(recordMovement(dm, MoveKind::Receipt, day(2)), Refusal::MaterialGone);
-    EXPECT_FALSE(refusalText(Refusal::MaterialGone).isEmpty());
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "deleted elsewhere" : "deleted here");
+        execute("insert into MATERIALS (KOD, KOD_TIP, NAME) values (7, 1, 'Временный')");
+        dm.refresh({kType, 7, {}, {}});
+        dm.DSetMove->append();
+        dm.DSetMove->setValue(col::move::KOD_TIP, 1);
+        dm.DSetMove->setValue(col::move::PRIXOD, 5);
+        dm.DSetMove->setValue(col::move::POSTAV, QStringLiteral("Бумторг"));
+        if (elsewhere) {
+            fb::Connection other;
+            other.attach(database.path());
+            fb::Transaction transaction(other);
+            transaction.start();
+            fb::Statement(transaction, "delete from MATERIALS where KOD = 7").execute();
+            transaction.commit();
+        } else {
+            execute("delete from MATERIALS where KOD = 7");
+        }
+        EXPECT_EQ(recordMovement(dm, MoveKind::Receipt, day(2)), Refusal::MaterialGone);
+        dm.DSetMove->cancel();
+        dm.refresh();
+        EXPECT_EQ(selectValue("select count(*) from MOVE").toInt(), 0);
+    }
+    EXPECT_EQ(refusalText(Refusal::MaterialGone),
+              "Материал не найден: возможно, он был удален. Движение не сохранено.");
 }
 
 TEST_F(WarehouseTest, AMaterialsMovementsGoWithIt) {
