@@ -327,3 +327,60 @@ TEST_F(WindowsTest, TheStockCardPrintsTheMaterialAndItsMovementsAsShown) {
 
 }  // namespace
 }  // namespace warehouse::testing
+
+namespace warehouse::testing {
+namespace {
+
+// Deleting a supplier asks twice; only "Да" then "ОК" deletes, and the list then shows
+// the neighbour.
+TEST_F(WindowsTest, ASupplierGoesOnlyAfterBothQuestionsAreAgreedTo) {
+    execute("insert into POSTAV (KOD, NAME) values (1, 'Альфа')");
+    execute("insert into POSTAV (KOD, NAME) values (2, 'Бета')");
+    const struct {
+        const char* name;
+        QVector<Answer> answers;
+        int left;
+        const char* shown;
+    } cases[] = {
+        {"declined", {Answer::No}, 2, "Альфа"},
+        {"cancelled at the warning", {Answer::Yes, Answer::Cancel}, 2, "Альфа"},
+        {"agreed", {Answer::Yes, Answer::Ok}, 1, "Бета"},
+    };
+    child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dm.DSetPostav->locate(QStringLiteral("KOD"), 1) || c.left == 1);
+        for (const Answer answer : c.answers) {
+            dialogs.answerNext(answer);
+        }
+        window.deleteSupplier();
+        EXPECT_EQ(selectValue("select count(*) from POSTAV").toInt(), c.left);
+        EXPECT_EQ(dm.DSetPostav->asString(col::postav::NAME), QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(dialogs.texts().last(),
+              "В журнале движения товара невозможно будет просмотреть "
+              "информацию о поставщике!");
+    EXPECT_TRUE(enabled(window, "ToolButton15"));
+}
+
+TEST_F(WindowsTest, TheListsPrintWhatTheyShow) {
+    execute("update MATERIALS set OSTATOK = 5, NORMAZAPASA = 1 where KOD = 1");
+    execute("insert into POSTAV (KOD, NAME, RNN, EMAIL) values (1, 'Альфа', '123', 'a@b.c')");
+    child<QCheckBox>(window, "chbxNull")->click();
+    zel::reports::ScriptedPreview previews;
+    window.printMaterials();
+    child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(1);
+    window.printSuppliers();
+    ASSERT_EQ(previews.documents().size(), 2);
+    const zel::reports::ReportDocument& materials = previews.documents().at(0);
+    EXPECT_EQ(materials.titleLines, QStringList{"Список: Бумага"});
+    EXPECT_EQ(materials.tables.first().rows,
+              (QVector<QStringList>{{"1", "Офсет 80", "кг", "", "", "", "10,00", "1", "5"}}));
+    const zel::reports::ReportDocument& suppliers = previews.documents().at(1);
+    EXPECT_EQ(suppliers.titleLines, QStringList{"Список поставщиков"});
+    EXPECT_EQ(suppliers.tables.first().rows,
+              (QVector<QStringList>{{"1", "Альфа", "123", "", "", "", "a@b.c"}}));
+}
+
+}  // namespace
+}  // namespace warehouse::testing
