@@ -3,7 +3,7 @@
 //   receipt        a receipt of 25 of the first material, accepted in the movement window
 //   show WINDOW    one window shown over the main window (for screenshots): move, issue,
 //                  jurn, edit, vybor, orders, zakaz, material, tipmater, postav,
-//                  suppliers, types, calculation
+//                  suppliers, types, calculation, card-print (the stock card's preview)
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -54,6 +54,11 @@ void showWindow(warehouse::Program& program, const QString& name) {
         main.moveWindow().prepare(name == QLatin1String("move") ? MoveKind::Receipt
                                                                 : MoveKind::Issue);
         main.moveWindow().show();
+    } else if (name == QLatin1String("card-print")) {
+        QTimer::singleShot(0, &main, [] { announceReady(); });
+        main.jurn().prepare();
+        main.jurn().print();
+        return;
     } else if (name == QLatin1String("jurn")) {
         main.jurn().prepare();
         main.jurn().show();
