@@ -112,9 +112,10 @@ void TfrmMaterial::accept() {
         if (useBy_) {
             materials.setValue(col::materials::DATAGODN, QDateTime(DataGodn->date(), QTime(0, 0)));
         }
-        materials.post();
         if (mode_ == Mode::New) {
-            addOpeningMovement(dm_, QDateTime::currentDateTime());
+            postNewMaterial(dm_, QDateTime::currentDateTime());
+        } else {
+            materials.post();
         }
     });
     if (!saved) {

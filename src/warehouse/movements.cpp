@@ -250,17 +250,22 @@ QDateTime openingMoment(const QDateTime& now) {
     return QDateTime(QDate(now.date().year(), now.date().month(), 1), time);
 }
 
-void addOpeningMovement(TDM& dm, const QDateTime& now) {
-    zel::Dataset& move = *dm.DSetMove;
-    const zel::Dataset& material = *dm.DSetMaterials;
-    move.open();
-    move.append();
-    move.setValue(col::move::KOD_MATERIAL, material.value(col::materials::KOD));
-    move.setValue(col::move::KOD_TIP, static_cast<int>(MoveKind::Receipt));
-    move.setValue(col::move::DATA, openingMoment(now));
-    move.setValue(col::move::CENA, material.value(col::materials::CENA));
-    move.setValue(col::move::OSTATOK, amount(material, col::materials::OSTATOK));
-    move.post();
+void postNewMaterial(TDM& dm, const QDateTime& now) {
+    zel::Dataset& material = *dm.DSetMaterials;
+    SavePoint step(dm);
+    fb::Statement opening(
+        dm.transaction(),
+        QStringLiteral("insert into MOVE (KOD, KOD_MATERIAL, KOD_TIP, DATA, CENA, OSTATOK) "
+                       "values (gen_id(%1, 1), :MATERIAL, :KIND, :DATA, :CENA, :OSTATOK)")
+            .arg(zel::schema::table(QStringLiteral("MOVE")).generator));
+    opening.setParameter(QStringLiteral("MATERIAL"), material.value(col::materials::KOD));
+    opening.setParameter(QStringLiteral("KIND"), static_cast<int>(MoveKind::Receipt));
+    opening.setParameter(QStringLiteral("DATA"), openingMoment(now));
+    opening.setParameter(QStringLiteral("CENA"), material.value(col::materials::CENA));
+    opening.setParameter(QStringLiteral("OSTATOK"), amount(material, col::materials::OSTATOK));
+    opening.execute();
+    material.post();
+    step.release();
 }
 
 }  // namespace warehouse

@@ -65,8 +65,10 @@ MoveKind movementKind(const TDM& dm);
 // `now` at its time of day.
 QDateTime openingMoment(const QDateTime& now);
 
-// Appends the opening movement of the current material (just posted): a receipt with
-// the material's price and balance and no quantities. Throws fb::Error.
-void addOpeningMovement(TDM& dm, const QDateTime& now);
+// Posts the material being inserted in DSetMaterials together with its opening
+// movement: a receipt dated by openingMoment(now) with the material's price and balance
+// and no quantities. Both are written or neither: on a failure the material stays in
+// insert state with what was typed. Throws fb::Error.
+void postNewMaterial(TDM& dm, const QDateTime& now);
 
 }  // namespace warehouse

@@ -1,6 +1,7 @@
 #include <QDateTime>
 
 #include "core/fb/connection.h"
+#include "core/fb/error.h"
 #include "core/fb/transaction.h"
 #include "warehouse/card_query.h"
 #include "warehouse/movement_details.h"
@@ -199,9 +200,8 @@ TEST_F(WarehouseTest, OpeningMovementIsDatedTheFirstOfTheMonth) {
     dm.DSetMaterials->setValue(col::materials::NAME, QStringLiteral("Картон"));
     dm.DSetMaterials->setValue(col::materials::OSTATOK, 50);
     dm.DSetMaterials->setValue(col::materials::CENA, 3);
-    dm.DSetMaterials->post();
     const QVariant kod = dm.DSetMaterials->value(col::materials::KOD);
-    addOpeningMovement(dm, QDateTime(QDate(2026, 3, 17), QTime(14, 25, 31, 500)));
+    postNewMaterial(dm, QDateTime(QDate(2026, 3, 17), QTime(14, 25, 31, 500)));
     dm.refresh();
 
     fb::Statement select(
@@ -226,6 +226,18 @@ TEST_F(WarehouseTest, OpeningMovementIsDatedTheFirstOfTheMonth) {
            QStringLiteral("№ 1 - Альфа"));
     EXPECT_EQ(balances(kod.toInt()), (QVector<double>{50, 30}));
     EXPECT_EQ(materialBalance(kod.toInt()), 30);
+}
+
+// A material the database refuses leaves no opening movement behind and stays to be
+// corrected.
+TEST_F(WarehouseTest, ARefusedNewMaterialLeavesNoOpeningMovement) {
+    dm.DSetMaterials->append();
+    dm.DSetMaterials->setValue(col::materials::NAME, QStringLiteral("Без типа"));
+    dm.DSetMaterials->setValue(col::materials::KOD_TIP, QVariant());  // a required column
+    EXPECT_THROW(postNewMaterial(dm, QDateTime::currentDateTime()), fb::Error);
+    EXPECT_EQ(dm.DSetMaterials->state(), zel::DatasetState::Insert);
+    EXPECT_EQ(selectValue("select count(*) from MOVE").toInt(), 0);
+    dm.DSetMaterials->cancel();
 }
 
 TEST_F(WarehouseTest, CounterpartyTextsAreCutToTheirColumns) {
