@@ -382,5 +382,34 @@ TEST_F(WindowsTest, TheListsPrintWhatTheyShow) {
               (QVector<QStringList>{{"1", "Альфа", "123", "", "", "", "a@b.c"}}));
 }
 
+// The stock card deletes a movement only after "Да" and "ОК", and then recalculates the
+// balances after it whatever the card shows.
+TEST_F(WindowsTest, TheStockCardDeletesAMovementAfterBothQuestions) {
+    const QVariant first = record(MoveKind::Receipt, 10, day(1));
+    record(MoveKind::Issue, 3, day(2), QStringLiteral("Цех"));
+    const struct {
+        const char* name;
+        QVector<Answer> answers;
+        QVector<double> balances;
+    } cases[] = {
+        {"declined", {Answer::No}, {10, 7}},
+        {"cancelled at the warning", {Answer::Yes, Answer::Cancel}, {10, 7}},
+        {"agreed", {Answer::Yes, Answer::Ok}, {-3}},
+    };
+    window.jurn().prepare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), first));
+        for (const Answer answer : c.answers) {
+            dialogs.answerNext(answer);
+        }
+        click(window.jurn(), "btnDelete");
+        EXPECT_EQ(balances(), c.balances);
+        EXPECT_EQ(materialBalance(), c.balances.last());
+    }
+    EXPECT_EQ(dialogs.texts().last(), "При этом будет пересчитана карточка материала?");
+    EXPECT_EQ(dm.DSetMove->asString(col::move::POST_POKU), QStringLiteral("Цех"));
+}
+
 }  // namespace
 }  // namespace warehouse::testing
