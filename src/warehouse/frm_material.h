@@ -25,9 +25,6 @@ class TfrmMaterial : public QDialog {
     // A new material of the current type, or the current material in edit state. False
     // when nothing could be started (no type, no material, a database error shown).
     bool prepare(Mode mode);
-    Mode mode() const { return mode_; }
-    // The material added or edited (invalid before).
-    QVariant materialKod() const { return kod_; }
 
     void accept() override;
     void reject() override;

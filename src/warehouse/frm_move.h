@@ -32,7 +32,6 @@ class TfrmMove : public QDialog {
     // Readies the window for a new movement of the current material; false when there is
     // no material or the movement could not be started (the error has been shown).
     bool prepare(MoveKind kind);
-    MoveKind kind() const { return kind_; }
 
     // "Принять": refusals keep the window open with the movement unsaved.
     void accept() override;

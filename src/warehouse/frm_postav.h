@@ -23,7 +23,6 @@ class TfrmPostav : public QDialog {
     // picker's movement stays as it is. False when the row could not be started (the
     // error has been shown).
     bool prepare(Mode mode, bool fromPicker = false);
-    Mode mode() const { return mode_; }
 
     void accept() override;
     void reject() override;

@@ -20,7 +20,6 @@ class TfrmTipMater : public QDialog {
 
     // A new type, or the current one in edit state. False when nothing could be started.
     bool prepare(Mode mode);
-    Mode mode() const { return mode_; }
     // The type that was added or edited (invalid before).
     QVariant typeKod() const { return kod_; }
 

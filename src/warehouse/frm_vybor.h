@@ -32,8 +32,6 @@ class TfrmVybor : public QDialog {
     // "Принять" (also a double click): writes the chosen row into the movement.
     void accept() override;
 
-    zel::ui::DbGrid* grid() const { return DBGrid1; }
-
   protected:
     void showEvent(QShowEvent* event) override;
 
