@@ -44,6 +44,11 @@ QStringList tabCaptions(const TfrmMain& window) {
     return captions;
 }
 
+// The materials list of the main window (the stock card has a grid of that name too).
+const zel::ui::DbGrid* materialsGrid(const TfrmMain& window) {
+    return child<zel::ui::DbGrid>(*child<QWidget>(window, "TabSheet1"), "DBGrid2");
+}
+
 bool enabled(const TfrmMain& window, const char* name) {
     return child<QAbstractButton>(window, name)->isEnabled();
 }
@@ -77,7 +82,7 @@ TEST_F(EmptyCatalogueTest, TheMainWindowShowsEmptyListsAndOffersOnlyAdding) {
     TfrmMain window(dm);
     window.start();
     EXPECT_TRUE(tabCaptions(window).isEmpty());
-    EXPECT_EQ(child<zel::ui::DbGrid>(window, "DBGrid2")->model()->rowCount(), 0);
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 0);
     for (const char* action : kMaterialActions) {
         EXPECT_FALSE(enabled(window, action)) << action;
     }
@@ -409,6 +414,29 @@ TEST_F(WindowsTest, TheStockCardDeletesAMovementAfterBothQuestions) {
     }
     EXPECT_EQ(dialogs.texts().last(), "При этом будет пересчитана карточка материала?");
     EXPECT_EQ(dm.DSetMove->asString(col::move::POST_POKU), QStringLiteral("Цех"));
+}
+
+// The use-by date shows only for types whose materials carry one: in the materials
+// list, the material window and the receipt window.
+TEST_F(WindowsTest, TheUseByDateFollowsTheTypesFlag) {
+    execute("insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (3, 3, 'Cyan', 4)");
+    dm.refresh();
+    window.setView(TfrmMain::kCalculationView);
+    auto* tabs = child<QTabBar>(window, "pgctrlTipMater");
+    const zel::ui::DbGrid* grid = materialsGrid(window);
+    for (const bool useBy : {false, true}) {
+        SCOPED_TRACE(useBy ? "type with use-by dates" : "type without");
+        tabs->setCurrentIndex(useBy ? 1 : 0);
+        EXPECT_EQ(grid->datasetModel()->columnOf(QStringLiteral("DATAGODN")) >= 0, useBy);
+        TfrmMaterial& material = window.materialWindow();
+        ASSERT_TRUE(material.prepare(TfrmMaterial::Mode::Edit));
+        EXPECT_EQ(!child<QWidget>(material, "DataGodn")->isHidden(), useBy);
+        material.reject();
+        TfrmMove& move = window.moveWindow();
+        ASSERT_TRUE(move.prepare(MoveKind::Receipt));
+        EXPECT_EQ(!child<QWidget>(move, "DataGodn")->isHidden(), useBy);
+        move.reject();
+    }
 }
 
 }  // namespace
