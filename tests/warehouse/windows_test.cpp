@@ -439,5 +439,33 @@ TEST_F(WindowsTest, TheUseByDateFollowsTheTypesFlag) {
     }
 }
 
+TEST_F(WindowsTest, SearchFindsByTheNamesBeginningAndTitlesSortUntilTheNextType) {
+    execute("update MATERIALS set OSTATOK = 9 where KOD = 2");
+    execute("insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (3, 1, 'Картон', 5)");
+    window.selectType();
+    const auto names = [this] {
+        QStringList result;
+        for (int row = 0; row < dm.DSetMaterials->recordCount(); ++row) {
+            result << dm.DSetMaterials->valueAt(row, col::materials::NAME).toString();
+        }
+        return result;
+    };
+    ASSERT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+    const struct {
+        const char* typed;
+        const char* found;
+    } searches[] = {{"мЕЛ", "Мелованная"}, {"о", "Офсет 80"}, {"нет такого", "Офсет 80"}};
+    for (const auto& search : searches) {
+        child<QLineEdit>(window, "edFind")->clear();
+        zel::testing::typeText(child<QLineEdit>(window, "edFind"), QString::fromUtf8(search.typed));
+        EXPECT_EQ(dm.DSetMaterials->asString(col::materials::NAME), QString::fromUtf8(search.found))
+            << search.typed;
+    }
+    window.sortMaterials(QStringLiteral("OSTATOK"));
+    EXPECT_EQ(names(), (QStringList{"Офсет 80", "Картон", "Мелованная"}));
+    window.selectType();
+    EXPECT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+}
+
 }  // namespace
 }  // namespace warehouse::testing
