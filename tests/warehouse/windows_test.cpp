@@ -132,6 +132,29 @@ TEST(ZelstockStart, ConnectsByRootCfgOrEndsWithTheConnectionMessage) {
     }
 }
 
+// Types exist, but none is seen in the warehouse view: the same empty page.
+TEST_F(EmptyCatalogueTest, NoTypeVisibleInTheViewShowsEmptyLists) {
+    fb::Statement(dm.transaction(),
+                  "insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (1, 'Краски', 2)")
+        .execute();
+    fb::Statement(dm.transaction(),
+                  "insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (1, 1, 'Cyan', 3)")
+        .execute();
+    dm.refresh();
+    TfrmMain window(dm);
+    window.start();
+    EXPECT_TRUE(tabCaptions(window).isEmpty());
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 0);
+    for (const char* action : kMaterialActions) {
+        EXPECT_FALSE(enabled(window, action)) << action;
+    }
+    EXPECT_FALSE(enabled(window, "ToolButton6"));
+    window.setView(TfrmMain::kCalculationView);
+    EXPECT_EQ(tabCaptions(window), QStringList{"Краски"});
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 1);
+    EXPECT_TRUE(enabled(window, "ToolButton13"));
+}
+
 class WindowsTest : public WarehouseTest {
   protected:
     void SetUp() override {
