@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test format-check run bench clean
+.PHONY: deps configure build test format-check run run-stock bench clean
 
 deps:
 	@scripts/deps.sh
@@ -23,6 +23,10 @@ format-check: deps
 
 run: build
 	@BUILD=$(abspath $(BUILD)) scripts/demo.sh zelvan61
+
+# The warehouse program on the same demo folder.
+run-stock: build
+	@BUILD=$(abspath $(BUILD)) scripts/demo.sh zelstock
 
 bench: build
 	@for b in $(BUILD)/bench/*/*_bench; do echo "== $$b"; $$b; done

@@ -4,11 +4,24 @@
 
 namespace zel {
 
+QString materialTypesSql(CatalogueView view) {
+    switch (view) {
+        case CatalogueView::Warehouse:
+            return QStringLiteral(
+                "select * from TipMaterials where tipvisible=0 or tipvisible=1 order by Name");
+        case CatalogueView::Calculation:
+            return QStringLiteral(
+                "select * from TipMaterials where tipvisible=0 or tipvisible=2 order by Name");
+        case CatalogueView::All:
+            break;
+    }
+    return QStringLiteral("select * from TipMaterials  order by Name");
+}
+
 MaterialDatasets addMaterialDatasets(DataModule& module) {
     MaterialDatasets catalogue;
     catalogue.types =
-        module.addDataset(QStringLiteral("DSetTipMater"),
-                          QStringLiteral("select * from TipMaterials  order by Name"));
+        module.addDataset(QStringLiteral("DSetTipMater"), materialTypesSql(CatalogueView::All));
     catalogue.materials = module.addDataset(
         QStringLiteral("DSetMaterials"),
         QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by name"));

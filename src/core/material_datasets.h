@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zel {
 
 class DataModule;
@@ -12,6 +14,14 @@ struct MaterialDatasets {
     Dataset* types = nullptr;      // DSetTipMater
     Dataset* materials = nullptr;  // DSetMaterials, a detail of the current type
 };
+
+// Which material types a program shows: the warehouse view (visibility codes 0 and 1,
+// also the order state window's catalogue), the calculation view (codes 0 and 2, the
+// calculation's material picker), or every type.
+enum class CatalogueView { All, Warehouse, Calculation };
+
+// The statement of the material types seen in `view`, ordered by name.
+QString materialTypesSql(CatalogueView view);
 
 // Declares both datasets in `module` under their names, with their statements and the
 // master link of the materials to their type.

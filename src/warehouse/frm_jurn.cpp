@@ -1,0 +1,189 @@
+#include "warehouse/frm_jurn.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "reports/report_preview.h"
+#include "reports/warehouse_lists.h"
+#include "ui/db_actions.h"
+#include "ui/db_grid.h"
+#include "ui/dialogs.h"
+#include "ui/form_builder.h"
+#include "warehouse/card_query.h"
+#include "warehouse/dm.h"
+#include "warehouse/frm_edit.h"
+#include "warehouse/frm_move.h"
+#include "warehouse/frm_postav.h"
+#include "warehouse/frm_zakaz.h"
+#include "warehouse/movement_details.h"
+#include "warehouse/movements.h"
+#include "warehouse/window_kit.h"
+
+namespace col = zel::col;
+
+namespace warehouse {
+
+TfrmJurn::TfrmJurn(TDM& dm, const JurnWindows& windows, QWidget* parent)
+    : QDialog(parent), dm_(dm), windows_(windows) {
+    setObjectName(QStringLiteral("frmJurn"));
+    setWindowTitle(QStringLiteral("Карточка складского учета"));
+    date1 = new QDateEdit(this);
+    date1->setObjectName(QStringLiteral("date1"));
+    zel::ui::showDates(*date1);
+    date2 = new QDateEdit(this);
+    date2->setObjectName(QStringLiteral("date2"));
+    zel::ui::showDates(*date2);
+    auto* byDate = new QGroupBox(QStringLiteral("По дате"), this);
+    auto* dates = new QHBoxLayout(byDate);
+    dates->addWidget(new QLabel(QStringLiteral("С:"), byDate));
+    dates->addWidget(date1);
+    dates->addWidget(new QLabel(QStringLiteral("По:"), byDate));
+    dates->addWidget(date2);
+    edNameOrg = new QLineEdit(this);
+    edNameOrg->setObjectName(QStringLiteral("edNameOrg"));
+    auto* byOrganisation = new QGroupBox(QStringLiteral("По организации"), this);
+    auto* organisation = new QVBoxLayout(byOrganisation);
+    organisation->addWidget(edNameOrg);
+    organisation->addWidget(new QLabel(QStringLiteral("С учетом регистра"), byOrganisation));
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(byDate);
+    filters->addWidget(byOrganisation, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const QString& text, auto slot) {
+        QPushButton* pushButton = namedButton(this, name, text);
+        pushButton->setAutoDefault(false);
+        buttons->addWidget(pushButton);
+        connect(pushButton, &QPushButton::clicked, this, slot);
+    };
+    button("btnZapros", QStringLiteral("Запрос"), [this] { query(); });
+    button("btnAll", QStringLiteral("Показать все"), [this] { showAll(); });
+    button("btnPrixod", QStringLiteral("Приход"), [this] { addMovement(true); });
+    button("btnRasxod", QStringLiteral("Расход"), [this] { addMovement(false); });
+    button("btnEdit", QStringLiteral("Изменить"), [this] { editMovement(); });
+    button("btnDelete", QStringLiteral("Удалить"), [this] { deleteMovement(); });
+    button("btnSved", QStringLiteral("Сведения"), [this] { showDetails(); });
+    button("btnPrint", QStringLiteral("Печать"), [this] { print(); });
+    buttons->addStretch();
+
+    DBGrid2 = new zel::ui::DbGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setDataset(dm.DSetMove);
+    DBGrid2->setColumns({
+        {QStringLiteral("DATA"), QStringLiteral("Дата"), QStringLiteral("00.00.0000 00:00")},
+        {QStringLiteral("POST_POKU"), QStringLiteral("От кого получено или кому отпущено"), {}, 4},
+        {QStringLiteral("PRIXOD"), QStringLiteral("Приход")},
+        {QStringLiteral("RASXOD"), QStringLiteral("Расход")},
+        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток")},
+        {QStringLiteral("CENA"), QStringLiteral("Стоимость")},
+    });
+    connect(DBGrid2, &zel::ui::DbGrid::titleClicked, this,
+            [this](const QString& field) { query(field); });
+    connect(DBGrid2, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmJurn::showDetails);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addLayout(buttons);
+    layout->addWidget(DBGrid2, 1);
+    resize(900, 600);
+}
+
+QWidget& TfrmJurn::anchor() {
+    return parentWidget() != nullptr ? *parentWidget() : *this;
+}
+
+void TfrmJurn::prepare() {
+    edNameOrg->clear();
+    showDateRange();
+}
+
+void TfrmJurn::showDateRange() {
+    const auto [first, last] = movementDateRange(*dm_.DSetMove);
+    date1->setDate(first.isValid() ? first : QDate::currentDate());
+    date2->setDate(last.isValid() ? last : QDate::currentDate());
+}
+
+void TfrmJurn::query(const QString& orderBy) {
+    const CardQuery card{date1->date(), date2->date(), edNameOrg->text(), orderBy};
+    zel::ui::runOrShowError(this, [this, &card] { applyCardQuery(*dm_.DSetMove, card); });
+}
+
+void TfrmJurn::showAll() {
+    zel::ui::runOrShowError(this, [this] { showAllMovements(*dm_.DSetMove); });
+    edNameOrg->clear();
+    showDateRange();
+}
+
+void TfrmJurn::addMovement(bool receipt) {
+    windows_.move.run(receipt ? MoveKind::Receipt : MoveKind::Issue, anchor());
+}
+
+void TfrmJurn::editMovement() {
+    if (!dm_.DSetMove->isActive() || dm_.DSetMove->isEmpty() || !windows_.edit.prepare()) {
+        return;
+    }
+    runModal(windows_.edit, anchor());
+    refreshShowingErrors(dm_, this);
+}
+
+void TfrmJurn::deleteMovement() {
+    zel::Dataset& move = *dm_.DSetMove;
+    if (!move.isActive() || move.isEmpty() || !refreshShowingErrors(dm_, this) || move.isEmpty()) {
+        return;
+    }
+    CurrentRows show = dm_.currentRows();
+    const QVariant next = neighbourKey(move);
+    if (confirmDeletion(this, QStringLiteral("При этом будет пересчитана карточка материала?")) &&
+        zel::ui::runOrShowError(this, [this] { warehouse::deleteMovement(dm_); })) {
+        show.movement = next;
+    }
+    refreshShowingErrors(dm_, this, show);
+}
+
+void TfrmJurn::showDetails() {
+    Details details = Details::Nothing;
+    if (!zel::ui::runOrShowError(this, [&] { details = findMovementDetails(dm_); })) {
+        restoreCurrentOrders(dm_);
+        return;
+    }
+    switch (details) {
+        case Details::Supplier:
+            if (windows_.postav.prepare(TfrmPostav::Mode::View)) {
+                runModal(windows_.postav, anchor());
+            }
+            break;
+        case Details::SupplierMissing:
+            zel::ui::Dialogs::inform(this, missingSupplierText());
+            break;
+        case Details::Order:
+            runModal(windows_.zakaz, anchor());
+            restoreCurrentOrders(dm_);
+            break;
+        case Details::OrderMissing:
+            zel::ui::Dialogs::inform(this, missingOrderText());
+            break;
+        case Details::Nothing:
+            break;
+    }
+}
+
+void TfrmJurn::print() {
+    zel::reports::showPreview(zel::reports::buildStockCard(*dm_.DSetMaterials, *dm_.DSetMove),
+                              this);
+}
+
+void TfrmJurn::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the window has its final size.
+    QTimer::singleShot(0, DBGrid2, [this] { DBGrid2->fitColumns(); });
+}
+
+}  // namespace warehouse

@@ -1,0 +1,92 @@
+#include "warehouse/frm_postav.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/schema/columns.h"
+#include "ui/db_actions.h"
+#include "ui/form_builder.h"
+#include "warehouse/dm.h"
+#include "warehouse/window_kit.h"
+
+namespace col = zel::col;
+
+namespace warehouse {
+
+TfrmPostav::TfrmPostav(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+    setObjectName(QStringLiteral("frmPostav"));
+    setWindowTitle(QStringLiteral("Информация о поставщике"));
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* rows = new QFormLayout(GroupBox1);
+    zel::ui::FormBuilder form(*GroupBox1, *rows, *dm.DSetPostav);
+    form.lineEdit(QStringLiteral("DBEdit1"), col::postav::NAME,
+                  QStringLiteral("Наименование организации:"));
+    form.lineEdit(QStringLiteral("DBEdit2"), col::postav::RNN, QStringLiteral("РНН:"));
+    form.lineEdit(QStringLiteral("DBEdit3"), col::postav::KONT, QStringLiteral("Контактное лицо:"));
+    form.lineEdit(QStringLiteral("DBEdit4"), col::postav::PHONE, QStringLiteral("Телефоны:"));
+    form.lineEdit(QStringLiteral("DBEdit5"), col::postav::ADRES, QStringLiteral("Адрес:"));
+
+    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
+    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
+    resize(560, sizeHint().height());
+    connect(btnOk, &QPushButton::clicked, this, &TfrmPostav::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmPostav::reject);
+}
+
+bool TfrmPostav::prepare(Mode mode, bool fromPicker) {
+    zel::Dataset& suppliers = *dm_.DSetPostav;
+    const bool started = zel::ui::runOrShowError(parentWidget(), [&] {
+        suppliers.open();
+        if (mode == Mode::New) {
+            suppliers.append();
+        } else if (mode == Mode::Edit && !suppliers.isEmpty()) {
+            suppliers.edit();
+        }
+    });
+    if (!started || (mode == Mode::Edit && !suppliers.isEditing())) {
+        return false;
+    }
+    mode_ = mode;
+    fromPicker_ = fromPicker;
+    showViewMode(mode == Mode::View);
+    return true;
+}
+
+void TfrmPostav::showViewMode(bool view) {
+    GroupBox1->setEnabled(!view);
+    btnOk->setText(view ? QStringLiteral("Закрыть") : QStringLiteral("Принять"));
+    btnCancel->setVisible(!view);
+}
+
+void TfrmPostav::accept() {
+    if (dm_.DSetPostav->isEditing() && !zel::ui::postOrShowError(this, *dm_.DSetPostav)) {
+        return;
+    }
+    finish();
+    QDialog::accept();
+}
+
+void TfrmPostav::reject() {
+    if (dm_.DSetPostav->isEditing()) {
+        dm_.DSetPostav->cancel();
+    }
+    finish();
+    QDialog::reject();
+}
+
+void TfrmPostav::finish() {
+    if (!fromPicker_ && mode_ != Mode::View) {
+        refreshShowingErrors(dm_, this);
+    }
+    showViewMode(false);
+    mode_ = Mode::None;
+    fromPicker_ = false;
+}
+
+}  // namespace warehouse

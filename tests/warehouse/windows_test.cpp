@@ -1,0 +1,494 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "reports/scripted_preview.h"
+#include "support/widget_driver.h"
+#include "ui/db_grid.h"
+#include "ui/radio_group.h"
+#include "warehouse/frm_edit.h"
+#include "warehouse/frm_jurn.h"
+#include "warehouse/frm_main.h"
+#include "warehouse/frm_material.h"
+#include "warehouse/frm_move.h"
+#include "warehouse/frm_vybor.h"
+#include "warehouse/movement_details.h"
+#include "warehouse/program.h"
+#include "warehouse_fixture.h"
+
+namespace col = zel::col;
+using zel::testing::child;
+using zel::testing::click;
+using zel::ui::Answer;
+using zel::ui::DialogKind;
+
+namespace warehouse::testing {
+namespace {
+
+const char* const kMaterialActions[] = {"ToolButton7",  "ToolButton8",  "ToolButton10",
+                                        "ToolButton12", "ToolButton13", "ToolButton16",
+                                        "ToolButton5"};
+
+QStringList tabCaptions(const TfrmMain& window) {
+    const auto* tabs = child<QTabBar>(window, "pgctrlTipMater");
+    QStringList captions;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        captions << tabs->tabText(tab);
+    }
+    return captions;
+}
+
+// The materials list of the main window (the stock card has a grid of that name too).
+const zel::ui::DbGrid* materialsGrid(const TfrmMain& window) {
+    return child<zel::ui::DbGrid>(*child<QWidget>(window, "TabSheet1"), "DBGrid2");
+}
+
+bool enabled(const TfrmMain& window, const char* name) {
+    return child<QAbstractButton>(window, name)->isEnabled();
+}
+
+// Clicks "Принять" of the modal window that the next action opens, after `look` has
+// seen it.
+void acceptNextModal(const std::function<void(QWidget&)>& look = {}) {
+    QTimer::singleShot(0, [look] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (look) {
+                look(*modal);
+            }
+            modal->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        }
+    });
+}
+
+// A database without a single material type, as zeldb creates it.
+class EmptyCatalogueTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dm.connectTo(database.path());
+        dm.refresh();
+    }
+    zel::testing::TempDatabase database;
+    TDM dm;
+    zel::ui::ScriptedDialogs dialogs;
+};
+
+TEST_F(EmptyCatalogueTest, TheMainWindowShowsEmptyListsAndOffersOnlyAdding) {
+    TfrmMain window(dm);
+    window.start();
+    EXPECT_TRUE(tabCaptions(window).isEmpty());
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 0);
+    for (const char* action : kMaterialActions) {
+        EXPECT_FALSE(enabled(window, action)) << action;
+    }
+    EXPECT_FALSE(enabled(window, "ToolButton6")) << "a material needs a type";
+    EXPECT_TRUE(enabled(window, "ToolButton21"));
+    // The actions themselves do nothing on the empty catalogue either.
+    window.editMaterial(false);
+    window.deleteMaterial();
+    window.addMovement(true);
+    window.openCard();
+    window.deleteType();
+    child<zel::ui::RadioGroup>(window, "rgrCalcSklad")->setItemIndex(TfrmMain::kCalculationView);
+    EXPECT_TRUE(tabCaptions(window).isEmpty());
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+// zelstock starts on the database root.cfg names, and on any failure to connect says
+// "Ошибка связи с БД!!!" and ends.
+TEST(ZelstockStart, ConnectsByRootCfgOrEndsWithTheConnectionMessage) {
+    zel::testing::TempDatabase database;
+    const struct {
+        const char* name;
+        QString cfg;
+        bool starts;
+    } cases[] = {
+        {"the database", "\r\n" + database.path() + "\r\n", true},
+        {"a missing file", "\r\n" + database.folder() + "/none.fdb\r\n", false},
+        {"a single line", "\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("root.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.cfg.toUtf8());
+        file.close();
+        zel::ui::ScriptedDialogs dialogs;
+        Program program(folder.path());
+        EXPECT_EQ(program.start(), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(program.mainWindow().windowTitle(), "Склад Zelvan");
+            EXPECT_TRUE(program.mainWindow().isVisible());
+            EXPECT_TRUE(dialogs.requests().isEmpty());
+        } else {
+            EXPECT_EQ(dialogs.texts(), QStringList{"Ошибка связи с БД!!!"});
+        }
+    }
+}
+
+// Types exist, but none is seen in the warehouse view: the same empty page.
+TEST_F(EmptyCatalogueTest, NoTypeVisibleInTheViewShowsEmptyLists) {
+    fb::Statement(dm.transaction(),
+                  "insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (1, 'Краски', 2)")
+        .execute();
+    fb::Statement(dm.transaction(),
+                  "insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (1, 1, 'Cyan', 3)")
+        .execute();
+    dm.refresh();
+    TfrmMain window(dm);
+    window.start();
+    EXPECT_TRUE(tabCaptions(window).isEmpty());
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 0);
+    for (const char* action : kMaterialActions) {
+        EXPECT_FALSE(enabled(window, action)) << action;
+    }
+    EXPECT_FALSE(enabled(window, "ToolButton6"));
+    window.setView(TfrmMain::kCalculationView);
+    EXPECT_EQ(tabCaptions(window), QStringList{"Краски"});
+    EXPECT_EQ(materialsGrid(window)->model()->rowCount(), 1);
+    EXPECT_TRUE(enabled(window, "ToolButton13"));
+}
+
+class WindowsTest : public WarehouseTest {
+  protected:
+    void SetUp() override {
+        WarehouseTest::SetUp();
+        execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (2, 'Клей', 1)");
+        execute(
+            "insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE, TIPDATAGODN) "
+            "values (3, 'Краски', 2, 1)");
+        execute(
+            "insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (2, 1, 'Мелованная', 0)");
+        execute("set generator MATERIALS_KOD_GEN to 2");
+        execute("set generator TIPMATERIALS_KOD_GEN to 3");
+        dm.refresh();
+        window.start();
+        // The fixture's material, listed after "Мелованная".
+        dm.DSetMaterials->locate(QStringLiteral("KOD"), kMaterial);
+    }
+    TfrmMain window{dm};
+};
+
+TEST_F(WindowsTest, TheViewSwitchChoosesTheTypesByVisibility) {
+    EXPECT_EQ(tabCaptions(window), (QStringList{"Бумага", "Клей"}));
+    child<zel::ui::RadioGroup>(window, "rgrCalcSklad")->setItemIndex(TfrmMain::kCalculationView);
+    EXPECT_EQ(tabCaptions(window), (QStringList{"Бумага", "Краски"}));
+    child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(2);
+    EXPECT_EQ(dm.DSetTipMater->recordCount(), 3) << "the types page shows every type";
+}
+
+TEST_F(WindowsTest, ZeroFilterAndTheLastMaterialDecideTheButtons) {
+    execute("update MATERIALS set OSTATOK = 5 where KOD = 1");
+    window.selectType();
+    EXPECT_EQ(dm.DSetMaterials->recordCount(), 2);
+    child<QCheckBox>(window, "chbxNull")->click();
+    EXPECT_EQ(dm.DSetMaterials->recordCount(), 1) << "the material with balance 0 is hidden";
+    // The hidden material still keeps its type from being deleted.
+    execute("delete from MATERIALS where KOD = 1");
+    dm.refresh();
+    window.selectType();
+    EXPECT_EQ(dm.DSetMaterials->recordCount(), 0);
+    for (const char* action : kMaterialActions) {
+        EXPECT_FALSE(enabled(window, action)) << action;
+    }
+    EXPECT_TRUE(enabled(window, "ToolButton6"));
+    dialogs.answerNext(Answer::Yes);
+    window.deleteType();
+    EXPECT_EQ(dialogs.texts().last(),
+              "Невозможно удалить! Сначала удалите все материалы относящиеся к подгруппе");
+    EXPECT_EQ(selectValue("select count(*) from TIPMATERIALS where KOD = 1").toInt(), 1);
+}
+
+TEST_F(WindowsTest, MovingAMaterialKeepsItsMovements) {
+    record(MoveKind::Receipt, 4, day(2));
+    window.moveMaterialTo(2);
+    EXPECT_EQ(selectValue("select KOD_TIP from MATERIALS where KOD = 1").toInt(), 2);
+    EXPECT_EQ(selectValue("select count(*) from MOVE where KOD_MATERIAL = 1").toInt(), 1);
+    EXPECT_EQ(child<QTabBar>(window, "pgctrlTipMater")->currentIndex(), 1);
+    EXPECT_EQ(dm.DSetMaterials->asString(col::materials::NAME), QStringLiteral("Офсет 80"));
+}
+
+TEST_F(WindowsTest, ANewMaterialGetsItsOpeningMovement) {
+    TfrmMaterial& material = window.materialWindow();
+    ASSERT_TRUE(material.prepare(TfrmMaterial::Mode::New));
+    zel::testing::retype(material, "DBEdit1", QStringLiteral("Картон 300"));
+    zel::testing::retype(material, "DBEdit14", QStringLiteral("50"));
+    zel::testing::retype(material, "DBEdit3", QStringLiteral("3"));
+    material.accept();
+    const QVariant kod = selectValue("select KOD from MATERIALS where NAME = 'Картон 300'");
+    ASSERT_TRUE(kod.isValid());
+    EXPECT_EQ(balances(kod.toInt()), QVector<double>{50});
+    EXPECT_EQ(selectValue("select extract(day from DATA) from MOVE where KOD_MATERIAL = " +
+                          kod.toString())
+                  .toInt(),
+              1);
+    EXPECT_EQ(dm.DSetMaterials->value(col::materials::KOD).toInt(), kod.toInt());
+}
+
+TEST_F(WindowsTest, TheMovementWindowRefusesAnIssueBelowTheNormAndStaysOpen) {
+    execute("update MATERIALS set OSTATOK = 10, NORMAZAPASA = 5 where KOD = 1");
+    dm.refresh();
+    TfrmMove& move = window.moveWindow();
+    ASSERT_TRUE(move.prepare(MoveKind::Issue));
+    EXPECT_EQ(move.windowTitle(), "Расход товара");
+    move.show();
+    zel::testing::retype(move, "DBEdit1", QStringLiteral("6"));
+    zel::testing::retype(move, "DBEdit2", QStringLiteral("Цех"));
+    click(move, "btnOk");
+    EXPECT_TRUE(move.isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList{"Значение остатка не может быть меньше нормы запаса!"});
+    zel::testing::retype(move, "DBEdit1", QStringLiteral("5"));
+    click(move, "btnOk");
+    EXPECT_FALSE(move.isVisible());
+    EXPECT_EQ(materialBalance(), 5);
+    EXPECT_EQ(balances(), QVector<double>{5});
+}
+
+TEST_F(WindowsTest, EditingAQuantityAsksBeforeRecalculating) {
+    record(MoveKind::Receipt, 10, day(1));
+    const QVariant issue = record(MoveKind::Issue, 4, day(2), QStringLiteral("Цех"));
+    record(MoveKind::Receipt, 5, day(3));
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), issue));
+    TfrmEdit& edit = window.editWindow();
+    ASSERT_TRUE(edit.prepare());
+    edit.show();
+
+    dialogs.answerNext(Answer::No);
+    zel::testing::retype(edit, "edRasxPrix", QStringLiteral("6"));
+    zel::testing::retype(edit, "edPostZak", QStringLiteral("Цех 2"));
+    click(edit, "btnOk");
+    EXPECT_TRUE(edit.isVisible()) << "No keeps the window open";
+    EXPECT_EQ(balances(), (QVector<double>{10, 6, 11}));
+    EXPECT_EQ(selectValue("select POST_POKU from MOVE where RASXOD is not null").toString(),
+              QStringLiteral("Цех 2"));
+
+    dialogs.answerNext(Answer::Yes);
+    zel::testing::retype(edit, "edRasxPrix", QStringLiteral("6"));
+    click(edit, "btnOk");
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(balances(), (QVector<double>{10, 4, 9}));
+    EXPECT_EQ(materialBalance(), 9);
+    EXPECT_EQ(dialogs.requests().size(), 2);
+}
+
+TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
+    execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (5, 0, '123', '" +
+            QString(60, QChar(u'Я')) + "')");
+    execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (6, 2, '124', 'Архив')");
+    dm.refresh();
+    ASSERT_TRUE(window.moveWindow().prepare(MoveKind::Issue));
+    int offered = -1;
+    acceptNextModal([&offered](QWidget& picker) {
+        offered = child<zel::ui::DbGrid>(picker, "DBGrid1")->model()->rowCount();
+    });
+    window.picker().pick(MoveKind::Issue, window);
+    EXPECT_EQ(offered, 1) << "current orders only";
+    const QString recipient = dm.DSetMove->asString(col::move::POKUP);
+    EXPECT_EQ(recipient, QStringLiteral("№ 123 - ") + QString(56, QChar(u'Я')));
+    EXPECT_EQ(dm.DSetMove->asString(col::move::POST_POKU), recipient);
+    EXPECT_EQ(dm.DSetMove->value(col::move::KODZAKAZ).toInt(), 5);
+    EXPECT_FALSE(dm.DSetZakaz->isActive());
+
+    dm.DSetMove->setValue(col::move::RASXOD, 0);
+    window.moveWindow().accept();
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KODZAKAZ, 5));
+    EXPECT_EQ(findMovementDetails(dm), Details::Order);
+    restoreCurrentOrders(dm);
+}
+
+// "Сведения" on an issue typed by hand with quotes reports the missing order, never an
+// error of the database.
+TEST_F(WindowsTest, DetailsOfAHandTypedIssueReportTheMissingOrder) {
+    record(MoveKind::Issue, 0, day(2), QStringLiteral("№ 7' or '1'='1 - Иванов"));
+    record(MoveKind::Receipt, 1, day(3), QStringLiteral("Нет такого"));
+    window.jurn().prepare();
+    for (int row = 0; row < 2; ++row) {
+        dm.DSetMove->moveTo(row);
+        click(window.jurn(), "btnSved");
+    }
+    EXPECT_EQ(dialogs.texts(), (QStringList{missingOrderText(), missingSupplierText()}));
+    for (const zel::ui::DialogRequest& request : dialogs.requests()) {
+        EXPECT_NE(request.kind, DialogKind::Error);
+    }
+}
+
+TEST_F(WindowsTest, TheStockCardPrintsTheMaterialAndItsMovementsAsShown) {
+    execute(
+        "update MATERIALS set SKLAD = 'Основной', NOMNUMBER = 'БО-80', NORMAZAPASA = 2, "
+        "DLINA = 620, SHIRINA = 940 where KOD = 1");
+    dm.refresh();
+    record(MoveKind::Receipt, 10, day(1), QStringLiteral("Бумторг"), 12.5);
+    record(MoveKind::Issue, 2.5, day(2), QStringLiteral("№ 1 - Альфа"), 40.0);
+    zel::reports::ScriptedPreview previews;
+    window.jurn().prepare();
+    window.jurn().print();
+    ASSERT_EQ(previews.documents().size(), 1);
+    EXPECT_EQ(previews.documents().first().toPlainText().toStdString(),
+              std::string(
+                  "КАРТОЧКА СКЛАДСКОГО УЧЕТА\n"
+                  "Наименование метериала: Офсет 80\n"
+                  "\n"
+                  "Склад | Стеллаж | Ячейка | Марка | Сорт | Профиль | Размер: Длина | Размер: "
+                  "Ширина | Код: (номенклотурный номер) | Единица измерения | Цена | Норма запаса\n"
+                  "Основной |  |  |  |  |  | 620 | 940 | БО-80 | кг | 12,50 | 2\n"
+                  "\n"
+                  "№ | Дата | От кого получено или кому отпущено | Приход | Расход | Стоимость | "
+                  "Остаток | Контроль (подпись, дата)\n"
+                  "1 | 01.03.2026 | Бумторг | 10 |  | 12,50 | 10 | \n"
+                  "2 | 02.03.2026 | № 1 - Альфа |  | 2,5 | 40,00 | 7,5 | \n"
+                  "\n"
+                  "Нижний колонтитул: Стр. N из M\n"));
+
+    // Filtered by counterparty, only what the card shows is printed.
+    zel::testing::retype(window.jurn(), "edNameOrg", QStringLiteral("Альфа"));
+    click(window.jurn(), "btnZapros");
+    window.jurn().print();
+    ASSERT_EQ(previews.documents().size(), 2);
+    EXPECT_EQ(previews.documents().last().tables.last().rows.size(), 1);
+}
+
+}  // namespace
+}  // namespace warehouse::testing
+
+namespace warehouse::testing {
+namespace {
+
+// Deleting a supplier asks twice; only "Да" then "ОК" deletes, and the list then shows
+// the neighbour.
+TEST_F(WindowsTest, ASupplierGoesOnlyAfterBothQuestionsAreAgreedTo) {
+    execute("insert into POSTAV (KOD, NAME) values (1, 'Альфа')");
+    execute("insert into POSTAV (KOD, NAME) values (2, 'Бета')");
+    const struct {
+        const char* name;
+        QVector<Answer> answers;
+        int left;
+        const char* shown;
+    } cases[] = {
+        {"declined", {Answer::No}, 2, "Альфа"},
+        {"cancelled at the warning", {Answer::Yes, Answer::Cancel}, 2, "Альфа"},
+        {"agreed", {Answer::Yes, Answer::Ok}, 1, "Бета"},
+    };
+    child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dm.DSetPostav->locate(QStringLiteral("KOD"), 1) || c.left == 1);
+        for (const Answer answer : c.answers) {
+            dialogs.answerNext(answer);
+        }
+        window.deleteSupplier();
+        EXPECT_EQ(selectValue("select count(*) from POSTAV").toInt(), c.left);
+        EXPECT_EQ(dm.DSetPostav->asString(col::postav::NAME), QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(dialogs.texts().last(),
+              "В журнале движения товара невозможно будет просмотреть "
+              "информацию о поставщике!");
+    EXPECT_TRUE(enabled(window, "ToolButton15"));
+}
+
+TEST_F(WindowsTest, TheListsPrintWhatTheyShow) {
+    execute("update MATERIALS set OSTATOK = 5, NORMAZAPASA = 1 where KOD = 1");
+    execute("insert into POSTAV (KOD, NAME, RNN, EMAIL) values (1, 'Альфа', '123', 'a@b.c')");
+    child<QCheckBox>(window, "chbxNull")->click();
+    zel::reports::ScriptedPreview previews;
+    window.printMaterials();
+    child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(1);
+    window.printSuppliers();
+    ASSERT_EQ(previews.documents().size(), 2);
+    const zel::reports::ReportDocument& materials = previews.documents().at(0);
+    EXPECT_EQ(materials.titleLines, QStringList{"Список: Бумага"});
+    EXPECT_EQ(materials.tables.first().rows,
+              (QVector<QStringList>{{"1", "Офсет 80", "кг", "", "", "", "10,00", "1", "5"}}));
+    const zel::reports::ReportDocument& suppliers = previews.documents().at(1);
+    EXPECT_EQ(suppliers.titleLines, QStringList{"Список поставщиков"});
+    EXPECT_EQ(suppliers.tables.first().rows,
+              (QVector<QStringList>{{"1", "Альфа", "123", "", "", "", "a@b.c"}}));
+}
+
+// The stock card deletes a movement only after "Да" and "ОК", and then recalculates the
+// balances after it whatever the card shows.
+TEST_F(WindowsTest, TheStockCardDeletesAMovementAfterBothQuestions) {
+    const QVariant first = record(MoveKind::Receipt, 10, day(1));
+    record(MoveKind::Issue, 3, day(2), QStringLiteral("Цех"));
+    const struct {
+        const char* name;
+        QVector<Answer> answers;
+        QVector<double> balances;
+    } cases[] = {
+        {"declined", {Answer::No}, {10, 7}},
+        {"cancelled at the warning", {Answer::Yes, Answer::Cancel}, {10, 7}},
+        {"agreed", {Answer::Yes, Answer::Ok}, {-3}},
+    };
+    window.jurn().prepare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), first));
+        for (const Answer answer : c.answers) {
+            dialogs.answerNext(answer);
+        }
+        click(window.jurn(), "btnDelete");
+        EXPECT_EQ(balances(), c.balances);
+        EXPECT_EQ(materialBalance(), c.balances.last());
+    }
+    EXPECT_EQ(dialogs.texts().last(), "При этом будет пересчитана карточка материала?");
+    EXPECT_EQ(dm.DSetMove->asString(col::move::POST_POKU), QStringLiteral("Цех"));
+}
+
+// The use-by date shows only for types whose materials carry one: in the materials
+// list, the material window and the receipt window.
+TEST_F(WindowsTest, TheUseByDateFollowsTheTypesFlag) {
+    execute("insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (3, 3, 'Cyan', 4)");
+    dm.refresh();
+    window.setView(TfrmMain::kCalculationView);
+    auto* tabs = child<QTabBar>(window, "pgctrlTipMater");
+    const zel::ui::DbGrid* grid = materialsGrid(window);
+    for (const bool useBy : {false, true}) {
+        SCOPED_TRACE(useBy ? "type with use-by dates" : "type without");
+        tabs->setCurrentIndex(useBy ? 1 : 0);
+        EXPECT_EQ(grid->datasetModel()->columnOf(QStringLiteral("DATAGODN")) >= 0, useBy);
+        TfrmMaterial& material = window.materialWindow();
+        ASSERT_TRUE(material.prepare(TfrmMaterial::Mode::Edit));
+        EXPECT_EQ(!child<QWidget>(material, "DataGodn")->isHidden(), useBy);
+        material.reject();
+        TfrmMove& move = window.moveWindow();
+        ASSERT_TRUE(move.prepare(MoveKind::Receipt));
+        EXPECT_EQ(!child<QWidget>(move, "DataGodn")->isHidden(), useBy);
+        move.reject();
+    }
+}
+
+TEST_F(WindowsTest, SearchFindsByTheNamesBeginningAndTitlesSortUntilTheNextType) {
+    execute("update MATERIALS set OSTATOK = 9 where KOD = 2");
+    execute("insert into MATERIALS (KOD, KOD_TIP, NAME, OSTATOK) values (3, 1, 'Картон', 5)");
+    window.selectType();
+    const auto names = [this] {
+        QStringList result;
+        for (int row = 0; row < dm.DSetMaterials->recordCount(); ++row) {
+            result << dm.DSetMaterials->valueAt(row, col::materials::NAME).toString();
+        }
+        return result;
+    };
+    ASSERT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+    const struct {
+        const char* typed;
+        const char* found;
+    } searches[] = {{"мЕЛ", "Мелованная"}, {"о", "Офсет 80"}, {"нет такого", "Офсет 80"}};
+    for (const auto& search : searches) {
+        child<QLineEdit>(window, "edFind")->clear();
+        zel::testing::typeText(child<QLineEdit>(window, "edFind"), QString::fromUtf8(search.typed));
+        EXPECT_EQ(dm.DSetMaterials->asString(col::materials::NAME), QString::fromUtf8(search.found))
+            << search.typed;
+    }
+    window.sortMaterials(QStringLiteral("OSTATOK"));
+    EXPECT_EQ(names(), (QStringList{"Офсет 80", "Картон", "Мелованная"}));
+    window.selectType();
+    EXPECT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+}
+
+}  // namespace
+}  // namespace warehouse::testing
