@@ -1,9 +1,9 @@
 #include "calcui/print_part_tabs.h"
 
 #include "calcui/family.h"
-#include "calcui/text_fit.h"
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "ui/field_limits.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -35,7 +35,7 @@ void setOrderValues(zelvan::TDM& dm, bool innerBlock) {
                   order.value(innerBlock ? col::zakaz::PLEFT2 : col::zakaz::PLEFT));
     part.setValue(col::zakprint::PAINTRIGHT,
                   order.value(innerBlock ? col::zakaz::PRIGHT2 : col::zakaz::PRIGHT));
-    setFittedText(part, col::zakprint::FORMATIZD, order.asString(col::zakaz::FORMAT));
+    zel::ui::setFittedText(part, col::zakprint::FORMATIZD, order.asString(col::zakaz::FORMAT));
     part.setValue(col::zakprint::LENIZD, order.value(col::zakaz::LEN));
     part.setValue(col::zakprint::WIDIZD, order.value(col::zakaz::WID));
 }
@@ -46,7 +46,7 @@ void startPrintPartFromOrder(zelvan::TDM& dm, int tip, const QString& name, bool
     zel::Dataset& parts = *dm.DSetZakPrint;
     parts.append();
     parts.setValue(col::zakprint::TIP, tip);
-    setFittedText(parts, col::zakprint::NAMETIP, name);
+    zel::ui::setFittedText(parts, col::zakprint::NAMETIP, name);
     setOrderValues(dm, innerBlock);
 }
 
@@ -77,7 +77,7 @@ void setUpPrintParts(zelvan::TDM& dm, ProductFamily family) {
     keepFirstPrintPartOnly(dm);
     parts.first();
     parts.setValue(col::zakprint::TIP, 0);
-    setFittedText(parts, col::zakprint::NAMETIP, firstPrintPartName(family));
+    zel::ui::setFittedText(parts, col::zakprint::NAMETIP, firstPrintPartName(family));
     parts.post();
 }
 

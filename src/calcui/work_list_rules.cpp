@@ -2,9 +2,9 @@
 
 #include <QVariant>
 
-#include "calcui/text_fit.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "ui/field_limits.h"
 
 namespace calcui {
 
@@ -18,7 +18,7 @@ void addWork(zel::Dataset& works, zel::Dataset& orderWorks, const QVariant& copi
     const int count = orderWorks.recordCount();
     orderWorks.append();
     orderWorks.setValue(dopostpech::NUM, count + 1);
-    setFittedText(orderWorks, dopostpech::NAME, works.asString(raboty::NAME));
+    zel::ui::setFittedText(orderWorks, dopostpech::NAME, works.asString(raboty::NAME));
     orderWorks.setValue(dopostpech::KOLVO, copies);
     orderWorks.setValue(dopostpech::TIMEOPER, works.value(raboty::TIMER));
     orderWorks.setValue(dopostpech::CENA, works.value(raboty::CENA));

@@ -7,7 +7,7 @@
 #include "core/dataset.h"
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
-#include "pickers/text_fit.h"
+#include "ui/field_limits.h"
 
 namespace pickers {
 
@@ -57,7 +57,7 @@ void store(zel::Dataset& printPart, const char* field, const QVariant& value) {
 
 void storeText(zel::Dataset& printPart, const char* field, const QString& text) {
     if (*field != '\0') {
-        setFittedText(printPart, QLatin1String(field), text);
+        zel::ui::setFittedText(printPart, QLatin1String(field), text);
     }
 }
 
@@ -107,7 +107,7 @@ void writeMaterialChoice(zel::Dataset& printPart, fb::Transaction& transaction,
     store(printPart, columns.extra, choice.extra);
     store(printPart, columns.price, choice.price);
     if (paper) {
-        setFittedText(
+        zel::ui::setFittedText(
             printPart, col::zakprint::FORMATLIST,
             parentFormatOfSize(transaction, choice.length.toDouble(), choice.width.toDouble()));
         printPart.setValue(col::zakprint::EDIZMLIST, isSheetUnit(choice.unit) ? 1 : 0);

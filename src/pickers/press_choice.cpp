@@ -2,7 +2,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
-#include "pickers/text_fit.h"
+#include "ui/field_limits.h"
 
 namespace pickers {
 
@@ -35,7 +35,8 @@ void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel:
     for (const Copy& copy : copies) {
         printPart.setValue(copy.to, presses.value(copy.from));
     }
-    setFittedText(printPart, col::zakprint::NAMEPRINT, presses.asString(col::machine::NAME));
+    zel::ui::setFittedText(printPart, col::zakprint::NAMEPRINT,
+                           presses.asString(col::machine::NAME));
     const bool hasModes = modes.isActive() && !modes.isEmpty();
     printPart.setValue(col::zakprint::SPEEDPRINT, hasModes ? modes.value(col::tippech::SPEED)
                                                            : presses.value(col::machine::MAXSPEED));

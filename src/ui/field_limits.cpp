@@ -13,6 +13,11 @@ int textLimit(const Dataset& dataset, const QString& field) {
     return column != nullptr && column->type == schema::ColumnType::Varchar ? column->length : 0;
 }
 
+void setFittedText(Dataset& dataset, const QString& field, const QString& text) {
+    const int limit = textLimit(dataset, field);
+    dataset.setValue(field, limit > 0 ? text.left(limit) : text);
+}
+
 void limitToField(QLineEdit& edit, const Dataset& dataset, const QString& field) {
     const fb::FieldType type = dataset.isActive() && dataset.hasField(field)
                                    ? dataset.fieldType(field)

@@ -14,6 +14,10 @@ namespace zel::ui {
 // there is none (a number, a read-only dataset, a computed field).
 int textLimit(const Dataset& dataset, const QString& field);
 
+// Sets a text copied from elsewhere (a machine's, material's, work's or format's name)
+// cut to the length of its text column, so that the row can always be posted.
+void setFittedText(Dataset& dataset, const QString& field, const QString& text);
+
 // Makes a line edit take only what the field can store, so that nothing typed is
 // refused when the row is posted: numbers only in a number field (once the dataset is
 // open and the type is known; a closed dataset takes the validator away again), and no

@@ -152,9 +152,7 @@ void addMakeReadyItem(zelvan::TDM& dm) {
 
     Dataset& items = *dm.DSetZakPrilad;
     items.append();
-    const QString name = QString::fromStdString(item.NAME);
-    const int limit = zel::ui::textLimit(items, col::zak_prilad::NAME);
-    items.setValue(col::zak_prilad::NAME, limit > 0 ? name.left(limit) : name);
+    zel::ui::setFittedText(items, col::zak_prilad::NAME, QString::fromStdString(item.NAME));
     items.setValue(col::zak_prilad::KOLVO,
                    item.KOLVO.isNull() ? QVariant() : QVariant(double(item.KOLVO)));
     items.post();
