@@ -17,6 +17,7 @@
 #include "core/schema/columns.h"
 #include "orders/order_copy.h"
 #include "orders/order_deletion.h"
+#include "orders/order_grid_columns.h"
 #include "orders/order_lists.h"
 #include "orders/order_moves.h"
 #include "reports/order_list.h"
@@ -192,24 +193,7 @@ void TfrmMain::buildList() {
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
-    // Samples are the widest values a column usually holds; the texts share the rest,
-    // so that all columns fit a laptop screen and long texts end in an ellipsis.
-    dbgrZakaz->setColumns({{col::zakaz::DATA, "Дата", "00.00.0000 00:00"},
-                           {col::zakaz::NUM, "№ заказа", "00000"},
-                           {col::zakaz::NAMEORG, "Организация", {}, 4},
-                           {col::zakaz::FIO, "Контактное лицо", {}, 3},
-                           {col::zakaz::TEL, "Телефоны", {}, 3},
-                           {col::zakaz::NAMEIZD, "Название издания", {}, 4},
-                           {col::zakaz::KURS, "Курс вал.", "00,00"},
-                           {col::zakaz::RENT, "Рентаб-ть", "000"},
-                           {col::zakaz::TIRAZ, "Тираж", "000000"},
-                           {col::zakaz::FORMAT, "Формат изд.", "000x000"},
-                           {col::zakaz::LEN, "Длина", "000,0"},
-                           {col::zakaz::WID, "Ширина", "000,0"},
-                           {col::zakaz::PAINTPREDL, "Красок", "4+4; 4+4"},
-                           {col::zakaz::STOIM, "Стоимость", "000 000,00"},
-                           {col::zakaz::EXEMP, "За экземпляр", "00 000,00"},
-                           {col::zakaz::NAMEMANAGER, "Менеджер", {}, 2}});
+    dbgrZakaz->setColumns(orderGridColumns(true));
     dbgrZakaz->rememberColumnWidths(QStringLiteral("orders"));
     groupLayout->addWidget(dbgrZakaz);
     layout->addWidget(gbZakaz_);

@@ -7,6 +7,8 @@ namespace col = zel::col;
 namespace zelvan {
 
 QVector<zel::ui::GridColumn> orderGridColumns(bool withManager) {
+    // Samples are the widest values a column usually holds; the texts share the rest,
+    // so that all columns fit a laptop screen and long texts end in an ellipsis.
     QVector<zel::ui::GridColumn> columns{{col::zakaz::DATA, "Дата", "00.00.0000 00:00"},
                                          {col::zakaz::NUM, "№ заказа", "00000"},
                                          {col::zakaz::NAMEORG, "Организация", {}, 4},
