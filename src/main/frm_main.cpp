@@ -231,9 +231,9 @@ void TfrmMain::wireActions() {
     on("VTekush", [this] { moveSelected(kCurrentOrders); });
     on("VRaschet", [this] { moveSelected(kEstimates); });
     on("vArchiv", [this] { moveSelected(kArchive); });
-    // Windows of the calculation, production and reference parts of the program are not
-    // part of this version yet; their actions say so.
-    for (const char* pending : {"Calc", "See", "Sost"}) {
+    // Windows of the calculation part of the program are not part of this version yet;
+    // their actions say so.
+    for (const char* pending : {"Calc", "See"}) {
         on(pending, [this] {
             zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
         });

@@ -11,6 +11,8 @@
 #include "orders/frm_zakaz.h"
 #include "orders/frm_zapros.h"
 #include "orders/order_lists.h"
+#include "production/frm_sost.h"
+#include "production/order_state.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
 #include "refdata/frm_raboty.h"
@@ -87,6 +89,22 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
             });
     }
     composeOrderRegister(main, dm, windows);
+    composeProduction(main, dm, session);
+}
+
+void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
+    QObject::connect(main.action(QStringLiteral("Sost")), &QAction::triggered, &main,
+                     [&main, &dm, &session] {
+                         const QVariant kod = currentOrderKod(dm);
+                         if (!kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
+                                 enterDialogCycle(dm, production::orderStateDatasets(dm), kod);
+                             })) {
+                             return;
+                         }
+                         auto* window = new production::TfrmSost(dm, session, main);
+                         zel::ui::centreOn(*window, main);
+                         window->show();
+                     });
 }
 
 // The archive, the queries and the commercial proposals.
