@@ -24,6 +24,10 @@ QString sizeText(const QVariant& length, const QVariant& width) {
 }
 
 void setFittedText(zel::Dataset& dataset, const QString& field, const QString& text) {
+    if (text.isEmpty()) {
+        dataset.setValue(field, QVariant());
+        return;
+    }
     const int limit = zel::ui::textLimit(dataset, field);
     dataset.setValue(field, limit > 0 ? text.left(limit) : text);
 }

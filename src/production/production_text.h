@@ -23,7 +23,7 @@ QString numberText(const QVariant& value);
 QString sizeText(const QVariant& length, const QVariant& width);
 
 // Stores a generated text cut to the length of the column that takes it, so that the row
-// can always be posted.
+// can always be posted; an empty text stores null.
 void setFittedText(zel::Dataset& dataset, const QString& field, const QString& text);
 
 }  // namespace production
