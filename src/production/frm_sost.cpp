@@ -86,25 +86,23 @@ QWidget* TfrmSost::buildHeader() {
     auto* right = new QFormLayout;
     zel::Dataset& order = *dm_.DSetZakaz;
     zel::ui::FormBuilder leftForm(*header, *left, order);
-    leftForm.lineEdit(QStringLiteral("DBEdit1"), col::zakaz::NUM, QStringLiteral("Номер заказа:"));
-    leftForm.lineEdit(QStringLiteral("DBEdit2"), col::zakaz::NAMEORG,
-                      QStringLiteral("Организация:"));
-    leftForm.lineEdit(QStringLiteral("DBEdit3"), col::zakaz::FIO,
-                      QStringLiteral("Контактное лицо:"));
-    leftForm.lineEdit(QStringLiteral("DBEdit4"), col::zakaz::TEL, QStringLiteral("Телефоны:"));
-    leftForm.lineEdit(QStringLiteral("DBEdit5"), col::zakaz::NAMEIZD,
+    leftForm.lineEdit(QStringLiteral("edNum"), col::zakaz::NUM, QStringLiteral("Номер заказа:"));
+    leftForm.lineEdit(QStringLiteral("edOrg"), col::zakaz::NAMEORG, QStringLiteral("Организация:"));
+    leftForm.lineEdit(QStringLiteral("edFio"), col::zakaz::FIO, QStringLiteral("Контактное лицо:"));
+    leftForm.lineEdit(QStringLiteral("edTel"), col::zakaz::TEL, QStringLiteral("Телефоны:"));
+    leftForm.lineEdit(QStringLiteral("edIzd"), col::zakaz::NAMEIZD,
                       QStringLiteral("Название издания:"));
     zel::ui::FormBuilder rightForm(*header, *right, order);
-    QWidget* face = rightForm.lineEdit(QStringLiteral("DBEdit6"), col::zakaz::PSTRLEFT);
+    QWidget* face = rightForm.lineEdit(QStringLiteral("edFace"), col::zakaz::PSTRLEFT);
     QWidget* plus = rightForm.text(QStringLiteral("+"));
-    QWidget* back = rightForm.lineEdit(QStringLiteral("DBEdit7"), col::zakaz::PSTRRIGHT);
+    QWidget* back = rightForm.lineEdit(QStringLiteral("edBack"), col::zakaz::PSTRRIGHT);
     rightForm.row(QStringLiteral("Красочность:"), {face, plus, back});
-    QWidget* length = rightForm.lineEdit(QStringLiteral("DBEdit8"), col::zakaz::LEN);
+    QWidget* length = rightForm.lineEdit(QStringLiteral("edLen"), col::zakaz::LEN);
     QWidget* by = rightForm.text(QStringLiteral("Х"));
-    QWidget* width = rightForm.lineEdit(QStringLiteral("DBEdit9"), col::zakaz::WID);
+    QWidget* width = rightForm.lineEdit(QStringLiteral("edWid"), col::zakaz::WID);
     rightForm.row(QStringLiteral("Формат гот. издания:"), {length, by, width});
-    rightForm.lineEdit(QStringLiteral("DBEdit10"), col::zakaz::TIRAZ, QStringLiteral("Тираж:"));
-    rightForm.memo(QStringLiteral("DBMemo1"), col::zakaz::PAPER, 2, QStringLiteral("Бумага:"));
+    rightForm.lineEdit(QStringLiteral("edTiraz"), col::zakaz::TIRAZ, QStringLiteral("Тираж:"));
+    rightForm.memo(QStringLiteral("memPaper"), col::zakaz::PAPER, 2, QStringLiteral("Бумага:"));
     auto* layout = new QHBoxLayout(header);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);

@@ -51,7 +51,7 @@ class ProcessListTest : public production::testing::OrderStateTest {
                     .arg(count));
     }
 
-    void addCard(int kod, int stage, int num) {
+    void addStageCard(int kod, int stage, int num) {
         execute(QStringLiteral("insert into ZAKPROC (KOD, KOD_ZAKAZ, TIP, NUM, NAME) values "
                                "(%1, 10, %2, %3, 'Ручная')")
                     .arg(kod)
@@ -169,8 +169,8 @@ TEST_F(ProcessListTest, ACuttingCardWithoutPressSheetLengthHasNoFormatsButItsPar
 
 TEST_F(ProcessListTest, AddNumbersOnFromTheLargestAndReplaceStartsAtOne) {
     addWork(1, 0, 1, "Вёрстка", 2);
-    addCard(100, 1, 2);
-    addCard(101, 1, 7);
+    addStageCard(100, 1, 2);
+    addStageCard(101, 1, 7);
     commit();
     dialogs.answerNext(Answer::Add);
     EXPECT_EQ(lines(generate(1)),
@@ -188,7 +188,7 @@ TEST_F(ProcessListTest, AddNumbersOnFromTheLargestAndReplaceStartsAtOne) {
 }
 
 TEST_F(ProcessListTest, WithoutCalculationReplaceStillAsksAndEmptiesTheStage) {
-    addCard(100, 4, 1);
+    addStageCard(100, 4, 1);
     commit();
     dialogs.answerNext(Answer::Replace);
     EXPECT_TRUE(generate(4).isEmpty());
@@ -214,7 +214,7 @@ TEST_F(ProcessListTest, LongMachineAndPartNamesAreCutToTheirColumnsAndEveryCardI
 }
 
 TEST_F(ProcessListTest, DeletingAsksOnlyOnAStageWithCards) {
-    addCard(100, 2, 1);
+    addStageCard(100, 2, 1);
     commit();
     openOrder();
     showStage(dm, 3);

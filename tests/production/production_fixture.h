@@ -44,6 +44,14 @@ class OrderStateTest : public zelvan::testing::DataModuleTest {
                     .arg(values.isEmpty() ? QString() : QStringLiteral(", ") + values));
     }
 
+    // A hand-made card of stage 1.
+    void addCard(int kod) {
+        execute(QStringLiteral("insert into ZAKPROC (KOD, KOD_ZAKAZ, TIP, NUM, NAME) values (%1, "
+                               "10, 1, %1, 'Ручная')")
+                    .arg(kod));
+        commit();
+    }
+
     int count(const QString& sql) { return selectValue(sql).toInt(); }
 
     // A column of every row of a dataset, top to bottom, as the dataset holds it.
