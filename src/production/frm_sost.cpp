@@ -76,6 +76,14 @@ void TfrmSost::buildControls() {
         }
         updateButtons();
     });
+    // The edit and delete buttons follow the lists, however their rows come and go.
+    for (zel::Dataset* list : {dm_.DSetZakMat, dm_.DSetZakProcAll, dm_.DSetMaterials}) {
+        for (const auto change : {&zel::Dataset::opened, &zel::Dataset::closed}) {
+            connect(list, change, this, &TfrmSost::updateButtons);
+        }
+        connect(list, &zel::Dataset::rowInserted, this, &TfrmSost::updateButtons);
+        connect(list, &zel::Dataset::rowRemoved, this, &TfrmSost::updateButtons);
+    }
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmSost::print);
     connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -276,6 +284,10 @@ void TfrmSost::showEvent(QShowEvent* event) {
     });
     mainWindow_.setEnabled(false);
     updateButtons();
+    layout()->activate();
+    for (zel::ui::DbGrid* grid : {DBGrid1, DBGrid2, dbgrProc}) {
+        grid->fitColumns();
+    }
 }
 
 void TfrmSost::closeEvent(QCloseEvent* event) {

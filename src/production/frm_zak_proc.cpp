@@ -78,6 +78,7 @@ void TfrmZakProc::buildControls() {
     form.lineEdit(QStringLiteral("DBEdit1"), card::NUM, QStringLiteral("№ Операции:"));
     edMachine = form.lineEdit(QStringLiteral("DBEdit2"), card::NAMEMACHTIP);
     BitBtn4 = zelvan::namedButton(QStringLiteral("..."), QStringLiteral("BitBtn4"), this);
+    BitBtn4->setFixedWidth(BitBtn4->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
     form.row(QStringLiteral("Машина или тип:"), {edMachine, static_cast<QWidget*>(BitBtn4)});
     form.lineEdit(QStringLiteral("DBEdit3"), card::FORMAT, QStringLiteral("Формат:"));
     form.lineEdit(QStringLiteral("DBEdit4"), card::NAME, QStringLiteral("Наименование операции:"));
@@ -90,10 +91,16 @@ void TfrmZakProc::buildControls() {
     Date2->setObjectName(QStringLiteral("Date2"));
     zel::ui::showDates(*Date2);
     rows->addRow(QStringLiteral("Факт. дата сдачи:"), Date2);
-    form.lineEdit(QStringLiteral("DBEdit6"), card::OPERATORS, QStringLiteral("Операторы:"));
+    QLineEdit* wide6 =
+        form.lineEdit(QStringLiteral("DBEdit6"), card::OPERATORS, QStringLiteral("Операторы:"));
     form.lineEdit(QStringLiteral("DBEdit7"), card::BRAK, QStringLiteral("Брак:"));
     form.lineEdit(QStringLiteral("DBEdit8"), card::BRAKPRICH, QStringLiteral("Причина:"));
-    form.lineEdit(QStringLiteral("DBEdit9"), card::NOTE, QStringLiteral("Примечание:"));
+    QLineEdit* wide9 =
+        form.lineEdit(QStringLiteral("DBEdit9"), card::NOTE, QStringLiteral("Примечание:"));
+    // The long texts scroll rather than widen the window past its width.
+    for (QLineEdit* wide : {wide6, wide9}) {
+        wide->setMinimumWidth(zel::ui::FormBuilder::lineEditWidth(*wide, 20));
+    }
     rows->addRow(QStringLiteral("Состояние процесса:"),
                  textCombo(this, QStringLiteral("DBComboBox1"), cards, card::SOST, cardStates()));
 
@@ -168,7 +175,8 @@ QGroupBox* TfrmZakProc::buildPrinting() {
     const auto side = [&](const QString& sideField, const QString& caption,
                           const QStringList& colours, const QString& extra,
                           const QString& extraName) {
-        QWidget* pantone = form.lineEdit(extraName, extra);
+        QLineEdit* pantone = form.lineEdit(extraName, extra);
+        pantone->setFixedWidth(zel::ui::FormBuilder::lineEditWidth(*pantone, 10));
         QWidget* label = form.text(QStringLiteral("Пантон:"));
         form.row(caption,
                  {flagBox(group, sideField, {}), flagBox(group, colours.at(0), QStringLiteral("C")),
@@ -220,6 +228,8 @@ void TfrmZakProc::prepare(bool adding, int stage) {
     cbTwoSides->setVisible(layout.sides);
     pagesRow->setVisible(layout.pages);
     showPicture();
+    // The group just hidden no longer widens the window.
+    this->layout()->activate();
     resize(kWidth, layout.height);
 }
 

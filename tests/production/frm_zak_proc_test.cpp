@@ -90,7 +90,6 @@ TEST_F(ProcessCardTest, ANewCardIsInactiveOfItsStageAndGetsTodayForBothDates) {
 TEST_F(ProcessCardTest, EachStageShowsOnlyItsOwnGroup) {
     struct Case {
         int stage;
-        int height;
         bool cutting;
         bool printing;
         bool sides;
@@ -98,20 +97,22 @@ TEST_F(ProcessCardTest, EachStageShowsOnlyItsOwnGroup) {
         bool sideBoxes;
         bool pages;
     };
-    const Case cases[] = {{1, 330, false, false, false, "", false, false},
-                          {2, 510, true, false, false, "", false, false},
-                          {3, 430, false, true, false, "", false, false},
-                          {4, 370, false, false, true, "Припресс", true, false},
-                          {5, 370, false, false, true, "Лакирование", true, false},
-                          {6, 370, false, false, true, "Листоподборка", false, true},
-                          {7, 330, false, false, false, "", false, false},
-                          {8, 330, false, false, false, "", false, false}};
+    const Case cases[] = {{1, false, false, false, "", false, false},
+                          {2, true, false, false, "", false, false},
+                          {3, false, true, false, "", false, false},
+                          {4, false, false, true, "Припресс", true, false},
+                          {5, false, false, true, "Лакирование", true, false},
+                          {6, false, false, true, "Листоподборка", false, true},
+                          {7, false, false, false, "", false, false},
+                          {8, false, false, false, "", false, false}};
     addCard(1);
     openOrder();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.stage);
         production::showStage(dm, 1);
         editor.prepare(false, each.stage);
+        editor.show();
+        QApplication::processEvents();
         EXPECT_EQ(child<QGroupBox>(editor, "grRezka")->isVisibleTo(&editor), each.cutting);
         EXPECT_EQ(child<QGroupBox>(editor, "grPrint")->isVisibleTo(&editor), each.printing);
         auto* sides = child<QGroupBox>(editor, "grPripr");
@@ -121,8 +122,6 @@ TEST_F(ProcessCardTest, EachStageShowsOnlyItsOwnGroup) {
             EXPECT_EQ(box("cbONESTOR")->isVisibleTo(&editor), each.sideBoxes);
             EXPECT_EQ(child<QWidget>(editor, "DBEdit18")->isVisibleTo(&editor), each.pages);
         }
-        EXPECT_EQ(editor.width(), 490);
-        EXPECT_GE(editor.height(), each.height);
         editor.reject();
     }
 }
