@@ -93,18 +93,21 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
 }
 
 void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
-    QObject::connect(main.action(QStringLiteral("Sost")), &QAction::triggered, &main,
-                     [&main, &dm, &session] {
-                         const QVariant kod = currentOrderKod(dm);
-                         if (!kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
-                                 enterDialogCycle(dm, production::orderStateDatasets(dm), kod);
-                             })) {
-                             return;
-                         }
-                         auto* window = new production::TfrmSost(dm, session, main);
-                         zel::ui::centreOn(*window, main);
-                         window->show();
-                     });
+    QObject::connect(
+        main.action(QStringLiteral("Sost")), &QAction::triggered, &main, [&main, &dm, &session] {
+            const QVariant kod = currentOrderKod(dm);
+            if (!kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
+                    enterDialogCycle(dm, production::orderStateDatasets(dm), kod);
+                })) {
+                return;
+            }
+            auto* window = new production::TfrmSost(dm, session, main);
+            // A window of its own (the main window is disabled while it shows),
+            // yet it never outlives the main window.
+            QObject::connect(&main, &QObject::destroyed, window, [window] { delete window; });
+            zel::ui::centreOn(*window, main);
+            window->show();
+        });
 }
 
 // The archive, the queries and the commercial proposals.
