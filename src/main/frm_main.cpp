@@ -215,9 +215,9 @@ void TfrmMain::wireActions() {
     on("VTekush", [this] { moveSelected(kCurrentOrders); });
     on("VRaschet", [this] { moveSelected(kEstimates); });
     on("vArchiv", [this] { moveSelected(kArchive); });
-    // Windows of the calculation, production and reference parts of the program are not
-    // part of this version yet; their actions say so.
-    for (const char* pending : {"See", "Sost"}) {
+    // The result windows of the calculation are not part of this version yet; their
+    // action says so.
+    for (const char* pending : {"See"}) {
         on(pending, [this] {
             zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
         });

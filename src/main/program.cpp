@@ -15,6 +15,8 @@
 #include "pickers/choose_material.h"
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
+#include "production/frm_sost.h"
+#include "production/order_state.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
 #include "refdata/frm_raboty.h"
@@ -98,6 +100,25 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
             });
     }
     composeOrderRegister(main, dm, windows);
+    composeProduction(main, dm, session);
+}
+
+void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
+    QObject::connect(
+        main.action(QStringLiteral("Sost")), &QAction::triggered, &main, [&main, &dm, &session] {
+            const QVariant kod = currentOrderKod(dm);
+            if (!kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
+                    enterDialogCycle(dm, production::orderStateDatasets(dm), kod);
+                })) {
+                return;
+            }
+            auto* window = new production::TfrmSost(dm, session, main);
+            // A window of its own (the main window is disabled while it shows),
+            // yet it never outlives the main window.
+            QObject::connect(&main, &QObject::destroyed, window, [window] { delete window; });
+            zel::ui::centreOn(*window, main);
+            window->show();
+        });
 }
 
 // The archive, the queries and the commercial proposals.

@@ -46,6 +46,9 @@ struct Windows {
 void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& windows);
 // The part of it that wires the archive, the queries and the proposals.
 void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows);
+// "&Тех.карта": the order state window of the order under the cursor, made anew each
+// time; the main window stays disabled while it is open.
+void composeProduction(TfrmMain& main, TDM& dm, Session& session);
 
 // zelvan61 as it starts: the data module connected to the database named by root.cfg in
 // the start-up folder, every window created once, and the login shown.

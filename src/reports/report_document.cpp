@@ -14,6 +14,10 @@ QString headingText(const Column& column) {
                                   : QStringLiteral("%1: %2").arg(column.group, column.title);
 }
 
+QString pictureText(const QByteArray& picture) {
+    return QStringLiteral("[рисунок, %1 байт]").arg(picture.size());
+}
+
 void appendTable(const Table& table, QStringList& lines) {
     if (!table.caption.isEmpty()) {
         lines << table.caption;
@@ -29,6 +33,9 @@ void appendTable(const Table& table, QStringList& lines) {
         lines << row.join(kCellSeparator);
     }
     lines << table.totals;
+    if (!table.picture.isEmpty()) {
+        lines << pictureText(table.picture);
+    }
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ QString ReportDocument::toPlainText() const {
     QStringList lines = titleLines;
     lines << infoLines;
     if (!image.isEmpty()) {
-        lines << QStringLiteral("[рисунок, %1 байт]").arg(image.size());
+        lines << pictureText(image);
     }
     for (const Table& table : tables) {
         lines << QString();

@@ -27,6 +27,9 @@ struct Table {
     QVector<Column> columns;
     QVector<QStringList> rows;
     QStringList totals;
+    // A picture printed under the table (a process card's layout on the sheet); may be
+    // empty.
+    QByteArray picture;
 
     bool hasHeading() const;
     bool hasGroups() const;

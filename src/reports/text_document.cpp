@@ -79,7 +79,7 @@ class Writer {
         if (picture.isNull()) {
             return;
         }
-        const QUrl name(QStringLiteral("report-image:title"));
+        const QUrl name(QStringLiteral("report-image:%1").arg(imageCount_++));
         document_.addResource(QTextDocument::ImageResource, name, picture);
         QTextImageFormat format;
         format.setName(name.toString());
@@ -114,6 +114,9 @@ class Writer {
         const QTextCharFormat chars = charFormat(kTotalsPoints, true);
         for (int line = 0; line < table.totals.size(); ++line) {
             paragraph(table.totals.at(line), chars, Qt::AlignLeft, line == 0 ? kGap : 0);
+        }
+        if (!table.picture.isEmpty()) {
+            image(table.picture);
         }
     }
 
@@ -230,6 +233,7 @@ class Writer {
     QTextCursor cursor_;
     double scale_;
     bool reuseBlock_ = true;
+    int imageCount_ = 0;
     QVector<TablePiece> pieces_;
 };
 

@@ -265,6 +265,32 @@ TEST_F(MainWindowTest, TheReferenceActionsOpenTheirWindowsAndReturnToTheOrder) {
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
+TEST_F(MainWindowTest, TheProcessCardActionOpensANewOrderStateWindowForTheOrderUnderTheCursor) {
+    auto window = login(zelvan::kTechnologist, 4);
+    zelvan::composeWindows(*window, dm, session, {});
+    QAction* action = window->action("Sost");
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+T"));
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        action->trigger();
+        QWidget* state = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && shown->objectName() == "frmSost") {
+                state = shown;
+            }
+        }
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->windowTitle(), "Состояние заказа");
+        EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+        EXPECT_FALSE(window->isEnabled());
+        state->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
 TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
     auto window = login(zelvan::kManager, 3);
     EXPECT_TRUE(enabled(*window, "EditZakaz"));

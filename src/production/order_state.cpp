@@ -1,0 +1,112 @@
+#include "production/order_state.h"
+
+#include "core/dataset.h"
+#include "core/schema/columns.h"
+#include "ui/db_actions.h"
+#include "zelvan/dialog_cycle.h"
+#include "zelvan/dm.h"
+
+namespace col = zel::col;
+
+namespace production {
+
+namespace {
+
+const QString kWarehouseTypes =
+    QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=1 order by Name");
+const QString kAllTypes = QStringLiteral("select * from TipMaterials order by Name");
+const QString kKod = QStringLiteral("KOD");
+
+QVariant currentKey(zel::Dataset& dataset) {
+    return dataset.isActive() && !dataset.isEmpty() ? dataset.value(kKod) : QVariant();
+}
+
+void locateKey(zel::Dataset& dataset, const QVariant& key) {
+    if (key.isValid() && dataset.isActive()) {
+        dataset.locate(kKod, key);
+    }
+}
+
+void reopenTypes(zelvan::TDM& dm, const QString& statement) {
+    const QVariant type = currentKey(*dm.DSetTipMater);
+    dm.DSetTipMater->setSelectSql(statement);
+    dm.DSetTipMater->open();
+    if (!dm.DSetMaterials->isActive()) {
+        dm.DSetMaterials->open();
+    }
+    locateKey(*dm.DSetTipMater, type);
+}
+
+}  // namespace
+
+QVector<zel::Dataset*> orderStateDatasets(zelvan::TDM& dm) {
+    return {dm.DSetZakaz,  dm.DSetObsh,     dm.DSetTipMater, dm.DSetMaterials, dm.DSetZakMat,
+            dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos,   dm.DSetZakProcAll};
+}
+
+void showWarehouseTypes(zelvan::TDM& dm) {
+    reopenTypes(dm, kWarehouseTypes);
+}
+
+void showAllTypes(zelvan::TDM& dm) {
+    reopenTypes(dm, kAllTypes);
+}
+
+void findMaterial(zel::Dataset& materials, const QString& text) {
+    if (!materials.isActive()) {
+        return;
+    }
+    const int rows = materials.recordCount();
+    for (int row = 0; row < rows; ++row) {
+        if (materials.valueAt(row, col::materials::NAME)
+                .toString()
+                .startsWith(text, Qt::CaseInsensitive)) {
+            materials.moveTo(row);
+            return;
+        }
+    }
+}
+
+void sortMaterials(zel::Dataset& materials, const QString& field) {
+    materials.setSelectSql(
+        QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by ") + field);
+    materials.open();
+}
+
+void postPendingEdits(zelvan::TDM& dm) {
+    for (zel::Dataset* dataset : {dm.DSetZakaz, dm.DSetZakMat, dm.DSetZakProcAll}) {
+        if (dataset->isEditing()) {
+            dataset->post();
+        }
+    }
+}
+
+bool runRowEditor(zelvan::TDM& dm, QWidget* owner, const RowEditorRun& run) {
+    zel::Dataset& list = *run.list;
+    QVariant order;
+    QVariant type;
+    QVariant row;
+    const auto cycle = [&] {
+        zelvan::enterDialogCycle(dm, orderStateDatasets(dm), order);
+        locateKey(*dm.DSetTipMater, type);
+        locateKey(list, row);
+    };
+    const bool ready = zel::ui::runOrShowError(owner, [&] {
+        postPendingEdits(dm);
+        order = zelvan::currentOrderKod(dm);
+        type = currentKey(*dm.DSetTipMater);
+        row = run.adding ? QVariant() : currentKey(list);
+        cycle();
+    });
+    if (!ready) {
+        return false;
+    }
+    run.runEditor();
+    zel::ui::runOrShowError(owner, [&] {
+        row = currentKey(list);
+        cycle();
+    });
+    return true;
+}
+
+}  // namespace production

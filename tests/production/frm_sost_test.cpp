@@ -1,0 +1,195 @@
+#include "production/frm_sost.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "core/schema/columns.h"
+#include "production/frm_zak_mat.h"
+#include "production/frm_zak_proc.h"
+#include "production_fixture.h"
+#include "reports/scripted_preview.h"
+#include "support/typing.h"
+#include "support/widget_driver.h"
+#include "ui/db_grid.h"
+
+namespace {
+
+namespace col = zel::col;
+using production::testing::lines;
+using zel::testing::child;
+using zel::testing::click;
+using zel::testing::retype;
+
+class OrderStateWindowTest : public production::testing::OrderStateTest {
+  protected:
+    void SetUp() override {
+        OrderStateTest::SetUp();
+        execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (1, 'Бумага', 0)");
+        execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (2, 'Отделка', 2)");
+        execute("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE) values (3, 'Хозтовары', 1)");
+        addMaterial(1, 1, "Офсетная", 30);
+        addMaterial(2, 1, "Мелованная", 10);
+        addMaterial(3, 1, "Картон", 20);
+        addMaterial(4, 3, "Клей", 5);
+        addPart(1, 0, "Лист", "NAMELIST, POSTAVBUM, NAMEPRINT, PAINTLEFT", "'A', 'S1', 'Ryobi', 1");
+        commit();
+    }
+
+    void TearDown() override {
+        if (window) {
+            window->close();
+        }
+        OrderStateTest::TearDown();
+    }
+
+    void addMaterial(int kod, int type, const QString& name, double balance) {
+        execute(QStringLiteral("insert into MATERIALS (KOD, KOD_TIP, NAME, EDIZM, OSTATOK) values "
+                               "(%1, %2, '%3', 'лист', %4)")
+                    .arg(kod)
+                    .arg(type)
+                    .arg(name)
+                    .arg(balance));
+    }
+
+    void open() {
+        openOrder();
+        window = new production::TfrmSost(dm, session, mainWindow);
+        window->show();
+        QApplication::processEvents();
+    }
+
+    QTabBar* typeTabs() { return child<QTabBar>(*window, "pgctrlTipMater"); }
+
+    QStringList tabTexts(QTabBar* tabs) {
+        QStringList texts;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            texts << tabs->tabText(tab);
+        }
+        return texts;
+    }
+
+    QStringList materialNames() {
+        QStringList names;
+        for (const QVariant& name : columnOf(*dm.DSetMaterials, col::materials::NAME)) {
+            names << name.toString();
+        }
+        return names;
+    }
+
+    QString currentMaterial() { return dm.DSetMaterials->asString(col::materials::NAME); }
+
+    QWidget mainWindow;
+    QPointer<production::TfrmSost> window;
+};
+
+TEST_F(OrderStateWindowTest, OpeningShowsWarehouseTypesFillsThePaperAndDisablesTheMainWindow) {
+    open();
+    EXPECT_EQ(window->windowTitle(), "Состояние заказа");
+    EXPECT_EQ(lines(tabTexts(typeTabs())), lines({"Бумага", "Хозтовары"}));
+    EXPECT_EQ(dm.DSetTipMater->asString(col::tipmaterials::NAME), "Бумага");
+    EXPECT_EQ(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 0);
+    EXPECT_FALSE(mainWindow.isEnabled());
+    EXPECT_EQ(dm.DSetZakaz->asString(col::zakaz::PAPER), "A(S1) ");
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(dm.DSetTipMater->recordCount(), 3);
+}
+
+TEST_F(OrderStateWindowTest, SearchMovesToTheFirstMatchAndStaysWhenNothingMatches) {
+    open();
+    auto* find = child<QLineEdit>(*window, "edFind");
+    zel::testing::typeText(find, "оф");
+    EXPECT_EQ(currentMaterial(), "Офсетная");
+    zel::testing::typeText(find, "x");
+    EXPECT_EQ(currentMaterial(), "Офсетная");
+
+    typeTabs()->setCurrentIndex(1);
+    EXPECT_TRUE(find->text().isEmpty());
+    EXPECT_EQ(currentMaterial(), "Клей");
+}
+
+TEST_F(OrderStateWindowTest, ASortByBalanceOutlivesTypeChangesAndTheWindow) {
+    open();
+    emit child<zel::ui::DbGrid>(*window, "DBGrid1")->titleClicked("OSTATOK");
+    EXPECT_EQ(currentMaterial(), "Мелованная");
+    typeTabs()->setCurrentIndex(1);
+    typeTabs()->setCurrentIndex(0);
+    EXPECT_EQ(lines(materialNames()), lines({"Мелованная", "Картон", "Офсетная"}));
+    window->close();
+    open();
+    EXPECT_EQ(currentMaterial(), "Мелованная");
+}
+
+TEST_F(OrderStateWindowTest, APendingHeaderEditSurvivesAddingAMaterialRow) {
+    open();
+    retype(*window, "edOrg", "ООО Новая");
+    QTimer::singleShot(0, window, [this] {
+        production::TfrmZakMat& editor = window->materialEditor();
+        EXPECT_TRUE(editor.isVisible());
+        retype(editor, "DBEdit1", "Клей ПВА");
+        click(editor, "btnOK");
+    });
+    click(*window, "btnAdd");
+    EXPECT_EQ(dm.DSetZakaz->asString(col::zakaz::NAMEORG), "ООО Новая");
+    EXPECT_EQ(dm.DSetZakMat->asString(col::zakmat::NAME), "Клей ПВА");
+    EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD=10").toString(), "ООО Новая");
+    EXPECT_EQ(count("select count(*) from ZAKMAT where KOD_ZAKAZ=10"), 1);
+}
+
+TEST_F(OrderStateWindowTest, AfterACardIsAddedTheMaterialTypeAndStageStayAsTheyWere) {
+    open();
+    typeTabs()->setCurrentIndex(1);
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    window->selectStage(5);
+    QTimer::singleShot(0, window, [this] {
+        production::TfrmZakProc& editor = window->cardEditor();
+        retype(editor, "DBEdit4", "Лак УФ");
+        click(editor, "btnOK");
+    });
+    click(*window, "AddProc");
+    EXPECT_EQ(dm.DSetTipMater->asString(col::tipmaterials::NAME), "Хозтовары");
+    EXPECT_EQ(dm.DSetZakProcAll->asString(col::zakproc::NAME), "Лак УФ");
+    EXPECT_EQ(selectValue("select TIP from ZAKPROC").toInt(), 5);
+}
+
+TEST_F(OrderStateWindowTest, CopyingFromAnEmptyTypeAddsNothingAndDeleteOnAnEmptyListAsksNothing) {
+    execute("delete from MATERIALS where KOD_TIP=3");
+    commit();
+    open();
+    typeTabs()->setCurrentIndex(1);
+    window->copyFromCatalogue();
+    click(*window, "btnDel");
+    EXPECT_TRUE(dm.DSetZakMat->isEmpty());
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+
+    typeTabs()->setCurrentIndex(0);
+    window->copyFromCatalogue();
+    EXPECT_EQ(dm.DSetZakMat->asString(col::zakmat::POSTAV), "Бумага");
+}
+
+TEST_F(OrderStateWindowTest, PrintShowsTheRequisitionOrTheCardsIncludingUncommittedOnes) {
+    open();
+    zel::reports::ScriptedPreview previews;
+    click(*window, "BitBtn1");
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    window->selectStage(3);
+    click(*window, "BitBtn3");
+    click(*window, "BitBtn1");
+    ASSERT_EQ(previews.documents().size(), 2);
+    EXPECT_EQ(previews.documents().at(0).name, "RepZakMat");
+    const zel::reports::ReportDocument& cards = previews.documents().at(1);
+    EXPECT_EQ(cards.name, "RepZakProc");
+    ASSERT_EQ(cards.tables.size(), 1);
+    EXPECT_EQ(cards.tables.first().caption, "ПЕЧАТЬ");
+}
+
+}  // namespace
