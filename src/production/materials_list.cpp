@@ -5,6 +5,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "core/whole_write.h"
 #include "production/fill_question.h"
 #include "production/production_text.h"
 #include "ui/db_actions.h"
@@ -139,21 +140,24 @@ void copyMaterialsFromCalculation(zelvan::TDM& dm, QWidget* parent) {
     zel::Dataset& parts = *dm.DSetZakPrint;
     zel::ui::runOrShowError(parent, [&] {
         list.checkBrowseMode();
-        if (!readyToFill(list, parent, kAskFill)) {
-            return;
-        }
-        const int count = parts.recordCount();
-        for (int row = 0; row < count; ++row) {
-            for (const MaterialRow& material : consumablesOf(parts, row)) {
-                try {
-                    saveRow(list, material);
-                } catch (...) {
-                    // A generated row that cannot be saved is not left half-made.
-                    list.cancel();
-                    throw;
+        // The list is replaced whole or not at all: a row that cannot be saved takes back
+        // the removal of the old rows and the rows saved before it.
+        zel::writeWhole(dm, {&list}, [&] {
+            if (!readyToFill(list, parent, kAskFill)) {
+                return;
+            }
+            const int count = parts.recordCount();
+            for (int row = 0; row < count; ++row) {
+                for (const MaterialRow& material : consumablesOf(parts, row)) {
+                    try {
+                        saveRow(list, material);
+                    } catch (...) {
+                        list.cancel();
+                        throw;
+                    }
                 }
             }
-        }
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "core/whole_write.h"
 #include "production/fill_question.h"
 #include "production/production_text.h"
 #include "ui/db_actions.h"
@@ -256,20 +257,23 @@ void copyProcessesFromCalculation(zelvan::TDM& dm, int stage, QWidget* parent) {
     zel::Dataset& cards = *dm.DSetZakProcAll;
     zel::ui::runOrShowError(parent, [&] {
         cards.checkBrowseMode();
-        if (!readyToFill(cards, parent, kAskFill)) {
-            return;
-        }
-        int number = largestNumber(cards, card::NUM);
-        for (const CardFields& fields :
-             cardsFromCalculation(stage, *dm.DSetZakPrint, *dm.DSetZakDop, *dm.DSetZakPos)) {
-            try {
-                saveCard(cards, stage, ++number, fields);
-            } catch (...) {
-                // A generated card that cannot be saved is not left half-made.
-                cards.cancel();
-                throw;
+        // The stage's cards are replaced whole or not at all: a card that cannot be saved
+        // takes back the removal of the old cards and the cards saved before it.
+        zel::writeWhole(dm, {&cards}, [&] {
+            if (!readyToFill(cards, parent, kAskFill)) {
+                return;
             }
-        }
+            int number = largestNumber(cards, card::NUM);
+            for (const CardFields& fields :
+                 cardsFromCalculation(stage, *dm.DSetZakPrint, *dm.DSetZakDop, *dm.DSetZakPos)) {
+                try {
+                    saveCard(cards, stage, ++number, fields);
+                } catch (...) {
+                    cards.cancel();
+                    throw;
+                }
+            }
+        });
     });
 }
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
+#include "core/whole_write.h"
 #include "refdata/grid_edits.h"
 #include "refdata/machine_rules.h"
-#include "refdata/whole_write.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
@@ -116,7 +116,7 @@ void TfrmPriladka::deleteProcess() {
         runOrShowError(this, [this] {
             zel::Dataset& bands = *dm_.DSetProc;
             zel::Dataset& processes = *dm_.DSetPriladka;
-            writeWhole(dm_, {&bands, &processes}, [&bands, &processes] {
+            zel::writeWhole(dm_, {&bands, &processes}, [&bands, &processes] {
                 bands.close();
                 bands.open();
                 removeAllRows(bands);

@@ -1,6 +1,6 @@
 #include "refdata/machine_rules.h"
 
-#include "refdata/whole_write.h"
+#include "core/whole_write.h"
 #include "zelvan/dm.h"
 
 namespace zelvan {
@@ -35,7 +35,7 @@ void deleteCurrentMachine(TDM& dm, bool press) {
               : QVector<zel::Dataset*>{};
     QVector<zel::Dataset*> touched = details;
     touched.append(&machines);
-    writeWhole(dm, touched, [&machines, &details] {
+    zel::writeWhole(dm, touched, [&machines, &details] {
         for (zel::Dataset* detail : details) {
             // Read afresh: the rows to remove are those the press has now.
             detail->close();

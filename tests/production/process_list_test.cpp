@@ -187,6 +187,26 @@ TEST_F(ProcessListTest, AddNumbersOnFromTheLargestAndReplaceStartsAtOne) {
     EXPECT_EQ(dialogs.requests().size(), 3);
 }
 
+// A replacement the database refuses part-way takes nothing away: the stage keeps its
+// old cards, and none of the new ones is left behind.
+TEST_F(ProcessListTest, AReplacementRefusedPartWayKeepsTheOldCards) {
+    execute("create exception CARD_REFUSED 'refused'");
+    execute(
+        "create trigger CARD_REFUSE for ZAKPROC before insert as begin "
+        "if (new.NAMEMACHTIP = 'Сканирование') then exception CARD_REFUSED; end");
+    addWork(1, 0, 1, "Вёрстка", 2);
+    addWork(2, 0, 2, "Сканирование", 5);
+    addStageCard(100, 1, 1);
+    addStageCard(101, 1, 2);
+    commit();
+    dialogs.answerNext(Answer::Replace);
+    EXPECT_EQ(generate(1), QStringList({"TIP=1 NUM=1 NAME=Ручная", "TIP=1 NUM=2 NAME=Ручная"}));
+    EXPECT_EQ(dialogs.requests().size(), 2);  // the question, then the server's refusal
+    commit();
+    EXPECT_EQ(count("select count(*) from ZAKPROC where NAME='Ручная'"), 2);
+    EXPECT_EQ(count("select count(*) from ZAKPROC"), 2);
+}
+
 TEST_F(ProcessListTest, WithoutCalculationReplaceStillAsksAndEmptiesTheStage) {
     addStageCard(100, 4, 1);
     commit();
