@@ -28,8 +28,7 @@ void setFittedText(zel::Dataset& dataset, const QString& field, const QString& t
         dataset.setValue(field, QVariant());
         return;
     }
-    const int limit = zel::ui::textLimit(dataset, field);
-    dataset.setValue(field, limit > 0 ? text.left(limit) : text);
+    zel::ui::setFittedText(dataset, field, text);
 }
 
 }  // namespace production
