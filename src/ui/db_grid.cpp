@@ -157,6 +157,7 @@ void DbGrid::showCurrentRow() {
 }
 
 void DbGrid::fitColumns() {
+    fitWhenShown_ = !isVisible();
     const QVector<GridColumn>& all = columns();
     const QScopedValueRollback<bool> guard(settingWidths_, true);
     const QFontMetrics cells = fontMetrics();
@@ -186,6 +187,13 @@ void DbGrid::fitColumns() {
     }
 }
 
+void DbGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (fitWhenShown_) {
+        fitColumns();
+    }
+}
+
 void DbGrid::rememberColumnWidths(const QString& key) {
     widthsKey_ = key;
 }
@@ -212,6 +220,7 @@ bool DbGrid::restoreColumnWidths() {
     for (int column = 0; column < widths.size(); ++column) {
         setColumnWidth(column, widths.at(column));
     }
+    fitWhenShown_ = false;
     return true;
 }
 

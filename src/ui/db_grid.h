@@ -41,6 +41,8 @@ class DbGrid : public QTableView {
     // Shares the width of the grid's viewport among the columns: a column with a sample
     // text gets what the sample or its title needs, the others divide the rest by their
     // share (never narrower than a few letters). Long texts are then cut with an ellipsis.
+    // A grid not shown yet (on a page behind another tab) has no width of its own: it
+    // fits its columns again when it first shows.
     void fitColumns();
     // The widths the user gives the columns are kept under `key` in the program's
     // settings. restoreColumnWidths() puts back the widths kept in an earlier run and
@@ -59,6 +61,7 @@ class DbGrid : public QTableView {
   protected:
     bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void showCurrentRow();
@@ -76,6 +79,7 @@ class DbGrid : public QTableView {
     // Where the view stood across before the rows were read anew (a sort reopens them);
     // put back once the view has laid out the new rows, -1 when nothing is pending.
     int acrossBeforeReset_ = -1;
+    bool fitWhenShown_ = false;
 };
 
 }  // namespace zel::ui

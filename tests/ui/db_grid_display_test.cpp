@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include "ui/db_grid.h"
 #include "ui_database.h"
@@ -94,6 +96,28 @@ TEST_F(GridDisplayTest, FittedColumnsFillTheGridAndACutTextIsTheToolTip) {
     EXPECT_TRUE(grid->cutTextAt(shortName).isEmpty());
     const QPoint date = grid->visualRect(grid->model()->index(0, 0)).center();
     EXPECT_TRUE(grid->cutTextAt(date).isEmpty()) << "the sample makes room for a date";
+}
+
+// A grid on a page behind another tab has no width yet when its window fits the
+// columns; it fits them when its page is shown.
+TEST_F(GridDisplayTest, AGridBehindAnotherTabFitsItsColumnsWhenItsTabIsShown) {
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Материалы"));
+    auto* page = new QWidget;
+    auto* grid = new DbGrid(page);
+    (new QVBoxLayout(page))->addWidget(grid);
+    tabs.addTab(page, QStringLiteral("Процессы"));
+    grid->setDataset(orders.get());
+    grid->setColumns(kOrderColumns);
+    tabs.resize(800, 300);
+    tabs.show();
+    QApplication::processEvents();
+    grid->fitColumns();
+
+    tabs.setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_LE(totalWidth(*grid), grid->viewport()->width());
+    EXPECT_GT(totalWidth(*grid), grid->viewport()->width() - 10 * kOrderColumns.size());
 }
 
 TEST_F(GridDisplayTest, TheUsersColumnWidthsComeBackInTheNextRun) {
