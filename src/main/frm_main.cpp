@@ -233,7 +233,7 @@ void TfrmMain::wireActions() {
     on("vArchiv", [this] { moveSelected(kArchive); });
     // Windows of the calculation, production and reference parts of the program are not
     // part of this version yet; their actions say so.
-    for (const char* pending : {"See", "Sost"}) {
+    for (const char* pending : {"Sost"}) {
         on(pending, [this] {
             zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
         });
