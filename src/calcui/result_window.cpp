@@ -450,6 +450,13 @@ bool TfrmResult::finish() {
     return true;
 }
 
+void TfrmResult::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    for (zel::ui::DbGrid* grid : findChildren<zel::ui::DbGrid*>()) {
+        grid->fitColumns();
+    }
+}
+
 void TfrmResult::closeEvent(QCloseEvent* event) {
     if (request_ && !finish()) {
         event->ignore();

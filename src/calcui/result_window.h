@@ -47,6 +47,7 @@ class TfrmResult : public QWidget {
   protected:
     TfrmResult(zelvan::TDM& dm, costing::ProductFamily family, const QString& caption,
                QWidget* parent);
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
