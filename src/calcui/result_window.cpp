@@ -276,11 +276,9 @@ QWidget* TfrmResult::buildTotalsColumn() {
 
     lbRent = caption(QStringLiteral("Аренда:"));
     lbRent->setObjectName(QStringLiteral("lbRent"));
-    dbedRent = new QLineEdit(this);
+    // The rent is shown beside the totals, never typed.
+    dbedRent = value(zk::COSTRENT, true);
     dbedRent->setObjectName(QStringLiteral("dbedRent"));
-    dbedRent->setReadOnly(true);
-    dbedRent->setAlignment(Qt::AlignRight);
-    zel::ui::bindLineEdit(dbedRent, *dm_.DSetZakaz, zk::COSTRENT);
     print->addWidget(lbRent, 4, 0);
     print->addWidget(dbedRent, 4, 1, 1, 2);
 

@@ -73,7 +73,7 @@ class TfrmResult : public QWidget {
     QPushButton* btnRentab;
     QLabel* dbtxRentab;
     QLabel* lbRent;
-    QLineEdit* dbedRent;
+    QLabel* dbedRent;
     QPushButton* btnBack;
     QPushButton* btnKratko;
     QPushButton* btnDetail;

@@ -70,6 +70,8 @@ class PartText {
     QString number(const QString& field, int decimals = 2) const {
         return formatNumber(raw(field), decimals);
     }
+    // Sizes in millimetres read as typed: "1040", not "1 040".
+    QString size(const QString& field) const { return displayText(raw(field)); }
     QString operator()(const QString& field) const {
         return isMoneyColumn(field) ? formatMoney(raw(field)) : number(field);
     }
@@ -111,8 +113,8 @@ QVector<Table> printPartTables(Dataset& parts, int row, bool multiPart, const QS
 
     QVector<QStringList> left{
         {QStringLiteral("Формат издания:"), part.text(zp::FORMATIZD) + QStringLiteral(": ") +
-                                                part.number(zp::LENIZD) + QStringLiteral(" х ") +
-                                                part.number(zp::WIDIZD)}};
+                                                part.size(zp::LENIZD) + QStringLiteral(" х ") +
+                                                part.size(zp::WIDIZD)}};
     if (multiPart) {
         left << QStringList{QStringLiteral("Объем стр.:"), part(zp::VSTR)};
     }
@@ -120,8 +122,8 @@ QVector<Table> printPartTables(Dataset& parts, int row, bool multiPart, const QS
          << QStringList{QStringLiteral("Красочность:"),
                         part(zp::PAINTLEFT) + QStringLiteral("+") + part(zp::PAINTRIGHT)}
          << QStringList{QStringLiteral("Печатный лист:"),
-                        part.text(zp::NAMELIST) + QStringLiteral(" (") + part(zp::LENLIST) +
-                            QStringLiteral("х") + part(zp::WIDLIST) + QStringLiteral(")")}
+                        part.text(zp::NAMELIST) + QStringLiteral(" (") + part.size(zp::LENLIST) +
+                            QStringLiteral("х") + part.size(zp::WIDLIST) + QStringLiteral(")")}
          << QStringList{QStringLiteral("Плотн. и цена:"),
                         part(zp::PLOTNLIST) + QStringLiteral(" ; ") + part(zp::CENALIST)}
          << QStringList{QStringLiteral("Кол-во бумаги:"),
@@ -136,8 +138,9 @@ QVector<Table> printPartTables(Dataset& parts, int row, bool multiPart, const QS
         left << share;
     }
     left << QStringList{QStringLiteral("В Печать:"),
-                        part(zp::PechListCalc) + QStringLiteral(" л.  ") + part(zp::LENPREDREZ) +
-                            QStringLiteral("х") + part(zp::WIDPREDREZ)}
+                        part(zp::PechListCalc) + QStringLiteral(" л.  ") +
+                            part.size(zp::LENPREDREZ) + QStringLiteral("х") +
+                            part.size(zp::WIDPREDREZ)}
          << QStringList{QStringLiteral("Цена бумаги:"), part(zp::CENABUM)}
          << QStringList{QStringLiteral("Кол. краскоотт.:"),
                         multiPart ? part(zp::KOLPAINTOTT) : nothing}
@@ -212,22 +215,22 @@ QVector<Table> printPartTables(Dataset& parts, int row, bool multiPart, const QS
     if (!multiPart) {
         operations.rows << QStringList{
             QStringLiteral("Штамп:"),
-            part(zp::LENSHTAMP) + QStringLiteral(" х ") + part(zp::WIDSHTAMP), part(zp::TIMESHTAMP),
-            part(zp::CENASHTAMP), none};
+            part.size(zp::LENSHTAMP) + QStringLiteral(" х ") + part.size(zp::WIDSHTAMP),
+            part(zp::TIMESHTAMP), part(zp::CENASHTAMP), none};
     }
     tables << operations;
 
     tables << pairTable(
         QString(),
         {{QStringLiteral("Формат тиснения:"),
-          part(zp::LENTISN) + QStringLiteral(" х ") + part(zp::WIDTISN)},
+          part.size(zp::LENTISN) + QStringLiteral(" х ") + part.size(zp::WIDTISN)},
          {QStringLiteral("Техн. отх.:"), part(zp::TEXNOTXTISN) + QStringLiteral("%")},
          {QStringLiteral("Кол. фольги:"), part(zp::KOLRULFOLG)},
          {QStringLiteral("Цена фольги:"), part(zp::CENAFOLG)}},
         {{QStringLiteral("Прогонов:"), part(zp::PROGONTISN)},
          {QStringLiteral("Клише:"), part(zp::KOLKLSH) + QStringLiteral("шт. ") +
-                                        part(zp::LENKLISH) + QStringLiteral("х") +
-                                        part(zp::WIDKLISH)},
+                                        part.size(zp::LENKLISH) + QStringLiteral("х") +
+                                        part.size(zp::WIDKLISH)},
          {QStringLiteral("Цена клише:"), part(zp::CENAKLISH)},
          {QStringLiteral("Конгрев:"), part(zp::CENAKONGR)}});
     return tables;
@@ -331,8 +334,8 @@ ReportDocument buildClientEstimate(Dataset& order, Dataset& obsh) {
                        << orderLine(order, QStringLiteral("Название издания:"), zk::NAMEIZD)
                        << QStringLiteral("Формат издания: ") +
                               order.value(zk::FORMAT).toString().trimmed() + QStringLiteral(": ") +
-                              formatNumber(order.value(zk::LEN), 2) + QStringLiteral("х") +
-                              formatNumber(order.value(zk::WID), 2)
+                              displayText(order.value(zk::LEN)) + QStringLiteral("х") +
+                              displayText(order.value(zk::WID))
                        << orderLine(order, QStringLiteral("Красочность:"), zk::PAINT);
     document.tables << amounts(
         QStringLiteral("Стоимость заказа"),

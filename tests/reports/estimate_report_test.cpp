@@ -93,6 +93,7 @@ class EstimateReportTest : public zelvan::testing::DataModuleTest {
             "insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, TIMEOPER, CENA, KOLVO, "
             "ALLTIME, ALLCENA) values (22, 1, 1, 1, 'Упаковка', 0.00025, 0.125, 3000, 0.75, "
             "375)");
+        execute("update ZAKPRINT set NAMELIST='Офсетная', LENLIST=1040, WIDLIST=720");
         commit();
         dm.DSetZakaz->setSelectSql("select * from ZAKAZ order by kod");
         dm.refresh(1, {dm.DSetZakPrint, dm.DSetZakDop, dm.DSetZakPos});
@@ -129,6 +130,8 @@ TEST_F(EstimateReportTest, TheDetailedEstimateHasTheOrderEveryPrintPartTheWorksA
     EXPECT_EQ(postpress->rows.first(), QStringList({"1", "Упаковка", "0,0003", "0,125",
                                                     "3" + kNbsp + "000", "0,75", "375,00"}));
 
+    EXPECT_EQ(rowsLabelled(document, "Печатный лист:").first().at(1), "Офсетная (1040х720)")
+        << "sizes read as typed";
     // Money reads as on paper, right-aligned, with the currency in the summary.
     EXPECT_EQ(rowsLabelled(document, "Оплата труда:").first(),
               QStringList({"Оплата труда:", "987,65"}));
