@@ -192,8 +192,23 @@ void CalcWizard::onPostPechLeft(Way way) {
     refreshAfterStep();
     if (way == Way::Back) {
         showInput();
-    } else {
-        end();
+        return;
+    }
+    end();
+    if (way == Way::Next && showResult_) {
+        const bool ready = zel::ui::runOrShowError(&main_, [this] {
+            dm_.refresh(kod_, {dm_.DSetZakDop, dm_.DSetZakPrint, dm_.DSetZakPos});
+        });
+        if (ready) {
+            showResult_();
+        }
+    }
+}
+
+void CalcWizard::backToPostPress() {
+    kod_ = zelvan::currentOrderKod(dm_);
+    if (kod_.isValid()) {
+        showPostPech();
     }
 }
 

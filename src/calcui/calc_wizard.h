@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 #include "calcui/wizard_pickers.h"
 #include "calcui/wizard_step.h"
@@ -33,6 +34,11 @@ class CalcWizard : public QObject {
 
     // What the input windows' picker buttons open.
     void setPickers(const WizardPickers& pickers);
+    // The last step, shown once the order totals are stored: the family's result window
+    // of the order, whose print parts and works are open.
+    void setResultStep(std::function<void()> showResult) { showResult_ = std::move(showResult); }
+    // "Назад" of the result window: the post-press works again.
+    void backToPostPress();
 
     // Opens the wizard on the current order of the order list; nothing without one.
     void start();
@@ -70,6 +76,7 @@ class CalcWizard : public QObject {
     TfrmDoPech* doPech_;
     TfrmPostPech* postPech_;
     std::array<TfrmInput*, 4> inputs_;
+    std::function<void()> showResult_;
 };
 
 }  // namespace calcui

@@ -215,13 +215,6 @@ void TfrmMain::wireActions() {
     on("VTekush", [this] { moveSelected(kCurrentOrders); });
     on("VRaschet", [this] { moveSelected(kEstimates); });
     on("vArchiv", [this] { moveSelected(kArchive); });
-    // The result windows of the calculation are not part of this version yet; their
-    // action says so.
-    for (const char* pending : {"See"}) {
-        on(pending, [this] {
-            zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
-        });
-    }
     connect(RadioGroup1, &zel::ui::RadioGroup::itemIndexChanged, this, [this](int index) {
         session_.listIndex = index;
         zel::ui::runOrShowError(this, [this] { rebuildList(); });

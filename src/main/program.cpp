@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "calcui/calc_wizard.h"
+#include "calcui/result_windows.h"
 #include "main/frm_main.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
@@ -101,6 +102,7 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     }
     composeOrderRegister(main, dm, windows);
     composeProduction(main, dm, session);
+    composeResults(main, dm, windows);
 }
 
 void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
@@ -119,6 +121,41 @@ void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
             zel::ui::centreOn(*window, main);
             window->show();
         });
+}
+
+void composeResults(TfrmMain& main, TDM& dm, const Windows& windows) {
+    calcui::ResultWindows* results = windows.results;
+    if (results == nullptr) {
+        return;
+    }
+    QObject::connect(
+        main.action(QStringLiteral("See")), &QAction::triggered, results, [&main, &dm, results] {
+            const QVariant kod = currentOrderKod(dm);
+            if (!kod.isValid()) {
+                return;
+            }
+            const bool ready = zel::ui::runOrShowError(&main, [&] {
+                dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
+            });
+            if (ready) {
+                results->show(
+                    {ResultOpener::MainWindow, &main, [&main] { main.updateActionState(); }});
+            }
+        });
+    if (calcui::CalcWizard* wizard = windows.wizard) {
+        wizard->setResultStep([&main, results] {
+            results->show({ResultOpener::MainWindow, &main, [&main] { main.updateActionState(); }});
+        });
+        QObject::connect(results, &calcui::ResultWindows::backRequested, wizard,
+                         &calcui::CalcWizard::backToPostPress);
+    }
+    const ShowResult show = [results](const ResultRequest& request) { results->show(request); };
+    if (windows.archiv != nullptr) {
+        windows.archiv->setShowResult(show);
+    }
+    if (windows.zapros != nullptr) {
+        windows.zapros->setShowResult(show);
+    }
 }
 
 // The archive, the queries and the commercial proposals.
@@ -222,7 +259,8 @@ bool Program::start() {
                     .archiv = new TfrmArchiv(dm_, session_, card->clientWindow(), main),
                     .zapros = new TfrmZapros(dm_, session_, card->clientWindow(), main),
                     .predl = new TfrmPredl(dm_, session_, main),
-                    .wizard = wizard});
+                    .wizard = wizard,
+                    .results = new calcui::ResultWindows(dm_, main)});
     QObject::connect(pass_.get(), &TfrmPass::loggedIn, main, &TfrmMain::showAfterLogin);
     pass_->showAtStartup();
     return true;

@@ -8,7 +8,8 @@
 
 namespace calcui {
 class CalcWizard;
-}
+class ResultWindows;
+}  // namespace calcui
 
 namespace zelvan {
 
@@ -39,6 +40,7 @@ struct Windows {
     TfrmZapros* zapros = nullptr;
     TfrmPredl* predl = nullptr;
     calcui::CalcWizard* wizard = nullptr;
+    calcui::ResultWindows* results = nullptr;
 };
 
 // Wires the main window's actions to the windows they open, each dialog run inside the
@@ -49,6 +51,9 @@ void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows);
 // "&Тех.карта": the order state window of the order under the cursor, made anew each
 // time; the main window stays disabled while it is open.
 void composeProduction(TfrmMain& main, TDM& dm, Session& session);
+// The part of it that wires the result windows: "Посмотреть", the end of the calculation
+// and its way back, and "Просмотр" of the archive and the queries.
+void composeResults(TfrmMain& main, TDM& dm, const Windows& windows);
 
 // zelvan61 as it starts: the data module connected to the database named by root.cfg in
 // the start-up folder, every window created once, and the login shown.

@@ -173,11 +173,41 @@ void TfrmArchiv::handBack() {
     }
 }
 
+// The order list is narrowed to the archived order while its result window shows; the
+// window's close gives the list its statement back and the archive its selection.
 void TfrmArchiv::view() {
-    if (!dm_.DSetArchiv->isActive() || dm_.DSetArchiv->isEmpty()) {
+    zel::Dataset& archiv = *dm_.DSetArchiv;
+    if (!archiv.isActive() || archiv.isEmpty() || !showResult_) {
         return;
     }
-    zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
+    const QVariant kod = archiv.value(col::zakaz::KOD);
+    zel::Dataset& zakaz = *dm_.DSetZakaz;
+    const QString listSql = zakaz.selectSql();
+    const bool ready = zel::ui::runOrShowError(this, [&] {
+        zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 and kod=:KOD"));
+        zakaz.setParam(QStringLiteral("KOD"), kod);
+        zakaz.open();
+        for (zel::Dataset* dataset :
+             {dm_.DSetZakDop, dm_.DSetZakPrint, dm_.DSetZakPos, dm_.DSetObsh}) {
+            if (!dataset->isActive()) {
+                dataset->open();
+            }
+        }
+    });
+    const auto giveBack = [this, kod, listSql] {
+        zel::ui::runOrShowError(this, [&] {
+            zel::Dataset& list = *dm_.DSetZakaz;
+            list.setSelectSql(listSql);
+            list.open();
+            dm_.DSetArchiv->open();
+            dm_.DSetArchiv->locate(col::zakaz::KOD, kod);
+        });
+    };
+    if (!ready || zakaz.isEmpty()) {
+        giveBack();
+        return;
+    }
+    showResult_({zelvan::ResultOpener::Archive, this, giveBack});
 }
 
 void TfrmArchiv::print() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QVariant>
 
+#include "zelvan/result_opener.h"
 #include "zelvan/session.h"
 
 class QDateEdit;
@@ -40,7 +41,9 @@ class TfrmArchiv : public QDialog {
     void query();
     void sortBy(const QString& field);
     void handBack();
+    // "Просмотр": the result window of the current order, through `showResult`.
     void view();
+    void setShowResult(ShowResult showResult) { showResult_ = std::move(showResult); }
     void print();
     void use();
 
@@ -53,6 +56,7 @@ class TfrmArchiv : public QDialog {
     TDM& dm_;
     Session& session_;
     TfrmClient& clients_;
+    ShowResult showResult_;
     Outcome outcome_ = Outcome::Nothing;
     QVariant handedBack_;
     bool columnsFitted_ = false;

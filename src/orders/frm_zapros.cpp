@@ -19,7 +19,6 @@
 #include "reports/report_preview.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
-#include "ui/dialogs.h"
 #include "ui/radio_group.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
@@ -183,10 +182,17 @@ void TfrmZapros::showAll() {
 }
 
 void TfrmZapros::view() {
-    if (!dm_.DSetZakaz->isActive() || dm_.DSetZakaz->isEmpty()) {
+    zel::Dataset& zakaz = *dm_.DSetZakaz;
+    if (!zakaz.isActive() || zakaz.isEmpty() || !showResult_) {
         return;
     }
-    zel::ui::Dialogs::inform(this, QStringLiteral("Эта функция пока не подключена."));
+    const QVariant kod = zakaz.value(col::zakaz::KOD);
+    const bool ready = zel::ui::runOrShowError(this, [&] {
+        dm_.refresh(kod, {dm_.DSetZakDop, dm_.DSetZakPrint, dm_.DSetZakPos});
+    });
+    if (ready && !zakaz.isEmpty()) {
+        showResult_({zelvan::ResultOpener::Queries, this, {}});
+    }
 }
 
 void TfrmZapros::print() {

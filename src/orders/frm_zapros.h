@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "zelvan/result_opener.h"
 #include "zelvan/session.h"
 
 class QComboBox;
@@ -35,7 +36,9 @@ class TfrmZapros : public QDialog {
 
     void query();
     void showAll();
+    // "Просмотр": the result window of the current order, through `showResult`.
     void view();
+    void setShowResult(ShowResult showResult) { showResult_ = std::move(showResult); }
     void print();
 
     void done(int result) override;
@@ -50,6 +53,7 @@ class TfrmZapros : public QDialog {
     TDM& dm_;
     Session& session_;
     TfrmClient& clients_;
+    ShowResult showResult_;
     QString listSql_;
     QVariant listKod_;
     bool columnsFitted_ = false;

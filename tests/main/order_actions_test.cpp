@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
 #include "../orders/order_register_fixture.h"
+#include "calcui/result_window.h"
+#include "calcui/result_windows.h"
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
@@ -46,12 +49,14 @@ class OrderActionsTest : public zelvan::testing::OrderRegisterTest {
         window =
             std::make_unique<TfrmMain>(dm, session, zel::DatabaseLocation{"", database.path()});
         card = new zelvan::TfrmZakaz(dm, session, window.get());
+        results = new calcui::ResultWindows(dm, window.get());
         zelvan::composeWindows(
             *window, dm, session,
             {.zakaz = card,
              .archiv = new zelvan::TfrmArchiv(dm, session, card->clientWindow(), window.get()),
              .zapros = new zelvan::TfrmZapros(dm, session, card->clientWindow(), window.get()),
-             .predl = new zelvan::TfrmPredl(dm, session, window.get())});
+             .predl = new zelvan::TfrmPredl(dm, session, window.get()),
+             .results = results});
         window->showAfterLogin();
     }
 
@@ -80,6 +85,7 @@ class OrderActionsTest : public zelvan::testing::OrderRegisterTest {
 
     std::unique_ptr<TfrmMain> window;
     zelvan::TfrmZakaz* card = nullptr;
+    calcui::ResultWindows* results = nullptr;
 };
 
 TEST_F(OrderActionsTest, TheServiceShortcutsOpenTheArchiveTheQueriesAndTheProposals) {
@@ -206,6 +212,56 @@ TEST_F(OrderActionsTest, OperationsOnAListEmptiedByARefreshDoNothing) {
     window->copyCurrent();
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
     EXPECT_EQ(count("select count(*) from ZAKAZ where KOD_ARCHIV = 2"), 3);
+}
+
+// The archive and the queries open the result window over themselves without "Назад" and
+// get control back when it closes; "Посмотреть" opens it from the main window with
+// "Назад".
+TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWindow) {
+    execute("update ZAKAZ set KOD_ARCHIV = 2, TIPPROD = 1 where KOD in (1, 2)");
+    execute("update ZAKAZ set TIPPROD = 0 where KOD = 3");
+    commit();
+    showMain();
+    calcui::TfrmResult& sheet = results->window(1);
+    const auto viewFrom = [&](QDialog& opener, int kod) {
+        click(opener, "btnSee");
+        ASSERT_TRUE(sheet.isVisible()) << opener.windowTitle().toStdString();
+        EXPECT_TRUE(child<QPushButton>(sheet, "btnBack")->isHidden());
+        EXPECT_FALSE(opener.isEnabled());
+        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), kod);
+        click(sheet, "btnCancel");
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_TRUE(opener.isEnabled());
+    };
+    int viewed = 0;
+    runModal("Archiv", [&](QDialog& archive) {
+        ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
+        viewFrom(archive, 2);
+        EXPECT_EQ(dm.DSetArchiv->value("KOD").toInt(), 2) << "the archive keeps its order";
+        EXPECT_EQ(child<zel::ui::DbGrid>(archive, "dbgrZakaz")->currentIndex().row(),
+                  dm.DSetArchiv->currentRow());
+        ++viewed;
+    });
+    runModal("Zapros", [&](QDialog& queries) {
+        child<zel::ui::RadioGroup>(queries, "RadioGroup1")->setItemIndex(zelvan::kArchive);
+        click(queries, "btnAll");
+        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 1));
+        viewFrom(queries, 1);
+        ++viewed;
+    });
+    EXPECT_EQ(viewed, 2);
+
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    EXPECT_EQ(window->action("See")->shortcut(), QKeySequence("Ctrl+S"));
+    window->action("See")->trigger();
+    calcui::TfrmResult& book = results->window(0);
+    ASSERT_TRUE(book.isVisible());
+    EXPECT_FALSE(child<QPushButton>(book, "btnBack")->isHidden());
+    EXPECT_FALSE(window->isEnabled());
+    click(book, "btnCancel");
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
 }
 
 }  // namespace

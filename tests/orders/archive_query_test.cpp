@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <memory>
+#include <optional>
 
 #include "order_register_fixture.h"
 #include "orders/frm_archiv.h"
@@ -218,7 +219,7 @@ TEST_F(ArchiveQueryTest, UsingAnArchivedOrderCopiesItAndAnEmptyArchiveUsesNothin
     EXPECT_EQ(orderValue(2, "KOD_ARCHIV").toInt(), zelvan::kArchive);
 }
 
-TEST_F(ArchiveQueryTest, TheArchiveShowsAndPrintsItsListAndSaysWhatViewingCannotDoYet) {
+TEST_F(ArchiveQueryTest, TheArchiveShowsAndPrintsItsList) {
     addOrder(1, zelvan::kArchive, "2026-03-01 12:00:00", "5", "ООО Альфа", kAdminKod, "Каталог",
              250);
     addOrder(2, zelvan::kArchive, "2026-03-02 12:00:00", "6", "ООО Бета", kAdminKod, "Буклет", 50);
@@ -236,9 +237,40 @@ TEST_F(ArchiveQueryTest, TheArchiveShowsAndPrintsItsListAndSaysWhatViewingCannot
     ASSERT_EQ(document.tables.first().rows.size(), 2);
     EXPECT_EQ(document.tables.first().rows.at(1).at(2), "ООО Бета");
     EXPECT_TRUE(document.tables.first().totals.first().endsWith("2"));
+}
 
+// "Просмотр" narrows the order list to the archived order for its result window; the
+// window's close gives the list its statement back and the archive its order.
+TEST_F(ArchiveQueryTest, ViewingAnArchivedOrderLendsItTheOrderListAndGetsItBack) {
+    addOrder(1, zelvan::kArchive, "2026-03-01 12:00:00", "5");
+    addOrder(2, zelvan::kArchive, "2026-03-02 12:00:00", "6");
+    addOrder(3, zelvan::kCurrentOrders, "2026-03-03 12:00:00", "7");
+    addCalculation(2);
+    commit();
+    const QString listSql = "select * from ZAKAZ where kod_archiv=0 order by data";
+    dm.DSetZakaz->setSelectSql(listSql);
+    auto window = openArchive();
+    std::optional<zelvan::ResultRequest> asked;
+    window->setShowResult([&](const zelvan::ResultRequest& request) {
+        asked = request;
+        EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({2}));
+        EXPECT_EQ(dm.DSetZakPrint->recordCount(), 2) << "the order's print parts are open";
+        EXPECT_TRUE(dm.DSetObsh->isActive());
+    });
+    ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
     click(*window, "btnSee");
-    EXPECT_EQ(dialogs.texts(), QStringList({"Эта функция пока не подключена."}));
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->opener, zelvan::ResultOpener::Archive);
+    EXPECT_EQ(asked->window, window.get());
+
+    // The result window commits and reopens the order list before it hands back.
+    dm.refresh(2);
+    asked->afterClose();
+    EXPECT_EQ(dm.DSetZakaz->selectSql(), listSql);
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3}));
+    ASSERT_TRUE(dm.DSetArchiv->isActive());
+    EXPECT_EQ(dm.DSetArchiv->value("KOD").toInt(), 2);
+    EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// Shows the result window of the first calculated order of each product family over a
+// demo database and saves a picture of it, and of the print preview of its detailed and
+// client estimates. A developer's tool: not installed.
+//
+//   result_screens DATABASE OUTPUT_FOLDER
+//
+// The demo's print parts are calculated first, as the wizard would; use a copy of the
+// demo database, since closing a result window commits.
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "calcui/result_window.h"
+#include "calcui/result_windows.h"
+#include "calcui/wizard_calculation.h"
+#include "core/fb/statement.h"
+#include "reports/estimate.h"
+#include "reports/report_preview.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
+
+namespace {
+
+void save(QWidget& widget, const QString& file) {
+    widget.grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
+    zel::reports::ReportPreviewWindow preview(document);
+    preview.dialog().resize(1000, 1200);
+    preview.dialog().show();
+    QApplication::processEvents();
+    if (auto* pages = preview.dialog().findChild<QPrintPreviewWidget*>()) {
+        pages->fitToWidth();
+    }
+    QApplication::processEvents();
+    save(preview.dialog(), file);
+    preview.dialog().hide();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "result_screens DATABASE OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(output);
+
+    zelvan::Session session;
+    zelvan::TDM dm(session);
+    dm.connectTo(QString::fromLocal8Bit(argv[1]));
+    dm.transaction().start();
+    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+
+    QWidget owner;
+    owner.resize(1366, 768);
+    owner.show();
+    calcui::ResultWindows results(dm);
+    for (int family = 0; family < 4; ++family) {
+        fb::Statement first(
+            dm.transaction(),
+            QStringLiteral("select min(z.KOD) from ZAKAZ z where z.TIPPROD=%1 and "
+                           "exists (select 1 from ZAKPRINT p where p.KOD_ZAKAZ=z.KOD)")
+                .arg(family));
+        first.open();
+        const QVariant kod = first.fetch() ? first.value(0) : QVariant();
+        first.close();
+        if (!kod.isValid()) {
+            continue;
+        }
+        dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
+        const auto productFamily = static_cast<costing::ProductFamily>(family);
+        calcui::calculatePrintParts(dm, productFamily);
+        calcui::calculateOrderTotals(dm, productFamily);
+        dm.DSetZakPrint->first();
+        calcui::TfrmResult& window = results.window(family);
+        results.show({zelvan::ResultOpener::MainWindow, &owner, {}});
+        QApplication::processEvents();
+        const QString name = window.metaObject()->className();
+        save(window,
+             output + QStringLiteral("/%1.png").arg(name.section(QStringLiteral("::"), -1)));
+        const bool multiPart = family == 0 || family == 2;
+        savePreview(
+            zel::reports::buildDetailedEstimate(
+                {*dm.DSetZakaz, *dm.DSetZakPrint, *dm.DSetZakDop, *dm.DSetZakPos, *dm.DSetObsh},
+                multiPart),
+            output + QStringLiteral("/detailed-%1.png").arg(family));
+        savePreview(zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh),
+                    output + QStringLiteral("/client-%1.png").arg(family));
+        window.close();
+    }
+    dm.transaction().rollback();
+    return 0;
+}
