@@ -49,7 +49,7 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmArchiv"));
     setWindowTitle(QStringLiteral("Архив заказов"));
-    resize(1450, 700);
+    zel::ui::resizeWithinScreen(*this, QSize(1450, 700));
 
     dbgrZakaz = new zel::ui::DbGrid(this);
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));

@@ -68,7 +68,7 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmZapros"));
     setWindowTitle(QStringLiteral("Запросы по текущим и архивным заказам"));
-    resize(1450, 700);
+    zel::ui::resizeWithinScreen(*this, QSize(1450, 700));
 
     dbgrZakaz = new zel::ui::DbGrid(this);
     dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));

@@ -49,7 +49,7 @@ TfrmSost::TfrmSost(zelvan::TDM& dm, zelvan::Session& session, QWidget& mainWindo
     setWindowTitle(QStringLiteral("Состояние заказа"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    resize(980, 760);
+    zel::ui::resizeWithinScreen(*this, QSize(980, 760));
 }
 
 void TfrmSost::buildControls() {

@@ -2,6 +2,8 @@
 
 #include <QLayout>
 #include <QRect>
+#include <QScreen>
+#include <QSize>
 #include <QWidget>
 
 namespace zel::ui {
@@ -17,6 +19,17 @@ void centreOn(QWidget& window, const QWidget& anchor) {
     QRect placed = window.frameGeometry();
     placed.moveCenter(anchor.window()->frameGeometry().center());
     window.move(placed.topLeft());
+}
+
+void resizeWithinScreen(QWidget& window, const QSize& wanted) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.resize(wanted);
+        return;
+    }
+    // The window frame and the desktop's panels need a little room of their own.
+    const QSize room = screen->availableGeometry().size() * 0.95;
+    window.resize(wanted.boundedTo(room));
 }
 
 void openOver(QWidget& window, QWidget& owner) {

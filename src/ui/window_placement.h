@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace zel::ui {
@@ -9,6 +10,10 @@ namespace zel::ui {
 // layout's fixed size, or the size it would get on showing), so even its first showing
 // is centred.
 void centreOn(QWidget& window, const QWidget& anchor);
+
+// Gives a window the size it is laid out for, or less where the screen it shows on is
+// smaller, so that no part of it is off the screen.
+void resizeWithinScreen(QWidget& window, const QSize& wanted);
 
 // Makes `window` a window of `owner` and centres it there, for a dialog created once and
 // opened from several windows: it then stays usable while the window behind its owner is

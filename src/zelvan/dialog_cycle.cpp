@@ -31,7 +31,7 @@ bool runDialogInCycle(TDM& dm, QWidget& owner, QDialog& dialog, const DialogRun&
     });
     if (ready) {
         if (run.size.isValid()) {
-            dialog.resize(run.size);
+            zel::ui::resizeWithinScreen(dialog, run.size);
         }
         zel::ui::centreOn(dialog, owner);
         dialog.exec();
