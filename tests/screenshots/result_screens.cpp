@@ -4,8 +4,8 @@
 //
 //   result_screens DATABASE OUTPUT_FOLDER
 //
-// The demo's print parts are calculated first, as the wizard would; use a copy of the
-// demo database, since closing a result window commits.
+// The demo orders come calculated, so the windows show the stored figures as they are;
+// use a copy of the demo database all the same, since closing a result window commits.
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,6 @@
 
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
-#include "calcui/wizard_calculation.h"
 #include "core/fb/statement.h"
 #include "reports/estimate.h"
 #include "reports/report_preview.h"
@@ -77,9 +76,6 @@ int main(int argc, char* argv[]) {
             continue;
         }
         dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
-        const auto productFamily = static_cast<costing::ProductFamily>(family);
-        calcui::calculatePrintParts(dm, productFamily);
-        calcui::calculateOrderTotals(dm, productFamily);
         dm.DSetZakPrint->first();
         calcui::TfrmResult& window = results.window(family);
         results.show({zelvan::ResultOpener::MainWindow, &owner, {}});

@@ -14,6 +14,7 @@
 #include "core/schema/schema.h"
 #include "core/termination_signals.h"
 #include "demo_data.h"
+#include "demo_pricing.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int create(const QString& location, bool demo) {
         zel::schema::createDatabase(connection, location, stopWhenSignalled);
         if (demo) {
             zeldb::loadDemoData(connection, stopWhenSignalled);
+            zeldb::priceAllOrders(location, stopWhenSignalled);
         }
         stopWhenSignalled();
         connection.detach();
