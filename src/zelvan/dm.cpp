@@ -219,6 +219,11 @@ void TDM::setUpComputedFields() {
                                      [](const QVariant& value) { return zel::formatMoney(value); });
         }
     }
+    // So are the line totals of the works.
+    for (Dataset* works : {DSetZakDop, DSetZakPos}) {
+        works->setDisplayFormat(col::dopostpech::ALLCENA,
+                                [](const QVariant& value) { return zel::formatMoney(value); });
+    }
 }
 
 void TDM::refresh(const QVariant& kod, std::initializer_list<Dataset*> extra) {

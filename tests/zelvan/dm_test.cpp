@@ -148,6 +148,21 @@ TEST_F(DmTest, ListsShowColoursAsNumbersAndEditionNamesTrimmed) {
     EXPECT_EQ(dm.DSetZakaz->asString("PAINT"), "5+5");  // the order list shows what is stored
 }
 
+// The works' line totals read as money, like the order's prices; the price a user types
+// stays a plain number.
+TEST_F(DmTest, WorkLineTotalsShowAsMoney) {
+    execute(
+        "insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, CENA, ALLCENA) "
+        "values (1, 11, 0, 1, 'Дизайн', 4500, 4500)");
+    execute(
+        "insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, CENA, ALLCENA) "
+        "values (2, 11, 1, 1, 'Упаковка', 0.3, 1234.5)");
+    dm.refresh(11, {dm.DSetZakDop, dm.DSetZakPos});
+    EXPECT_EQ(dm.DSetZakDop->displayText(0, "ALLCENA"), QString::fromUtf8("4\u00a0500,00"));
+    EXPECT_EQ(dm.DSetZakPos->displayText(0, "ALLCENA"), QString::fromUtf8("1\u00a0234,50"));
+    EXPECT_EQ(dm.DSetZakPos->displayText(0, "CENA"), "0,3");
+}
+
 TEST_F(DmTest, DetailsFollowTheCurrentOrderAndPrintPart) {
     execute("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMETIP) values (1, 11, 0, 'Обложка')");
     execute("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMETIP) values (2, 12, 0, 'Листовка')");
