@@ -10,9 +10,9 @@ namespace zel::reports {
 
 namespace {
 
-// Rebuilds after the planned breaks only when the planning missed a split row; each
-// round moves one more row, so a few rounds are plenty.
-constexpr int kCorrectionRounds = 4;
+// Rebuilds after the planned breaks only when the planning missed a split row or left a
+// blank page; each round mends one, so a few rounds are plenty.
+constexpr int kCorrectionRounds = 6;
 // Share of a page kept free at its foot, so that layout rounding never pushes a planned
 // row over.
 constexpr double kPageReserve = 0.004;
@@ -64,20 +64,23 @@ QVector<TableMeasure> measure(const TextBody& flat) {
     return tables;
 }
 
+// The pages of the body. A row fits on its page when it ends at least `footRoom` above
+// the page's foot.
 class Pages {
   public:
-    explicit Pages(double height) : height_(height) {}
+    explicit Pages(double height) : height_(height), footRoom_(height * kPageReserve) {}
     double height() const { return height_; }
     int pageOf(double y) const { return static_cast<int>(std::floor(y / height_)); }
     double start(double y) const { return pageOf(y) * height_; }
     double end(double y) const { return start(y) + height_; }
     bool atTop(double y) const { return y - start(y) < height_ * kPageReserve; }
-    bool fits(double top, double height) const {
-        return top + height <= end(top) - height_ * kPageReserve;
-    }
+    bool fits(double top, double height) const { return top + height <= end(top) - footRoom_; }
+    double footRoom() const { return footRoom_; }
+    void setFootRoom(double room) { footRoom_ = room; }
 
   private:
     double height_;
+    double footRoom_;
 };
 
 // Walks the rows as they will fall on the pages and breaks before each row that would
@@ -152,6 +155,29 @@ bool findSplitRow(const TextBody& body, const Pages& pages, int& table, int& row
     return false;
 }
 
+// A piece that starts a page but lies more than one page below the last row before it:
+// the text layout already went on to a new page after that row (a table piece that
+// ends close to the foot of a page still takes a little room below it), and the planned
+// break then left a blank page. Returns false when there is none; else the piece, and in
+// `room` how far above the foot of its page that last row started (0 when no row
+// precedes the piece).
+bool findBlankPage(const TextBody& body, const Pages& pages, TablePiece& blank, double& room) {
+    double lastRow = 0;
+    room = 0;
+    for (const TablePiece& piece : body.pieces) {
+        const QRectF frame = body.text->documentLayout()->frameBoundingRect(piece.grid);
+        if (piece.startsPage && pages.pageOf(frame.top()) > pages.pageOf(lastRow) + 1) {
+            blank = piece;
+            return true;
+        }
+        if (piece.rowCount > 0) {
+            lastRow = rowTop(*body.text, *piece.grid, piece.headingRows + piece.rowCount - 1);
+            room = pages.end(lastRow) - lastRow;
+        }
+    }
+    return false;
+}
+
 TextBody laidOut(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize,
                  const PageBreaks& breaks) {
     TextBody body = buildTextDocument(document, device, breaks);
@@ -162,7 +188,7 @@ TextBody laidOut(const ReportDocument& document, QPaintDevice& device, const QSi
 }  // namespace
 
 TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
-    const Pages pages(pageSize.height());
+    Pages pages(pageSize.height());
     const int tableCount = static_cast<int>(document.tables.size());
     const TextBody flat = buildTextDocument(document, device);
     flat.text->setTextWidth(pageSize.width());
@@ -184,11 +210,23 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
     for (int round = 0; round < kCorrectionRounds; ++round) {
         int table = 0;
         int row = 0;
-        if (!findSplitRow(body, pages, table, row)) {
+        TablePiece blank;
+        double room = 0;
+        if (findSplitRow(body, pages, table, row)) {
+            QVector<int>& rows = breaks[table];
+            rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+        } else if (!findBlankPage(body, pages, blank, room)) {
             break;
+        } else if (blank.firstRow == 0) {
+            // What precedes the table already filled its page: the table follows on the
+            // next one by itself.
+            breaks[blank.table].removeOne(0);
+        } else {
+            // The row that ended that page goes on to the next one: plan again with the
+            // pieces ending higher above the foot.
+            pages.setFootRoom(std::max(pages.footRoom(), room) + pages.height() * kPageReserve);
+            breaks = planBreaks(tables, tableCount, pages, std::max(continuation, measured));
         }
-        QVector<int>& rows = breaks[table];
-        rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
         body = laidOut(document, device, pageSize, breaks);
     }
     return body;

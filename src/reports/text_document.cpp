@@ -18,10 +18,11 @@ constexpr double kInfoPoints = 9;
 constexpr double kTablePoints = 8;
 constexpr double kHeadingPoints = 7.5;
 constexpr double kTotalsPoints = 9;
-// Lengths in screen pixels (1/96 inch); the text layout scales borders, cell padding and
-// pictures to the device itself, block margins are scaled here.
+// Lengths in screen pixels (1/96 inch); the text layout scales them all (block margins,
+// borders, cell padding, pictures) to the device itself. Blocks stand kGap (about
+// 2.6 mm) apart.
 constexpr double kImageMaxHeight = 110;
-constexpr double kGap = 6;
+constexpr double kGap = 10;
 constexpr double kBorder = 1;
 constexpr double kCellPadding = 2;
 const QColor kHeadingBackground(0xE8, 0xE8, 0xE8);
@@ -55,8 +56,7 @@ int headingRowsOf(const Table& table) {
 // after each insertion.
 class Writer {
   public:
-    Writer(QTextDocument& document, double deviceScale)
-        : document_(document), cursor_(&document), scale_(deviceScale) {
+    explicit Writer(QTextDocument& document) : document_(document), cursor_(&document) {
         cursor_.beginEditBlock();
     }
 
@@ -68,10 +68,11 @@ class Writer {
                    double topMargin = 0, double bottomMargin = 0) {
         QTextBlockFormat block;
         block.setAlignment(align);
-        block.setTopMargin(topMargin * scale_);
-        block.setBottomMargin(bottomMargin * scale_);
+        block.setTopMargin(topMargin);
+        block.setBottomMargin(bottomMargin);
         startBlock(block, chars);
         cursor_.insertText(text, chars);
+        tableAbove_ = false;
     }
 
     void image(const QByteArray& bytes) {
@@ -88,9 +89,10 @@ class Writer {
             format.setWidth(picture.width() * kImageMaxHeight / picture.height());
         }
         QTextBlockFormat block;
-        block.setBottomMargin(kGap * scale_);
+        block.setBottomMargin(kGap);
         startBlock(block, QTextCharFormat());
         cursor_.insertImage(format);
+        tableAbove_ = false;
     }
 
     void table(int index, const Table& table, const QVector<int>& breaks) {
@@ -98,6 +100,8 @@ class Writer {
             paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap);
         }
         if (!table.columns.isEmpty()) {
+            // A table right under another one stands apart from it like any other block.
+            const bool apart = tableAbove_;
             QVector<int> starts = breaks;
             if (starts.isEmpty() || starts.first() != 0) {
                 starts.prepend(0);
@@ -106,10 +110,12 @@ class Writer {
                 const int end = piece + 1 < starts.size() ? starts.at(piece + 1)
                                                           : static_cast<int>(table.rows.size());
                 const bool newPage = piece > 0 || breaks.value(0, -1) == 0;
-                const TablePiece printed =
-                    tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage);
+                const double gap = piece == 0 && apart ? kGap : 0;
+                const TablePiece printed = tablePiece(index, table, starts.at(piece),
+                                                      end - starts.at(piece), newPage, gap);
                 pieces_ << printed;
             }
+            tableAbove_ = true;
         }
         const QTextCharFormat chars = charFormat(kTotalsPoints, true);
         for (int line = 0; line < table.totals.size(); ++line) {
@@ -133,7 +139,8 @@ class Writer {
         }
     }
 
-    TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage) {
+    TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage,
+                          double gapAbove) {
         TablePiece piece{index, firstRow, rowCount, headingRowsOf(table), newPage, nullptr};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
@@ -146,6 +153,7 @@ class Writer {
         format.setCellPadding(kCellPadding);
         format.setCellSpacing(0);
         format.setMargin(0);
+        format.setTopMargin(gapAbove);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         format.setColumnWidthConstraints(widths(table.columns));
         format.setHeaderRowCount(piece.headingRows);
@@ -231,8 +239,8 @@ class Writer {
 
     QTextDocument& document_;
     QTextCursor cursor_;
-    double scale_;
     bool reuseBlock_ = true;
+    bool tableAbove_ = false;
     int imageCount_ = 0;
     QVector<TablePiece> pieces_;
 };
@@ -254,7 +262,7 @@ TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
     text->setDefaultFont(reportFont(kTablePoints));
     text->setUndoRedoEnabled(false);
 
-    Writer writer(*text, device.logicalDpiY() / 96.0);
+    Writer writer(*text);
     if (!document.image.isEmpty()) {
         writer.image(document.image);
     }
