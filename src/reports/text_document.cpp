@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
 namespace zel::reports {
 
@@ -65,15 +67,16 @@ class Writer {
     const QVector<TablePiece>& pieces() const { return pieces_; }
 
     void paragraph(const QString& text, const QTextCharFormat& chars, Qt::Alignment align,
-                   double topMargin = 0, double bottomMargin = 0) {
+                   double topMargin = 0) {
         QTextBlockFormat block;
         block.setAlignment(align);
-        block.setTopMargin(topMargin);
-        block.setBottomMargin(bottomMargin);
+        block.setTopMargin(placeGap(topMargin));
         startBlock(block, chars);
         cursor_.insertText(text, chars);
-        tableAbove_ = false;
     }
+
+    // Whatever comes next stands a gap below what was written last.
+    void gapBelow() { gapAbove_ = kGap; }
 
     void image(const QByteArray& bytes) {
         const QImage picture = QImage::fromData(bytes);
@@ -89,10 +92,10 @@ class Writer {
             format.setWidth(picture.width() * kImageMaxHeight / picture.height());
         }
         QTextBlockFormat block;
-        block.setBottomMargin(kGap);
+        block.setTopMargin(placeGap(0));
         startBlock(block, QTextCharFormat());
         cursor_.insertImage(format);
-        tableAbove_ = false;
+        gapBelow();
     }
 
     void table(int index, const Table& table, const QVector<int>& breaks) {
@@ -100,8 +103,7 @@ class Writer {
             paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap);
         }
         if (!table.columns.isEmpty()) {
-            // A table right under another one stands apart from it like any other block.
-            const bool apart = tableAbove_;
+            const double gap = placeGap(0);
             QVector<int> starts = breaks;
             if (starts.isEmpty() || starts.first() != 0) {
                 starts.prepend(0);
@@ -110,16 +112,20 @@ class Writer {
                 const int end = piece + 1 < starts.size() ? starts.at(piece + 1)
                                                           : static_cast<int>(table.rows.size());
                 const bool newPage = piece > 0 || breaks.value(0, -1) == 0;
-                const double gap = piece == 0 && apart ? kGap : 0;
-                const TablePiece printed = tablePiece(index, table, starts.at(piece),
-                                                      end - starts.at(piece), newPage, gap);
+                const TablePiece printed =
+                    tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage,
+                               piece == 0 && !newPage ? gap : 0);
                 pieces_ << printed;
             }
-            tableAbove_ = true;
+            tableAbove_ = pieces_.last().grid;
+            gapBelow();
         }
         const QTextCharFormat chars = charFormat(kTotalsPoints, true);
         for (int line = 0; line < table.totals.size(); ++line) {
             paragraph(table.totals.at(line), chars, Qt::AlignLeft, line == 0 ? kGap : 0);
+        }
+        if (!table.totals.isEmpty()) {
+            gapBelow();
         }
         if (!table.picture.isEmpty()) {
             image(table.picture);
@@ -127,6 +133,23 @@ class Writer {
     }
 
   private:
+    // The gap above the next block: at least `gap`, and at least the one owed. Under a
+    // table it becomes the table's bottom margin and the block itself gets none: the
+    // text layout keeps the top margin of a paragraph right under a table (and the
+    // bottom margin of one right above a table) only in part, and not the same part at
+    // every resolution.
+    double placeGap(double gap) {
+        gap = std::max(gap, std::exchange(gapAbove_, 0));
+        QTextTable* above = std::exchange(tableAbove_, nullptr);
+        if (above == nullptr) {
+            return gap;
+        }
+        QTextTableFormat format = above->format();
+        format.setBottomMargin(gap);
+        above->setFormat(format);
+        return 0;
+    }
+
     // A new paragraph, or the empty one the cursor stands in (at the start of the
     // document and right after a table).
     void startBlock(const QTextBlockFormat& block, const QTextCharFormat& chars) {
@@ -240,7 +263,9 @@ class Writer {
     QTextDocument& document_;
     QTextCursor cursor_;
     bool reuseBlock_ = true;
-    bool tableAbove_ = false;
+    // The gap owed to the next block, and the table right above it (if any).
+    double gapAbove_ = 0;
+    QTextTable* tableAbove_ = nullptr;
     int imageCount_ = 0;
     QVector<TablePiece> pieces_;
 };
@@ -270,7 +295,10 @@ TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
         const bool last = line + 1 == document.titleLines.size();
         writer.paragraph(document.titleLines.at(line),
                          charFormat(line == 0 ? kTitlePoints : kSubtitlePoints, true),
-                         Qt::AlignHCenter, 0, last ? kGap : 0);
+                         Qt::AlignHCenter);
+        if (last) {
+            writer.gapBelow();
+        }
     }
     for (const QString& line : document.infoLines) {
         writer.paragraph(line, charFormat(kInfoPoints), Qt::AlignLeft);
