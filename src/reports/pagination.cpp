@@ -1,7 +1,9 @@
 #include "reports/pagination.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -84,19 +86,25 @@ class Pages {
 };
 
 // Walks the rows as they will fall on the pages and breaks before each row that would
-// run over the foot of its page. A piece that starts a page has its first row
-// `continuation` below the top of the page. `shift` is how far the breaks so far have
-// moved everything below them.
+// run over the foot of its page. A piece that starts a page has its heading `pageTop`
+// below the top of the page, and its first row its own heading's height below that.
+// `shift` is how far the breaks so far have moved everything below them.
 PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const Pages& pages,
-                      double continuation) {
+                      double pageTop) {
     PageBreaks breaks(tableCount);
     double shift = 0;
     for (const TableMeasure& table : tables) {
         const int rows = static_cast<int>(table.rowTops.size()) - 1;
+        const double top = table.top + shift;
         if (rows == 0) {
+            // A table of a heading alone goes to the next page whole.
+            if (!pages.fits(top, table.heading) && !pages.atTop(top)) {
+                breaks[table.table] << 0;
+                shift += pages.end(top) + pageTop - top;
+            }
             continue;
         }
-        const double top = table.top + shift;
+        const double continuation = pageTop + table.heading;
         double y = top + table.heading;
         const double firstRow = table.rowTops.at(1) - table.rowTops.at(0);
         if (!pages.fits(top, table.heading + firstRow) && !pages.atTop(top)) {
@@ -122,17 +130,21 @@ PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const
     return breaks;
 }
 
-// How far below the top of its page the first row of a piece that starts a page lies;
-// 0 when no piece starts a page.
-double continuationOf(const TextBody& body, const Pages& pages) {
+// How far below the top of its page the heading of a piece that starts a page lies (the
+// first row less the height of its table's heading); `guess` when no piece starts a page.
+double pageTopOf(const TextBody& body, const Pages& pages, const QVector<double>& headings,
+                 double guess) {
+    bool found = false;
     double offset = 0;
     for (const TablePiece& piece : body.pieces) {
         if (piece.startsPage && piece.rowCount > 0) {
             const double top = rowTop(*body.text, *piece.grid, piece.headingRows);
-            offset = std::max(offset, top - pages.start(top));
+            const double below = top - pages.start(top) - headings.at(piece.table);
+            offset = found ? std::max(offset, below) : below;
+            found = true;
         }
     }
-    return offset;
+    return found ? offset : guess;
 }
 
 // The first row that the laid-out pages still split and that is not the first row of
@@ -155,24 +167,29 @@ bool findSplitRow(const TextBody& body, const Pages& pages, int& table, int& row
     return false;
 }
 
-// A piece that starts a page but lies more than one page below the last row before it:
-// the text layout already went on to a new page after that row (a table piece that
+// A piece that starts a page but lies more than one page below the content before it:
+// the text layout already went on to a new page after that content (a table piece that
 // ends close to the foot of a page still takes a little room below it), and the planned
 // break then left a blank page. Returns false when there is none; else the piece, and in
-// `room` how far above the foot of its page that last row started (0 when no row
-// precedes the piece).
+// `room` how far above the foot of its page the content before it ended.
 bool findBlankPage(const TextBody& body, const Pages& pages, TablePiece& blank, double& room) {
-    double lastRow = 0;
-    room = 0;
+    const QTextDocument& text = *body.text;
+    QTextBlock block = text.begin();
+    double above = 0;
     for (const TablePiece& piece : body.pieces) {
-        const QRectF frame = body.text->documentLayout()->frameBoundingRect(piece.grid);
-        if (piece.startsPage && pages.pageOf(frame.top()) > pages.pageOf(lastRow) + 1) {
-            blank = piece;
-            return true;
+        // The character before the first cell opens the table.
+        const int opening = piece.grid->firstPosition() - 1;
+        for (; block.isValid() && block.position() < opening; block = block.next()) {
+            if (block.layout() != nullptr && block.layout()->lineCount() > 0) {
+                above = std::max(above, blockRect(text, block).bottom());
+            }
         }
-        if (piece.rowCount > 0) {
-            lastRow = rowTop(*body.text, *piece.grid, piece.headingRows + piece.rowCount - 1);
-            room = pages.end(lastRow) - lastRow;
+        const QRectF frame = text.documentLayout()->frameBoundingRect(piece.grid);
+        const double foot = std::max(above - 1, 0.0);
+        if (piece.startsPage && pages.pageOf(frame.top()) > pages.pageOf(foot) + 1) {
+            blank = piece;
+            room = pages.end(foot) - above;
+            return true;
         }
     }
     return false;
@@ -194,16 +211,18 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
     flat.text->setTextWidth(pageSize.width());
     const QVector<TableMeasure> tables = measure(flat);
 
-    // First guess: a continued table starts with its heading at the very top of the page.
-    double continuation = 0;
+    QVector<double> headings(tableCount);
     for (const TableMeasure& table : tables) {
-        continuation = std::max(continuation, table.heading);
+        headings[table.table] = table.heading;
     }
-    PageBreaks breaks = planBreaks(tables, tableCount, pages, continuation);
+    // First guess: a continued table starts with its heading at the very top of the page.
+    double pageTop = 0;
+    PageBreaks breaks = planBreaks(tables, tableCount, pages, pageTop);
     TextBody body = laidOut(document, device, pageSize, breaks);
-    const double measured = continuationOf(body, pages);
-    if (measured > continuation) {
-        breaks = planBreaks(tables, tableCount, pages, measured);
+    const double measured = pageTopOf(body, pages, headings, pageTop);
+    if (measured != pageTop) {
+        pageTop = measured;
+        breaks = planBreaks(tables, tableCount, pages, pageTop);
         body = laidOut(document, device, pageSize, breaks);
     }
 
@@ -222,10 +241,9 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
             // next one by itself.
             breaks[blank.table].removeOne(0);
         } else {
-            // The row that ended that page goes on to the next one: plan again with the
-            // pieces ending higher above the foot.
+            // Plan again with the pieces ending higher above the foot of their pages.
             pages.setFootRoom(std::max(pages.footRoom(), room) + pages.height() * kPageReserve);
-            breaks = planBreaks(tables, tableCount, pages, std::max(continuation, measured));
+            breaks = planBreaks(tables, tableCount, pages, pageTop);
         }
         body = laidOut(document, device, pageSize, breaks);
     }
