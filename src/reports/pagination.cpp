@@ -1,7 +1,9 @@
 #include "reports/pagination.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
@@ -10,9 +12,9 @@ namespace zel::reports {
 
 namespace {
 
-// Rebuilds after the planned breaks only when the planning missed a split row; each
-// round moves one more row, so a few rounds are plenty.
-constexpr int kCorrectionRounds = 4;
+// Rebuilds after the planned breaks only when the planning missed a split row or left a
+// blank page; each round mends one, so a few rounds are plenty.
+constexpr int kCorrectionRounds = 6;
 // Share of a page kept free at its foot, so that layout rounding never pushes a planned
 // row over.
 constexpr double kPageReserve = 0.004;
@@ -64,36 +66,45 @@ QVector<TableMeasure> measure(const TextBody& flat) {
     return tables;
 }
 
+// The pages of the body. A row fits on its page when it ends at least `footRoom` above
+// the page's foot.
 class Pages {
   public:
-    explicit Pages(double height) : height_(height) {}
+    explicit Pages(double height) : height_(height), footRoom_(height * kPageReserve) {}
     double height() const { return height_; }
     int pageOf(double y) const { return static_cast<int>(std::floor(y / height_)); }
     double start(double y) const { return pageOf(y) * height_; }
     double end(double y) const { return start(y) + height_; }
     bool atTop(double y) const { return y - start(y) < height_ * kPageReserve; }
-    bool fits(double top, double height) const {
-        return top + height <= end(top) - height_ * kPageReserve;
-    }
+    bool fits(double top, double height) const { return top + height <= end(top) - footRoom_; }
+    double footRoom() const { return footRoom_; }
+    void setFootRoom(double room) { footRoom_ = room; }
 
   private:
     double height_;
+    double footRoom_;
 };
 
 // Walks the rows as they will fall on the pages and breaks before each row that would
-// run over the foot of its page. A piece that starts a page has its first row
-// `continuation` below the top of the page. `shift` is how far the breaks so far have
-// moved everything below them.
+// run over the foot of its page. A piece that starts a page has its heading `pageTop`
+// below the top of the page, and its first row its own heading's height below that.
+// `shift` is how far the breaks so far have moved everything below them.
 PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const Pages& pages,
-                      double continuation) {
+                      double pageTop) {
     PageBreaks breaks(tableCount);
     double shift = 0;
     for (const TableMeasure& table : tables) {
         const int rows = static_cast<int>(table.rowTops.size()) - 1;
+        const double top = table.top + shift;
         if (rows == 0) {
+            // A table of a heading alone goes to the next page whole.
+            if (!pages.fits(top, table.heading) && !pages.atTop(top)) {
+                breaks[table.table] << 0;
+                shift += pages.end(top) + pageTop - top;
+            }
             continue;
         }
-        const double top = table.top + shift;
+        const double continuation = pageTop + table.heading;
         double y = top + table.heading;
         const double firstRow = table.rowTops.at(1) - table.rowTops.at(0);
         if (!pages.fits(top, table.heading + firstRow) && !pages.atTop(top)) {
@@ -119,17 +130,21 @@ PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const
     return breaks;
 }
 
-// How far below the top of its page the first row of a piece that starts a page lies;
-// 0 when no piece starts a page.
-double continuationOf(const TextBody& body, const Pages& pages) {
+// How far below the top of its page the heading of a piece that starts a page lies (the
+// first row less the height of its table's heading); `guess` when no piece starts a page.
+double pageTopOf(const TextBody& body, const Pages& pages, const QVector<double>& headings,
+                 double guess) {
+    bool found = false;
     double offset = 0;
     for (const TablePiece& piece : body.pieces) {
         if (piece.startsPage && piece.rowCount > 0) {
             const double top = rowTop(*body.text, *piece.grid, piece.headingRows);
-            offset = std::max(offset, top - pages.start(top));
+            const double below = top - pages.start(top) - headings.at(piece.table);
+            offset = found ? std::max(offset, below) : below;
+            found = true;
         }
     }
-    return offset;
+    return found ? offset : guess;
 }
 
 // The first row that the laid-out pages still split and that is not the first row of
@@ -152,6 +167,34 @@ bool findSplitRow(const TextBody& body, const Pages& pages, int& table, int& row
     return false;
 }
 
+// A piece that starts a page but lies more than one page below the content before it:
+// the text layout already went on to a new page after that content (a table piece that
+// ends close to the foot of a page still takes a little room below it), and the planned
+// break then left a blank page. Returns false when there is none; else the piece, and in
+// `room` how far above the foot of its page the content before it ended.
+bool findBlankPage(const TextBody& body, const Pages& pages, TablePiece& blank, double& room) {
+    const QTextDocument& text = *body.text;
+    QTextBlock block = text.begin();
+    double above = 0;
+    for (const TablePiece& piece : body.pieces) {
+        // The character before the first cell opens the table.
+        const int opening = piece.grid->firstPosition() - 1;
+        for (; block.isValid() && block.position() < opening; block = block.next()) {
+            if (block.layout() != nullptr && block.layout()->lineCount() > 0) {
+                above = std::max(above, blockRect(text, block).bottom());
+            }
+        }
+        const QRectF frame = text.documentLayout()->frameBoundingRect(piece.grid);
+        const double foot = std::max(above - 1, 0.0);
+        if (piece.startsPage && pages.pageOf(frame.top()) > pages.pageOf(foot) + 1) {
+            blank = piece;
+            room = pages.end(foot) - above;
+            return true;
+        }
+    }
+    return false;
+}
+
 TextBody laidOut(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize,
                  const PageBreaks& breaks) {
     TextBody body = buildTextDocument(document, device, breaks);
@@ -162,33 +205,46 @@ TextBody laidOut(const ReportDocument& document, QPaintDevice& device, const QSi
 }  // namespace
 
 TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
-    const Pages pages(pageSize.height());
+    Pages pages(pageSize.height());
     const int tableCount = static_cast<int>(document.tables.size());
     const TextBody flat = buildTextDocument(document, device);
     flat.text->setTextWidth(pageSize.width());
     const QVector<TableMeasure> tables = measure(flat);
 
-    // First guess: a continued table starts with its heading at the very top of the page.
-    double continuation = 0;
+    QVector<double> headings(tableCount);
     for (const TableMeasure& table : tables) {
-        continuation = std::max(continuation, table.heading);
+        headings[table.table] = table.heading;
     }
-    PageBreaks breaks = planBreaks(tables, tableCount, pages, continuation);
+    // First guess: a continued table starts with its heading at the very top of the page.
+    double pageTop = 0;
+    PageBreaks breaks = planBreaks(tables, tableCount, pages, pageTop);
     TextBody body = laidOut(document, device, pageSize, breaks);
-    const double measured = continuationOf(body, pages);
-    if (measured > continuation) {
-        breaks = planBreaks(tables, tableCount, pages, measured);
+    const double measured = pageTopOf(body, pages, headings, pageTop);
+    if (measured != pageTop) {
+        pageTop = measured;
+        breaks = planBreaks(tables, tableCount, pages, pageTop);
         body = laidOut(document, device, pageSize, breaks);
     }
 
     for (int round = 0; round < kCorrectionRounds; ++round) {
         int table = 0;
         int row = 0;
-        if (!findSplitRow(body, pages, table, row)) {
+        TablePiece blank;
+        double room = 0;
+        if (findSplitRow(body, pages, table, row)) {
+            QVector<int>& rows = breaks[table];
+            rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+        } else if (!findBlankPage(body, pages, blank, room)) {
             break;
+        } else if (blank.firstRow == 0) {
+            // What precedes the table already filled its page: the table follows on the
+            // next one by itself.
+            breaks[blank.table].removeOne(0);
+        } else {
+            // Plan again with the pieces ending higher above the foot of their pages.
+            pages.setFootRoom(std::max(pages.footRoom(), room) + pages.height() * kPageReserve);
+            breaks = planBreaks(tables, tableCount, pages, pageTop);
         }
-        QVector<int>& rows = breaks[table];
-        rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
         body = laidOut(document, device, pageSize, breaks);
     }
     return body;

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
 namespace zel::reports {
 
@@ -18,10 +20,11 @@ constexpr double kInfoPoints = 9;
 constexpr double kTablePoints = 8;
 constexpr double kHeadingPoints = 7.5;
 constexpr double kTotalsPoints = 9;
-// Lengths in screen pixels (1/96 inch); the text layout scales borders, cell padding and
-// pictures to the device itself, block margins are scaled here.
+// Lengths in screen pixels (1/96 inch); the text layout scales them all (block margins,
+// borders, cell padding, pictures) to the device itself. Blocks stand kGap (about
+// 2.6 mm) apart.
 constexpr double kImageMaxHeight = 110;
-constexpr double kGap = 6;
+constexpr double kGap = 10;
 constexpr double kBorder = 1;
 constexpr double kCellPadding = 2;
 const QColor kHeadingBackground(0xE8, 0xE8, 0xE8);
@@ -55,8 +58,7 @@ int headingRowsOf(const Table& table) {
 // after each insertion.
 class Writer {
   public:
-    Writer(QTextDocument& document, double deviceScale)
-        : document_(document), cursor_(&document), scale_(deviceScale) {
+    explicit Writer(QTextDocument& document) : document_(document), cursor_(&document) {
         cursor_.beginEditBlock();
     }
 
@@ -65,14 +67,16 @@ class Writer {
     const QVector<TablePiece>& pieces() const { return pieces_; }
 
     void paragraph(const QString& text, const QTextCharFormat& chars, Qt::Alignment align,
-                   double topMargin = 0, double bottomMargin = 0) {
+                   double topMargin = 0) {
         QTextBlockFormat block;
         block.setAlignment(align);
-        block.setTopMargin(topMargin * scale_);
-        block.setBottomMargin(bottomMargin * scale_);
+        block.setTopMargin(placeGap(topMargin));
         startBlock(block, chars);
         cursor_.insertText(text, chars);
     }
+
+    // Whatever comes next stands a gap below what was written last.
+    void gapBelow() { gapAbove_ = kGap; }
 
     void image(const QByteArray& bytes) {
         const QImage picture = QImage::fromData(bytes);
@@ -88,9 +92,10 @@ class Writer {
             format.setWidth(picture.width() * kImageMaxHeight / picture.height());
         }
         QTextBlockFormat block;
-        block.setBottomMargin(kGap * scale_);
+        block.setTopMargin(placeGap(0));
         startBlock(block, QTextCharFormat());
         cursor_.insertImage(format);
+        gapBelow();
     }
 
     void table(int index, const Table& table, const QVector<int>& breaks) {
@@ -98,6 +103,7 @@ class Writer {
             paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap);
         }
         if (!table.columns.isEmpty()) {
+            const double gap = placeGap(0);
             QVector<int> starts = breaks;
             if (starts.isEmpty() || starts.first() != 0) {
                 starts.prepend(0);
@@ -107,13 +113,19 @@ class Writer {
                                                           : static_cast<int>(table.rows.size());
                 const bool newPage = piece > 0 || breaks.value(0, -1) == 0;
                 const TablePiece printed =
-                    tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage);
+                    tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage,
+                               piece == 0 && !newPage ? gap : 0);
                 pieces_ << printed;
             }
+            tableAbove_ = pieces_.last().grid;
+            gapBelow();
         }
         const QTextCharFormat chars = charFormat(kTotalsPoints, true);
         for (int line = 0; line < table.totals.size(); ++line) {
             paragraph(table.totals.at(line), chars, Qt::AlignLeft, line == 0 ? kGap : 0);
+        }
+        if (!table.totals.isEmpty()) {
+            gapBelow();
         }
         if (!table.picture.isEmpty()) {
             image(table.picture);
@@ -121,6 +133,23 @@ class Writer {
     }
 
   private:
+    // The gap above the next block: at least `gap`, and at least the one owed. Under a
+    // table it becomes the table's bottom margin and the block itself gets none: the
+    // text layout keeps the top margin of a paragraph right under a table (and the
+    // bottom margin of one right above a table) only in part, and not the same part at
+    // every resolution.
+    double placeGap(double gap) {
+        gap = std::max(gap, std::exchange(gapAbove_, 0));
+        QTextTable* above = std::exchange(tableAbove_, nullptr);
+        if (above == nullptr) {
+            return gap;
+        }
+        QTextTableFormat format = above->format();
+        format.setBottomMargin(gap);
+        above->setFormat(format);
+        return 0;
+    }
+
     // A new paragraph, or the empty one the cursor stands in (at the start of the
     // document and right after a table).
     void startBlock(const QTextBlockFormat& block, const QTextCharFormat& chars) {
@@ -133,7 +162,8 @@ class Writer {
         }
     }
 
-    TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage) {
+    TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage,
+                          double gapAbove) {
         TablePiece piece{index, firstRow, rowCount, headingRowsOf(table), newPage, nullptr};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
@@ -146,6 +176,7 @@ class Writer {
         format.setCellPadding(kCellPadding);
         format.setCellSpacing(0);
         format.setMargin(0);
+        format.setTopMargin(gapAbove);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         format.setColumnWidthConstraints(widths(table.columns));
         format.setHeaderRowCount(piece.headingRows);
@@ -231,8 +262,10 @@ class Writer {
 
     QTextDocument& document_;
     QTextCursor cursor_;
-    double scale_;
     bool reuseBlock_ = true;
+    // The gap owed to the next block, and the table right above it (if any).
+    double gapAbove_ = 0;
+    QTextTable* tableAbove_ = nullptr;
     int imageCount_ = 0;
     QVector<TablePiece> pieces_;
 };
@@ -254,7 +287,7 @@ TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
     text->setDefaultFont(reportFont(kTablePoints));
     text->setUndoRedoEnabled(false);
 
-    Writer writer(*text, device.logicalDpiY() / 96.0);
+    Writer writer(*text);
     if (!document.image.isEmpty()) {
         writer.image(document.image);
     }
@@ -262,7 +295,10 @@ TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
         const bool last = line + 1 == document.titleLines.size();
         writer.paragraph(document.titleLines.at(line),
                          charFormat(line == 0 ? kTitlePoints : kSubtitlePoints, true),
-                         Qt::AlignHCenter, 0, last ? kGap : 0);
+                         Qt::AlignHCenter);
+        if (last) {
+            writer.gapBelow();
+        }
     }
     for (const QString& line : document.infoLines) {
         writer.paragraph(line, charFormat(kInfoPoints), Qt::AlignLeft);

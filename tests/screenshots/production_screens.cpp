@@ -25,6 +25,7 @@
 #include "reports/materials_requisition.h"
 #include "reports/process_cards.h"
 #include "reports/report_preview.h"
+#include "reports/report_renderer.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -38,6 +39,9 @@ void save(QWidget& window, const QString& file) {
 }
 
 void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
+    // The printed pages beside the picture of the preview.
+    zel::reports::ReportRenderer(document).saveAsPdf(
+        QString(file).replace(QStringLiteral(".png"), QStringLiteral(".pdf")));
     zel::reports::ReportPreviewWindow preview(document);
     preview.dialog().resize(900, 1000);
     preview.dialog().show();

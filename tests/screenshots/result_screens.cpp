@@ -19,6 +19,7 @@
 #include "core/fb/statement.h"
 #include "reports/estimate.h"
 #include "reports/report_preview.h"
+#include "reports/report_renderer.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
@@ -30,6 +31,9 @@ void save(QWidget& widget, const QString& file) {
 }
 
 void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
+    // The printed pages beside the picture of the preview.
+    zel::reports::ReportRenderer(document).saveAsPdf(
+        QString(file).replace(QStringLiteral(".png"), QStringLiteral(".pdf")));
     zel::reports::ReportPreviewWindow preview(document);
     preview.dialog().resize(1000, 1200);
     preview.dialog().show();
