@@ -85,8 +85,8 @@ Table worksTable(const QString& caption, Dataset& works) {
     namespace dp = col::dopostpech;
     Table table;
     table.caption = caption;
-    table.columns = {{QStringLiteral("№ операции"), {}, Align::Center, 2},
-                     {QStringLiteral("Название операции"), {}, Align::Left, 8},
+    table.columns = {{QStringLiteral("№ операции"), {}, Align::Center, 3},
+                     {QStringLiteral("Название операции"), {}, Align::Left, 7},
                      {QStringLiteral("Время на 1 экз."), {}, Align::Right, 3},
                      {QStringLiteral("Цена за 1 экз."), {}, Align::Right, 3},
                      {QStringLiteral("Количество"), {}, Align::Right, 3},
