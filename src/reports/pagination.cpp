@@ -42,11 +42,19 @@ double rowBottom(const QTextDocument& text, QTextTable& grid, int row) {
     return bottom;
 }
 
-// One table as the body laid out without pages shows it: where it starts, how far below
-// that its first row starts, and where each row starts (one more entry: the table's foot).
+// The top of the caption paragraph above a table's first piece.
+double captionTop(const TextBody& body, const TablePiece& piece) {
+    return blockRect(*body.text, body.text->findBlock(piece.captionPosition)).top();
+}
+
+// One table as the body laid out without pages shows it: where it starts (its caption
+// included), how far below that the table itself starts (the caption's share, 0 without
+// one), how far below the table's top its first row starts, and where each row starts
+// (one more entry: the table's foot).
 struct TableMeasure {
     int table = 0;
     double top = 0;
+    double caption = 0;
     double heading = 0;
     QVector<double> rowTops;
 };
@@ -55,7 +63,8 @@ QVector<TableMeasure> measure(const TextBody& flat) {
     QVector<TableMeasure> tables;
     for (const TablePiece& piece : flat.pieces) {
         const QRectF frame = flat.text->documentLayout()->frameBoundingRect(piece.grid);
-        TableMeasure table{piece.table, frame.top(), 0, {}};
+        const double top = piece.captionPosition >= 0 ? captionTop(flat, piece) : frame.top();
+        TableMeasure table{piece.table, top, frame.top() - top, 0, {}};
         for (int row = 0; row < piece.rowCount; ++row) {
             table.rowTops << rowTop(*flat.text, *piece.grid, piece.headingRows + row);
         }
@@ -87,8 +96,10 @@ class Pages {
 
 // Walks the rows as they will fall on the pages and breaks before each row that would
 // run over the foot of its page. A piece that starts a page has its heading `pageTop`
-// below the top of the page, and its first row its own heading's height below that.
-// `shift` is how far the breaks so far have moved everything below them.
+// below the top of the page, and its first row its own heading's height below that; a
+// table moved whole starts there with its caption, which is kept on one page with the
+// heading and the first row. `shift` is how far the breaks so far have moved everything
+// below them.
 PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const Pages& pages,
                       double pageTop) {
     PageBreaks breaks(tableCount);
@@ -98,18 +109,18 @@ PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const
         const double top = table.top + shift;
         if (rows == 0) {
             // A table of a heading alone goes to the next page whole.
-            if (!pages.fits(top, table.heading) && !pages.atTop(top)) {
+            if (!pages.fits(top, table.caption + table.heading) && !pages.atTop(top)) {
                 breaks[table.table] << 0;
                 shift += pages.end(top) + pageTop - top;
             }
             continue;
         }
         const double continuation = pageTop + table.heading;
-        double y = top + table.heading;
+        double y = top + table.caption + table.heading;
         const double firstRow = table.rowTops.at(1) - table.rowTops.at(0);
-        if (!pages.fits(top, table.heading + firstRow) && !pages.atTop(top)) {
+        if (!pages.fits(top, table.caption + table.heading + firstRow) && !pages.atTop(top)) {
             breaks[table.table] << 0;
-            const double next = pages.end(top) + continuation;
+            const double next = pages.end(top) + continuation + table.caption;
             shift += next - y;
             y = next;
         }
@@ -131,15 +142,17 @@ PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const
 }
 
 // How far below the top of its page the heading of a piece that starts a page lies (the
-// first row less the height of its table's heading); `guess` when no piece starts a page.
+// first row less the height of its table's heading, and of the caption when the piece
+// takes it along); `guess` when no piece starts a page.
 double pageTopOf(const TextBody& body, const Pages& pages, const QVector<double>& headings,
-                 double guess) {
+                 const QVector<double>& captions, double guess) {
     bool found = false;
     double offset = 0;
     for (const TablePiece& piece : body.pieces) {
         if (piece.startsPage && piece.rowCount > 0) {
             const double top = rowTop(*body.text, *piece.grid, piece.headingRows);
-            const double below = top - pages.start(top) - headings.at(piece.table);
+            const double caption = piece.captionPosition >= 0 ? captions.at(piece.table) : 0;
+            const double below = top - pages.start(top) - headings.at(piece.table) - caption;
             offset = found ? std::max(offset, below) : below;
             found = true;
         }
@@ -167,6 +180,25 @@ bool findSplitRow(const TextBody& body, const Pages& pages, int& table, int& row
     return false;
 }
 
+// The first table whose caption the laid-out pages leave at the foot of a page while its
+// heading or first row goes on to the next one; false when there is none.
+bool findLoneCaption(const TextBody& body, const Pages& pages, int& table) {
+    for (const TablePiece& piece : body.pieces) {
+        if (piece.captionPosition < 0 || piece.startsPage) {
+            continue;
+        }
+        const double foot =
+            piece.rowCount > 0
+                ? rowBottom(*body.text, *piece.grid, piece.headingRows)
+                : body.text->documentLayout()->frameBoundingRect(piece.grid).bottom();
+        if (pages.pageOf(captionTop(body, piece)) != pages.pageOf(foot - 1)) {
+            table = piece.table;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A piece that starts a page but lies more than one page below the content before it:
 // the text layout already went on to a new page after that content (a table piece that
 // ends close to the foot of a page still takes a little room below it), and the planned
@@ -177,16 +209,19 @@ bool findBlankPage(const TextBody& body, const Pages& pages, TablePiece& blank, 
     QTextBlock block = text.begin();
     double above = 0;
     for (const TablePiece& piece : body.pieces) {
-        // The character before the first cell opens the table.
-        const int opening = piece.grid->firstPosition() - 1;
+        // A piece that starts a page with its caption opens there; any other piece at the
+        // character before its first cell.
+        const bool captioned = piece.startsPage && piece.captionPosition >= 0;
+        const int opening = captioned ? piece.captionPosition : piece.grid->firstPosition() - 1;
         for (; block.isValid() && block.position() < opening; block = block.next()) {
             if (block.layout() != nullptr && block.layout()->lineCount() > 0) {
                 above = std::max(above, blockRect(text, block).bottom());
             }
         }
-        const QRectF frame = text.documentLayout()->frameBoundingRect(piece.grid);
+        const double top = captioned ? captionTop(body, piece)
+                                     : text.documentLayout()->frameBoundingRect(piece.grid).top();
         const double foot = std::max(above - 1, 0.0);
-        if (piece.startsPage && pages.pageOf(frame.top()) > pages.pageOf(foot) + 1) {
+        if (piece.startsPage && pages.pageOf(top) > pages.pageOf(foot) + 1) {
             blank = piece;
             room = pages.end(foot) - above;
             return true;
@@ -212,14 +247,16 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
     const QVector<TableMeasure> tables = measure(flat);
 
     QVector<double> headings(tableCount);
+    QVector<double> captions(tableCount);
     for (const TableMeasure& table : tables) {
         headings[table.table] = table.heading;
+        captions[table.table] = table.caption;
     }
     // First guess: a continued table starts with its heading at the very top of the page.
     double pageTop = 0;
     PageBreaks breaks = planBreaks(tables, tableCount, pages, pageTop);
     TextBody body = laidOut(document, device, pageSize, breaks);
-    const double measured = pageTopOf(body, pages, headings, pageTop);
+    const double measured = pageTopOf(body, pages, headings, captions, pageTop);
     if (measured != pageTop) {
         pageTop = measured;
         breaks = planBreaks(tables, tableCount, pages, pageTop);
@@ -234,6 +271,8 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
         if (findSplitRow(body, pages, table, row)) {
             QVector<int>& rows = breaks[table];
             rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+        } else if (findLoneCaption(body, pages, table)) {
+            breaks[table].prepend(0);
         } else if (!findBlankPage(body, pages, blank, room)) {
             break;
         } else if (blank.firstRow == 0) {

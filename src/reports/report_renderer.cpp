@@ -80,7 +80,11 @@ void paintBody(QPainter& painter, const Pages& pages, int page) {
     painter.translate(pages.body.left(), pages.body.top() - slice.top());
     painter.setClipRect(slice);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = slice;
+    // The layout keeps positions in 1/64 pixel, so a paragraph that starts the next page
+    // can lie a fraction of a pixel above this page's foot (and the foot of the last one
+    // on a page a fraction below it). The painter's clip hides such a text anyway; kept
+    // out of the layout's own clip, it is not written into the page as invisible text.
+    context.clip = slice.adjusted(0, 1, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     pages.text.text->documentLayout()->draw(&painter, context);
     painter.restore();

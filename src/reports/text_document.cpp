@@ -66,13 +66,19 @@ class Writer {
 
     const QVector<TablePiece>& pieces() const { return pieces_; }
 
-    void paragraph(const QString& text, const QTextCharFormat& chars, Qt::Alignment align,
-                   double topMargin = 0) {
+    // Returns where the paragraph starts.
+    int paragraph(const QString& text, const QTextCharFormat& chars, Qt::Alignment align,
+                  double topMargin = 0, bool newPage = false) {
         QTextBlockFormat block;
         block.setAlignment(align);
         block.setTopMargin(placeGap(topMargin));
+        if (newPage) {
+            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        }
         startBlock(block, chars);
+        const int position = cursor_.block().position();
         cursor_.insertText(text, chars);
+        return position;
     }
 
     // Whatever comes next stands a gap below what was written last.
@@ -99,8 +105,12 @@ class Writer {
     }
 
     void table(int index, const Table& table, const QVector<int>& breaks) {
+        // A table moved whole to a new page goes there under its caption.
+        const bool moved = breaks.value(0, -1) == 0 && !table.columns.isEmpty();
+        int captionPosition = -1;
         if (!table.caption.isEmpty()) {
-            paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap);
+            captionPosition =
+                paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap, moved);
         }
         if (!table.columns.isEmpty()) {
             const double gap = placeGap(0);
@@ -111,10 +121,14 @@ class Writer {
             for (int piece = 0; piece < starts.size(); ++piece) {
                 const int end = piece + 1 < starts.size() ? starts.at(piece + 1)
                                                           : static_cast<int>(table.rows.size());
-                const bool newPage = piece > 0 || breaks.value(0, -1) == 0;
-                const TablePiece printed =
+                const bool newPage = piece > 0 || (moved && captionPosition < 0);
+                TablePiece printed =
                     tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage,
                                piece == 0 && !newPage ? gap : 0);
+                if (piece == 0) {
+                    printed.captionPosition = captionPosition;
+                    printed.startsPage = moved;
+                }
                 pieces_ << printed;
             }
             tableAbove_ = pieces_.last().grid;
@@ -164,7 +178,7 @@ class Writer {
 
     TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage,
                           double gapAbove) {
-        TablePiece piece{index, firstRow, rowCount, headingRowsOf(table), newPage, nullptr};
+        TablePiece piece{index, firstRow, rowCount, headingRowsOf(table), newPage, nullptr, -1};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
 

@@ -21,7 +21,9 @@ QFont reportFont(double pointSize, bool bold = false);
 using PageBreaks = QVector<QVector<int>>;
 
 // One printed piece of a table: its heading rows followed by the rows
-// [firstRow, firstRow + rowCount) of table number `table`.
+// [firstRow, firstRow + rowCount) of table number `table`. The first piece of a table
+// with a caption knows where the caption's paragraph starts; a piece that starts a new
+// page takes that caption along.
 struct TablePiece {
     int table = 0;
     int firstRow = 0;
@@ -29,6 +31,7 @@ struct TablePiece {
     int headingRows = 0;
     bool startsPage = false;
     QTextTable* grid = nullptr;
+    int captionPosition = -1;
 };
 
 struct TextBody {
@@ -38,7 +41,8 @@ struct TextBody {
 
 // The flowing body of a document (title block, tables with their headings and totals)
 // as a QTextDocument measured against `device`. Each table is cut at its page breaks
-// into pieces that each start on a new page with the heading; heading rows are also
+// into pieces that each start on a new page with the heading (a table moved whole to a
+// new page takes its caption with it); heading rows are also
 // marked to repeat should a piece still run over a page.
 TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
                            const PageBreaks& breaks = {});

@@ -156,4 +156,79 @@ TEST(ReportLayout, NoPageIsLeftBlankWhereverTheFootOfAPageFalls) {
     }
 }
 
+// Captioned tables under a list, printed on pages of many heights so that the foot of a
+// page falls on each caption, on each heading and on each first row: a caption always
+// shares its page with its table's heading and first row (a table of a heading alone:
+// with its heading), and is printed once, with every row.
+TEST(ReportLayout, ACaptionIsNeverLeftAloneAtTheFootOfAPage) {
+    struct Captioned {
+        QString caption;
+        QString rowPrefix;
+        int rows;
+    };
+    const QVector<Captioned> captioned = {{"Отходы", "Отход-", 5},
+                                          {"Послепечать - время: 0", {}, 0},
+                                          {"Упаковка", "Пачка-", 3},
+                                          {"Доставка", "Рейс-", 1}};
+    constexpr int kRows = 40;
+    ReportDocument document;
+    document.name = "RepTest";
+    document.titleLines = {"Смета заказа"};
+    document.infoLines = {"Заказ № 4"};
+    document.page.organisation = "ООО Печать";
+    document.tables = {listTable(kRows)};
+    for (const Captioned& entry : captioned) {
+        Table table = listTable(0);
+        table.caption = entry.caption;
+        for (int row = 0; row < entry.rows; ++row) {
+            table.rows << QStringList{entry.rowPrefix + QString::number(row), QString::number(row)};
+        }
+        document.tables << table;
+    }
+    document.tables[1].totals = {"Итого отходов: 5"};
+    const ReportRenderer renderer(document);
+    QTemporaryDir folder;
+    for (double height = 110; height <= 150; height += 0.5) {
+        SCOPED_TRACE(height);
+        const QPageLayout layout(QPageSize(QSizeF(148, height), QPageSize::Millimeter),
+                                 QPageLayout::Portrait, QMarginsF(10, 8, 10, 8),
+                                 QPageLayout::Millimeter);
+        const QString path = folder.filePath(QStringLiteral("captions-%1.pdf").arg(height));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(ReportRenderer::kResolution);
+            writer.setPageLayout(layout);
+            ASSERT_TRUE(renderer.paint(writer));
+        }
+        const QStringList texts = pdfPages(path);
+        ASSERT_GT(texts.size(), 1);
+        EXPECT_EQ(texts.size(), renderer.pageCount(layout));
+        const QString all = texts.join(QLatin1Char('\n'));
+        for (const Captioned& entry : captioned) {
+            SCOPED_TRACE(entry.caption.toStdString());
+            ASSERT_EQ(all.count(entry.caption), 1);
+            for (const QString& text : texts) {
+                const qsizetype at = text.indexOf(entry.caption);
+                if (at < 0) {
+                    continue;
+                }
+                const QString below = text.mid(at + entry.caption.size());
+                EXPECT_TRUE(below.contains("Наименование"));
+                if (entry.rows > 0) {
+                    EXPECT_TRUE(below.contains(entry.rowPrefix + "0"));
+                }
+            }
+            for (int row = 0; row < entry.rows; ++row) {
+                EXPECT_EQ(all.count(entry.rowPrefix + QString::number(row)), 1);
+            }
+        }
+        for (int row = 0; row < kRows; ++row) {
+            EXPECT_EQ(all.count(rowLabel(row)), 1) << rowLabel(row).toStdString();
+        }
+        for (const QString& text : texts) {
+            EXPECT_TRUE(text.contains("Наименование"));
+        }
+    }
+}
+
 }  // namespace
