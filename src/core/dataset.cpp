@@ -133,6 +133,7 @@ void Dataset::setSelectSql(const QString& sql) {
     if (sql != selectSql_) {
         selectSql_ = sql;
         select_.reset();
+        windowStatements_.clear();
         fieldNames_.clear();
         fieldTypes_.clear();
         fieldIndexes_.clear();
@@ -269,7 +270,9 @@ std::optional<int> Dataset::openRows(const QVariant& key) {
         cursorOpen_ = true;
     }
     state_ = DatasetState::Browse;
-    fetchMore(batchSize_);
+    if (window_ == nullptr) {
+        fetchMore(batchSize_);
+    }
     current_ = fetchedCount() == 0 ? -1 : 0;
     eof_ = fetchedCount() == 0;
     bof_ = true;
@@ -291,17 +294,16 @@ std::optional<int> Dataset::openWindow(const QVariant& key) {
         return std::nullopt;
     }
     window_ = RowWindow::create(
-        transaction_, selectSql_, keyField(), keyColumn, batchSize_,
+        transaction_, selectSql_, fieldNames_.mid(0, storedFieldCount_), keyField(), batchSize_,
         [this](const QVector<QVariant>& fetched) { return readRow(fetched); },
-        [this](fb::Statement& statement) { bindParameters(statement); });
+        [this](fb::Statement& statement) { bindParameters(statement); }, windowStatements_);
     if (window_ == nullptr) {
         return std::nullopt;
     }
     try {
         return window_->open(key);
     } catch (const fb::Error&) {
-        // The statement does not stand as a derived table (its order names a column it
-        // does not select, say): it is read in order instead.
+        // The statement does not stand as a derived table: it is read in order instead.
         window_.reset();
         return std::nullopt;
     }
@@ -384,6 +386,14 @@ void Dataset::recompute(Row& row) {
 }
 
 int Dataset::fetchMore(int count) {
+    if (window_ != nullptr) {
+        const int first = fetchedCount();
+        const int fetched = count > 0 ? window_->readLater(count) : 0;
+        if (fetched > 0) {
+            emit rowsFetched(first, first + fetched - 1);
+        }
+        return fetched;
+    }
     if (!cursorOpen_ || count <= 0) {
         return 0;
     }
@@ -404,10 +414,43 @@ int Dataset::fetchMore(int count) {
     return fetched;
 }
 
+int Dataset::fetchEarlier(int count) {
+    if (window_ == nullptr || count <= 0) {
+        return 0;
+    }
+    const int fetched = window_->readEarlier(count);
+    if (fetched > 0) {
+        current_ = current_ < 0 ? -1 : current_ + fetched;
+        if (editRow_ >= 0) {
+            editRow_ += fetched;
+        }
+        if (rowBeforeInsert_ >= 0) {
+            rowBeforeInsert_ += fetched;
+        }
+        // The current row stays the same row under its new number: views that follow
+        // the rows shift with them, so no move is announced.
+        emit rowsPrepended(fetched);
+    }
+    return fetched;
+}
+
 void Dataset::fetchAll() {
-    while (cursorOpen_) {
+    while (fetchEarlier(1000) > 0) {
+    }
+    while (!isFullyFetched()) {
         fetchMore(1000);
     }
+}
+
+void Dataset::showWindowAt(int row) {
+    current_ = -1;
+    emit rowsReread();
+    if (fetchedCount() == 0) {
+        eof_ = bof_ = true;
+        emit currentRowChanged(current_);
+        return;
+    }
+    moveTo(row);
 }
 
 int Dataset::recordCount() {
@@ -436,7 +479,7 @@ void Dataset::setCurrent(int row, bool notify) {
 void Dataset::moveTo(int row) {
     requireActive();
     checkBrowseMode();
-    while (row >= fetchedCount() && cursorOpen_) {
+    while (row >= fetchedCount() && !isFullyFetched()) {
         fetchMore(std::max(batchSize_, row - fetchedCount() + 1));
     }
     if (fetchedCount() == 0) {
@@ -452,14 +495,28 @@ void Dataset::moveTo(int row) {
 }
 
 void Dataset::first() {
-    moveTo(0);
+    requireActive();
+    checkBrowseMode();
+    if (window_ != nullptr && !window_->atStart()) {
+        window_->open();
+        showWindowAt(0);
+    } else {
+        moveTo(0);
+    }
     bof_ = true;
 }
 
 void Dataset::last() {
     requireActive();
     checkBrowseMode();
-    fetchAll();
+    if (window_ != nullptr) {
+        if (!window_->atEnd()) {
+            window_->openAtEnd();
+            showWindowAt(fetchedCount() - 1);
+        }
+    } else {
+        fetchAll();
+    }
     moveTo(fetchedCount() - 1);
     eof_ = true;
 }
@@ -477,6 +534,9 @@ void Dataset::next() {
 void Dataset::prior() {
     requireActive();
     checkBrowseMode();
+    if (current_ == 0) {
+        fetchEarlier(batchSize_);
+    }
     if (current_ <= 0) {
         bof_ = true;
         return;
@@ -488,11 +548,27 @@ bool Dataset::locate(const QString& field, const QVariant& wanted) {
     requireActive();
     requireField(field);
     if (window_ != nullptr && field.compare(keyField(), Qt::CaseInsensitive) == 0) {
-        const std::optional<int> row = window_->position(wanted);
-        if (row) {
+        if (const std::optional<int> row = window_->position(wanted)) {
             moveTo(*row);
+            return true;
+        }
+        // Outside the stretch read so far: the stretch around the row is read instead.
+        checkBrowseMode();
+        const std::optional<int> row = window_->openAround(wanted);
+        if (row) {
+            showWindowAt(*row);
         }
         return row.has_value();
+    }
+    if (window_ != nullptr && !window_->atStart()) {
+        // Any other field is searched from the list's first row on.
+        const QVariant back = value(keyField());
+        first();
+        if (locate(field, wanted)) {
+            return true;
+        }
+        locate(keyField(), back);
+        return false;
     }
     for (int row = 0;; ++row) {
         if (row >= fetchedCount() && fetchMore(std::max(batchSize_, 1000)) == 0) {
@@ -672,7 +748,11 @@ void Dataset::insert() {
 void Dataset::append() {
     requireEditable();
     checkBrowseMode();
-    fetchAll();
+    if (window_ != nullptr) {
+        last();
+    } else {
+        fetchAll();
+    }
     current_ = fetchedCount();
     insert();
 }

@@ -94,17 +94,21 @@ class Dataset : public QObject {
     void setDisplayFormat(const QString& field, DisplayFormat format);
     // Rows read at a time: the batch of the sequential reading, the block of a window.
     void setBatchSize(int rows) { batchSize_ = rows; }
-    // A windowed dataset counts its rows on opening and reads only the blocks of rows it
-    // shows, so memory and the time to reach any row do not grow with the list. Only a
-    // statement ordered by a plain column list with a whole-number key KOD is windowed;
-    // any other is read in order as before. Takes effect on the next opening.
+    // A windowed dataset reads a stretch of its list by key: it opens at its start, at a
+    // key or at its end, grows a block at a time at either end, and keeps few rows in
+    // memory, so neither the time to reach a row nor memory grows with the list. Its rows
+    // are numbered from the stretch's first row; rows read before it move the numbers on
+    // (rowsPrepended), and reading another stretch renumbers them all (rowsReread). Only
+    // a statement ordered by a plain list of the columns it selects, with a whole-number
+    // key KOD, is windowed; any other is read in order as before. Takes effect on the next
+    // opening.
     void setWindowed(bool windowed) { windowed_ = windowed; }
     bool isWindowed() const { return window_ != nullptr; }
 
     // --- life ------------------------------------------------------------------------
     void open();
-    // Opens and finds the row, as open() then locate(); a windowed list finds its key
-    // while counting its rows. An open dataset only finds the row.
+    // Opens and finds the row, as open() then locate(); a windowed list reads the stretch
+    // around the key's row at once. An open dataset only finds the row.
     bool openAt(const QString& field, const QVariant& value);
     void close();
     // Close and open with the same statement and parameters; the current row is kept by
@@ -114,15 +118,21 @@ class Dataset : public QObject {
     DatasetState state() const { return state_; }
 
     // --- rows and navigation ----------------------------------------------------------
-    // Rows reachable without reading further: every row of a windowed dataset.
+    // Rows reachable without reading further.
     int fetchedCount() const;
-    bool isFullyFetched() const { return window_ != nullptr || !cursorOpen_; }
+    bool isFullyFetched() const { return window_ != nullptr ? window_->atEnd() : !cursorOpen_; }
+    // False while a windowed list has rows before its first row read.
+    bool isStartReached() const { return window_ == nullptr || window_->atStart(); }
     // Rows held in memory.
     int heldRows() const;
     // Reads up to `rows` more rows; returns how many arrived.
     int fetchMore(int rows);
+    // Reads up to `rows` rows before the first one of a windowed list; the rows read so
+    // far, the current one among them, move on by the number returned.
+    int fetchEarlier(int rows);
+    // Reads the whole list: a windowed one from its first row to its last.
     void fetchAll();
-    // Every row of the statement: reads to the end first.
+    // Every row of the statement: reads the whole list first.
     int recordCount();
     bool isEmpty();
 
@@ -177,6 +187,10 @@ class Dataset : public QObject {
     void currentRowChanged(int row);
     void rowChanged(int row);
     void rowsFetched(int first, int last);
+    // A windowed list read `count` rows before its first one.
+    void rowsPrepended(int count);
+    // A windowed list read another stretch of its rows: every row number changed.
+    void rowsReread();
     void rowInserted(int row);
     void rowRemoved(int row);
 
@@ -193,6 +207,8 @@ class Dataset : public QObject {
     // list is windowed and a key is given.
     std::optional<int> openRows(const QVariant& key);
     std::optional<int> openWindow(const QVariant& key);
+    // Shows the stretch the window has just read, current at `row`.
+    void showWindowAt(int row);
     const Row& rowAt(int row) const;
     QString keyField() const;
     void recompute(Row& row);
@@ -228,6 +244,7 @@ class Dataset : public QObject {
     int storedFieldCount_ = 0;
     QVector<Row> rows_;
     std::unique_ptr<RowWindow> window_;
+    RowWindow::StatementCache windowStatements_;
     bool cursorOpen_ = false;
     int current_ = -1;
     bool eof_ = true;

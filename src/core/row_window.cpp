@@ -1,7 +1,6 @@
 #include "core/row_window.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 #include <algorithm>
 
 #include "core/fb/statement.h"
@@ -10,20 +9,24 @@
 namespace zel {
 namespace {
 
-const QString kFrom = QStringLiteral("WINDOW_FROM");
-const QString kTo = QStringLiteral("WINDOW_TO");
+const QString kRows = QStringLiteral("WINDOW_ROWS");
 const QString kKey = QStringLiteral("WINDOW_KEY");
 
 QString orderValueParameter(int item) {
     return QStringLiteral("WINDOW_V%1").arg(item);
 }
 
+bool isNullValue(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+
 }  // namespace
 
 std::unique_ptr<RowWindow> RowWindow::create(fb::Transaction& transaction, const QString& sql,
-                                             const QString& keyField, int keyColumn, int blockRows,
-                                             RowReader reader, ParameterBinder binder) {
-    // Statements that limit, unite or name their rows beforehand have no simple row count.
+                                             const QStringList& columns, const QString& keyField,
+                                             int blockRows, RowReader reader,
+                                             ParameterBinder binder, StatementCache& statements) {
+    // Statements that limit, unite or name their rows beforehand are read as they stand.
     static const QRegularExpression unsupported(
         QStringLiteral(R"(\b(first|skip|rows|union|with|plan)\b)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -32,6 +35,7 @@ std::unique_ptr<RowWindow> RowWindow::create(fb::Transaction& transaction, const
         QStringLiteral(R"(^(.*)\border\s+by\s+((?:\w+(?:\s+(?:asc|desc))?\s*,\s*)*)"
                        R"(\w+(?:\s+(?:asc|desc))?)\s*;?\s*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const int keyColumn = static_cast<int>(columns.indexOf(keyField.toUpper()));
     if (keyColumn < 0 || blockRows <= 0 || unsupported.match(sql).hasMatch()) {
         return nullptr;
     }
@@ -42,19 +46,24 @@ std::unique_ptr<RowWindow> RowWindow::create(fb::Transaction& transaction, const
     QVector<OrderItem> order;
     for (const QString& item : match.captured(2).split(QLatin1Char(','))) {
         const QStringList words = item.simplified().split(QLatin1Char(' '));
-        order.append({words.first().toUpper(),
+        const QString column = words.first().toUpper();
+        const int field = static_cast<int>(columns.indexOf(column));
+        if (field < 0) {
+            return nullptr;  // the list is ordered by a column it does not show
+        }
+        order.append({column, field,
                       words.size() > 1 &&
                           words.at(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
     }
-    std::unique_ptr<RowWindow> window(new RowWindow(transaction, match.captured(1), order,
-                                                    keyField.toUpper(), keyColumn, blockRows,
-                                                    std::move(reader), std::move(binder)));
+    std::unique_ptr<RowWindow> window(
+        new RowWindow(transaction, match.captured(1), order, keyField.toUpper(), keyColumn,
+                      blockRows, std::move(reader), std::move(binder), statements));
     return window;
 }
 
 RowWindow::RowWindow(fb::Transaction& transaction, QString inner, QVector<OrderItem> order,
                      QString keyField, int keyColumn, int blockRows, RowReader reader,
-                     ParameterBinder binder)
+                     ParameterBinder binder, StatementCache& statements)
     : transaction_(transaction),
       inner_(std::move(inner)),
       order_(std::move(order)),
@@ -62,11 +71,73 @@ RowWindow::RowWindow(fb::Transaction& transaction, QString inner, QVector<OrderI
       keyColumn_(keyColumn),
       blockRows_(blockRows),
       reader_(std::move(reader)),
-      binder_(std::move(binder)) {}
+      binder_(std::move(binder)),
+      statements_(statements) {}
 
 RowWindow::~RowWindow() = default;
 
-QString RowWindow::keyFilter(const QString& joiner) const {
+// --- reading ---------------------------------------------------------------------------------
+
+fb::Statement& RowWindow::statement(const QString& sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        found = statements_.insert(sql, std::make_shared<fb::Statement>(transaction_, sql));
+    }
+    return **found;
+}
+
+QString RowWindow::orderText(Direction direction) const {
+    // Null places are stated, so that every read places them alike: first in ascending
+    // order, last in descending order, as the indexes keep them.
+    const bool reversed = direction == Direction::Earlier;
+    QStringList items;
+    for (const OrderItem& item : order_) {
+        items.append(item.column + (item.descending != reversed
+                                        ? QStringLiteral(" desc nulls last")
+                                        : QStringLiteral(" asc nulls first")));
+    }
+    items.append(keyField_ + (reversed ? QStringLiteral(" desc") : QStringLiteral(" asc")));
+    return items.join(QStringLiteral(", "));
+}
+
+QString RowWindow::condition(Direction direction, const Row& from, bool inclusive,
+                             QVector<std::pair<QString, QVariant>>& values) const {
+    // Rows beyond `from`: equal in the first columns and beyond in the next one, or equal
+    // in every column with the key beyond. In both orders a null stands below every value:
+    // first in ascending order, last in descending order.
+    QStringList alternatives;
+    QString equalSoFar;
+    for (int i = 0; i < order_.size(); ++i) {
+        const OrderItem& item = order_.at(i);
+        const bool greater = (direction == Direction::Later) != item.descending;
+        const QVariant& value = from.at(i);
+        const QString name = orderValueParameter(i);
+        QString beyond;
+        QString equal;
+        if (isNullValue(value)) {
+            beyond = greater ? QStringLiteral("%1 is not null").arg(item.column) : QString();
+            equal = QStringLiteral("%1 is null and ").arg(item.column);
+        } else {
+            values.append({name, value});
+            beyond = greater ? QStringLiteral("%1 > :%2").arg(item.column, name)
+                             : QStringLiteral("(%1 < :%2 or %1 is null)").arg(item.column, name);
+            equal = QStringLiteral("%1 = :%2 and ").arg(item.column, name);
+        }
+        if (!beyond.isEmpty()) {
+            alternatives.append(equalSoFar + beyond);
+        }
+        equalSoFar += equal;
+    }
+    const QString keyComparison = direction == Direction::Later
+                                      ? (inclusive ? QStringLiteral(">=") : QStringLiteral(">"))
+                                      : (inclusive ? QStringLiteral("<=") : QStringLiteral("<"));
+    alternatives.append(equalSoFar +
+                        QStringLiteral("%1 %2 :%3").arg(keyField_, keyComparison, kKey));
+    values.append({kKey, from.last()});
+    return QStringLiteral("((%1))").arg(alternatives.join(QStringLiteral(") or (")));
+}
+
+QString RowWindow::leftOutFilter() const {
     if (leftOut_.isEmpty()) {
         return QString();
     }
@@ -74,246 +145,347 @@ QString RowWindow::keyFilter(const QString& joiner) const {
     for (const qlonglong key : leftOut_) {
         keys.append(QString::number(key));
     }
-    return QStringLiteral(" %1 %2 not in (%3)").arg(joiner, keyField_, keys.join(QLatin1Char(',')));
+    return QStringLiteral("%1 not in (%2)").arg(keyField_, keys.join(QLatin1Char(',')));
 }
 
-QString RowWindow::orderText() const {
-    // Null places are stated, so that the position query counts them the same way.
-    QStringList items;
+QVector<RowWindow::Row> RowWindow::runRead(const QString& where,
+                                           const QVector<std::pair<QString, QVariant>>& values,
+                                           Direction direction, int rows) {
+    QStringList conditions;
+    if (!where.isEmpty()) {
+        conditions.append(where);
+    }
+    if (!leftOut_.isEmpty()) {
+        conditions.append(leftOutFilter());
+    }
+    const QString filter =
+        conditions.isEmpty() ? QString()
+                             : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    fb::Statement& reader = statement(QStringLiteral("select * from (%1) W%2 order by %3 rows :%4")
+                                          .arg(inner_, filter, orderText(direction), kRows));
+    binder_(reader);
+    for (const auto& [name, value] : values) {
+        reader.setParameter(name, value);
+    }
+    reader.setParameter(kRows, rows);
+    QVector<Row> found;
+    found.reserve(rows);
+    reader.open();
+    while (reader.fetch()) {
+        found.append(reader_(reader.row()));
+    }
+    reader.close();
+    return found;
+}
+
+QVector<RowWindow::Row> RowWindow::read(Direction direction, const Row* from, bool inclusive,
+                                        int rows) {
+    QVector<Row> found;
+    if (from == nullptr) {
+        found = runRead(QString(), {}, direction, rows);
+    } else {
+        QVector<std::pair<QString, QVariant>> values;
+        const QString beyond = condition(direction, *from, inclusive, values);
+        const OrderItem& first = order_.first();
+        if (isNullValue(from->first())) {
+            found = runRead(beyond, values, direction, rows);
+        } else {
+            // The first column bounds the read, so that the index is entered at `from`
+            // instead of walked from its end. Nulls lie outside the bound: when they come
+            // beyond `from` in this direction, they are read after the bounded rows.
+            const bool greater = (direction == Direction::Later) != first.descending;
+            found = runRead(
+                QStringLiteral("%1 %2 :%3 and %4")
+                    .arg(first.column, greater ? QStringLiteral(">=") : QStringLiteral("<="),
+                         orderValueParameter(0), beyond),
+                values, direction, rows);
+            if (!greater && found.size() < rows) {
+                found += runRead(QStringLiteral("%1 is null").arg(first.column), {}, direction,
+                                 rows - static_cast<int>(found.size()));
+            }
+        }
+    }
+    if (direction == Direction::Earlier) {
+        std::reverse(found.begin(), found.end());
+    }
+    return found;
+}
+
+QVector<RowWindow::Row> RowWindow::readBlock(Direction direction, const Row* from, bool inclusive,
+                                             bool& more) {
+    // One row beyond the block tells whether the list goes on, without a read that
+    // would find nothing.
+    QVector<Row> found = read(direction, from, inclusive, blockRows_ + 1);
+    more = found.size() > blockRows_;
+    if (more) {
+        found.erase(direction == Direction::Later ? found.end() - 1 : found.begin());
+    }
+    return found;
+}
+
+RowWindow::Row RowWindow::boundary(const Row& row) const {
+    Row values;
+    values.reserve(order_.size() + 1);
     for (const OrderItem& item : order_) {
-        items.append(item.column + (item.descending ? QStringLiteral(" desc nulls last")
-                                                    : QStringLiteral(" asc nulls first")));
+        values.append(row.value(item.field));
     }
-    items.append(keyField_);
-    return items.join(QStringLiteral(", "));
+    values.append(row.value(keyColumn_));
+    return values;
 }
 
-std::optional<int> RowWindow::open(const QVariant& key) {
-    const std::optional<QVector<QVariant>> values = key.isValid() ? orderValues(key) : std::nullopt;
-    // One pass over the list counts its rows and, for a key, the rows before it.
-    QVector<std::pair<QString, QVariant>> parameters;
-    const QString before =
-        values ? QStringLiteral(", count(iif((%1), 1, null))").arg(rowsBefore(*values, parameters))
-               : QString();
-    fb::Statement counter(transaction_,
-                          QStringLiteral("select count(*)%1 from (%2) W%3")
-                              .arg(before, inner_, keyFilter(QStringLiteral("where"))));
-    binder_(counter);
-    for (const auto& [name, value] : parameters) {
-        counter.setParameter(name, value);
-    }
-    if (values) {
-        counter.setParameter(kKey, key);
-    }
-    counter.execute();
-    count_ = counter.value(0).toInt();
-    prepareBlocks();
-    spans_ = {Span{0, count_, -1}};
-    localRows_.clear();
-    cache_.clear();
-    return values ? std::optional<int>(counter.value(1).toInt()) : std::nullopt;
-}
-
-void RowWindow::prepareBlocks() {
-    if (blocks_ == nullptr) {
-        // Sorting whole rows of a long list costs far more than sorting their order
-        // columns and keys: the block's keys are chosen first, then only their rows read.
-        const QString order = orderText();
-        blocks_ = std::make_unique<fb::Statement>(
-            transaction_,
-            QStringLiteral("select W.* from (select %1 as %2 from (%3) B%4 order by %5 rows :%6 "
-                           "to :%7) K join (%3) W on W.%1 = K.%2 order by %5")
-                .arg(keyField_, kKey, inner_, keyFilter(QStringLiteral("where")), order, kFrom,
-                     kTo));
-    }
-}
-
-const RowWindow::Row& RowWindow::serverRow(int position) {
-    const int number = position / blockRows_;
-    auto found = cache_.find(number);
-    if (found == cache_.end()) {
-        if (static_cast<int>(cache_.size()) >= kCachedBlocks) {
-            cache_.erase(std::min_element(cache_.begin(), cache_.end(), [](auto& a, auto& b) {
-                return a.second.used < b.second.used;
-            }));
-        }
-        prepareBlocks();
-        binder_(*blocks_);
-        blocks_->setParameter(kFrom, number * blockRows_ + 1);
-        blocks_->setParameter(kTo, (number + 1) * blockRows_);
-        Block block;
-        block.rows.reserve(blockRows_);
-        blocks_->open();
-        while (blocks_->fetch()) {
-            block.rows.append(reader_(blocks_->row()));
-        }
-        blocks_->close();
-        found = cache_.emplace(number, std::move(block)).first;
-    }
-    found->second.used = ++uses_;
-    const QVector<Row>& rows = found->second.rows;
-    const int offset = position % blockRows_;
-    if (offset >= rows.size()) {
-        // The rows cannot shrink inside the snapshot; an empty row keeps a reader safe.
-        static const Row none;
-        return none;
-    }
-    return rows.at(offset);
-}
-
-std::pair<int, int> RowWindow::find(int index) const {
-    int start = 0;
-    for (int i = 0; i < spans_.size(); ++i) {
-        if (index < start + spans_.at(i).count) {
-            return {i, index - start};
-        }
-        start += spans_.at(i).count;
-    }
-    return {static_cast<int>(spans_.size()), 0};
-}
-
-const RowWindow::Row& RowWindow::row(int index) {
-    const auto [spanIndex, offset] = find(index);
-    const Span& span = spans_.at(spanIndex);
-    return span.local >= 0 ? localRows_.at(span.local) : serverRow(span.first + offset);
-}
-
-int RowWindow::indexOfServer(int position) const {
-    int start = 0;
-    for (const Span& span : spans_) {
-        if (span.local < 0 && position >= span.first && position < span.first + span.count) {
-            return start + position - span.first;
-        }
-        start += span.count;
-    }
-    return -1;
-}
-
-std::optional<int> RowWindow::position(const QVariant& key) {
-    int start = 0;
-    for (const Span& span : spans_) {
-        if (span.local >= 0 && sameValue(localRows_.at(span.local).at(keyColumn_), key)) {
-            return start;
-        }
-        start += span.count;
-    }
-    if (!key.isValid() || leftOut_.contains(key.toLongLong())) {
+std::optional<RowWindow::Row> RowWindow::orderValues(const QVariant& key) {
+    if (isNullValue(key)) {
         return std::nullopt;
     }
-    const std::optional<QVector<QVariant>> values = orderValues(key);
-    if (!values) {
-        return std::nullopt;
-    }
-    QVector<std::pair<QString, QVariant>> parameters;
-    fb::Statement counter(transaction_, QStringLiteral("select count(*) from (%1) W where (%2)%3")
-                                            .arg(inner_, rowsBefore(*values, parameters),
-                                                 keyFilter(QStringLiteral("and"))));
-    binder_(counter);
-    for (const auto& [name, value] : parameters) {
-        counter.setParameter(name, value);
-    }
-    counter.setParameter(kKey, key);
-    counter.execute();
-    const int found = indexOfServer(counter.value(0).toInt());
-    return found < 0 ? std::nullopt : std::optional<int>(found);
-}
-
-std::optional<QVector<QVariant>> RowWindow::orderValues(const QVariant& key) {
-    // The key's own place in the order.
     QStringList columns;
     for (const OrderItem& item : order_) {
         columns.append(item.column);
     }
     columns.append(keyField_);
-    fb::Statement keyRow(transaction_, QStringLiteral("select %1 from (%2) W where %3 = :%4%5")
-                                           .arg(columns.join(QStringLiteral(", ")), inner_,
-                                                keyField_, kKey, keyFilter(QStringLiteral("and"))));
+    fb::Statement& keyRow =
+        statement(QStringLiteral("select %1 from (%2) W where %3 = :%4")
+                      .arg(columns.join(QStringLiteral(", ")), inner_, keyField_, kKey));
     binder_(keyRow);
     keyRow.setParameter(kKey, key);
     keyRow.open();
-    if (!keyRow.fetch()) {
-        keyRow.close();
-        return std::nullopt;
+    std::optional<Row> values;
+    if (keyRow.fetch()) {
+        values = keyRow.row();
     }
-    QVector<QVariant> values = keyRow.row();
     keyRow.close();
     return values;
 }
 
-QString RowWindow::rowsBefore(const QVector<QVariant>& values,
-                              QVector<std::pair<QString, QVariant>>& parameters) const {
-    // Rows before: equal in the first columns and before in the next one, or equal in
-    // every column with a smaller key. Nulls come first in ascending order and last in
-    // descending order, as the block query places them.
-    QStringList before;
-    QString equalSoFar;
-    for (int i = 0; i < order_.size(); ++i) {
-        const OrderItem& item = order_.at(i);
-        const bool isNull = !values.at(i).isValid() || values.at(i).isNull();
-        const QString name = orderValueParameter(i);
-        QString earlier;
-        if (isNull) {
-            earlier =
-                item.descending ? QStringLiteral("%1 is not null").arg(item.column) : QString();
-        } else {
-            parameters.append({name, values.at(i)});
-            earlier = item.descending
-                          ? QStringLiteral("%1 > :%2").arg(item.column, name)
-                          : QStringLiteral("(%1 is null or %1 < :%2)").arg(item.column, name);
-        }
-        if (!earlier.isEmpty()) {
-            before.append(equalSoFar + earlier);
-        }
-        equalSoFar += isNull ? QStringLiteral("%1 is null and ").arg(item.column)
-                             : QStringLiteral("%1 = :%2 and ").arg(item.column, name);
+// --- the stretch -----------------------------------------------------------------------------
+
+void RowWindow::clear() {
+    blocks_.clear();
+    starts_.clear();
+    count_ = 0;
+    atStart_ = true;
+    atEnd_ = true;
+    leftOut_.clear();
+}
+
+std::optional<int> RowWindow::open(const QVariant& key) {
+    const std::optional<int> found = openAround(key);
+    if (!found) {
+        clear();
+        atEnd_ = false;
+        readLater(blockRows_);
     }
-    before.append(equalSoFar + QStringLiteral("%1 < :%2").arg(keyField_, kKey));
-    return QStringLiteral("(%1)").arg(before.join(QStringLiteral(") or (")));
+    return found;
+}
+
+std::optional<int> RowWindow::openAround(const QVariant& key) {
+    const std::optional<Row> values = orderValues(key);
+    if (!values) {
+        return std::nullopt;
+    }
+    bool earlierRows = false;
+    bool laterRows = false;
+    QVector<Row> before = readBlock(Direction::Earlier, &*values, false, earlierRows);
+    QVector<Row> from = readBlock(Direction::Later, &*values, true, laterRows);
+    clear();
+    atStart_ = !earlierRows;
+    atEnd_ = !laterRows;
+    const int position = static_cast<int>(before.size());
+    if (!before.isEmpty()) {
+        addBlock(makeBlock(std::move(before)), false);
+    }
+    if (!from.isEmpty()) {
+        addBlock(makeBlock(std::move(from)), false);
+    }
+    return position;
+}
+
+void RowWindow::openAtEnd() {
+    clear();
+    atStart_ = false;
+    readEarlier(blockRows_);
+}
+
+int RowWindow::readLater(int rows) {
+    int arrived = 0;
+    while (arrived < rows && !atEnd_) {
+        if (!blocks_.isEmpty() && blocks_.last().last.isEmpty()) {
+            atEnd_ = true;  // a list that began empty has nothing beyond its new rows
+            break;
+        }
+        bool more = false;
+        QVector<Row> found = readBlock(
+            Direction::Later, blocks_.isEmpty() ? nullptr : &blocks_.last().last, false, more);
+        atEnd_ = !more;
+        arrived += static_cast<int>(found.size());
+        if (!found.isEmpty()) {
+            addBlock(makeBlock(std::move(found)), false);
+        }
+    }
+    return arrived;
+}
+
+int RowWindow::readEarlier(int rows) {
+    int arrived = 0;
+    while (arrived < rows && !atStart_) {
+        if (!blocks_.isEmpty() && blocks_.first().first.isEmpty()) {
+            atStart_ = true;
+            break;
+        }
+        bool more = false;
+        QVector<Row> found = readBlock(
+            Direction::Earlier, blocks_.isEmpty() ? nullptr : &blocks_.first().first, false, more);
+        atStart_ = !more;
+        arrived += static_cast<int>(found.size());
+        if (!found.isEmpty()) {
+            addBlock(makeBlock(std::move(found)), true);
+        }
+    }
+    return arrived;
+}
+
+RowWindow::Block RowWindow::makeBlock(QVector<Row> rows) const {
+    Block block;
+    block.keys.reserve(rows.size());
+    for (const Row& row : rows) {
+        block.keys.append(row.value(keyColumn_));
+    }
+    if (!rows.isEmpty()) {
+        block.first = boundary(rows.first());
+        block.last = boundary(rows.last());
+    }
+    block.rows = std::move(rows);
+    return block;
+}
+
+void RowWindow::addBlock(Block block, bool atFront) {
+    block.used = ++uses_;
+    count_ += static_cast<int>(block.keys.size());
+    if (atFront) {
+        blocks_.prepend(std::move(block));
+    } else {
+        blocks_.append(std::move(block));
+    }
+    reindex();
+    letGoOfOldBlocks();
+}
+
+void RowWindow::reindex() {
+    starts_.resize(blocks_.size());
+    int start = 0;
+    for (int i = 0; i < blocks_.size(); ++i) {
+        starts_[i] = start;
+        start += static_cast<int>(blocks_.at(i).keys.size());
+    }
+}
+
+void RowWindow::letGoOfOldBlocks() {
+    // The rows of blocks written locally stay; of the others, the recently used ones.
+    for (;;) {
+        int held = 0;
+        int oldest = -1;
+        for (int i = 0; i < blocks_.size(); ++i) {
+            const Block& block = blocks_.at(i);
+            if (!block.loaded || block.pinned) {
+                continue;
+            }
+            ++held;
+            if (oldest < 0 || block.used < blocks_.at(oldest).used) {
+                oldest = i;
+            }
+        }
+        if (held <= kCachedBlocks) {
+            return;
+        }
+        Block& block = blocks_[oldest];
+        block.rows = QVector<Row>();
+        block.loaded = false;
+    }
+}
+
+void RowWindow::ensureLoaded(int index) {
+    Block& block = blocks_[index];
+    block.used = ++uses_;
+    if (block.loaded) {
+        return;
+    }
+    const int rows = static_cast<int>(block.keys.size());
+    QVector<Row> found = read(Direction::Later, &block.first, true, rows);
+    // The snapshot keeps the rows as they were read; an empty row keeps a reader safe
+    // should the list have changed under a transaction that was ended meanwhile.
+    found.resize(rows);
+    block.rows = std::move(found);
+    block.loaded = true;
+    letGoOfOldBlocks();
+}
+
+std::pair<int, int> RowWindow::find(int index) const {
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
+    const int block = static_cast<int>(after - starts_.begin()) - 1;
+    return {block, index - starts_.at(block)};
+}
+
+const RowWindow::Row& RowWindow::row(int index) {
+    const auto [block, offset] = find(index);
+    ensureLoaded(block);
+    return blocks_.at(block).rows.at(offset);
+}
+
+std::optional<int> RowWindow::position(const QVariant& key) const {
+    if (isNullValue(key)) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < blocks_.size(); ++i) {
+        const QVector<QVariant>& keys = blocks_.at(i).keys;
+        for (int offset = 0; offset < keys.size(); ++offset) {
+            if (sameValue(keys.at(offset), key)) {
+                return starts_.at(i) + offset;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// --- local writes ----------------------------------------------------------------------------
+
+std::pair<int, int> RowWindow::blockForWrite(int index) {
+    if (blocks_.isEmpty()) {
+        Block block;
+        block.used = ++uses_;
+        blocks_.append(block);
+        reindex();
+    }
+    const std::pair<int, int> place =
+        index >= count_ ? std::pair<int, int>(static_cast<int>(blocks_.size()) - 1,
+                                              static_cast<int>(blocks_.last().keys.size()))
+                        : find(index);
+    ensureLoaded(place.first);
+    blocks_[place.first].pinned = true;
+    return place;
 }
 
 void RowWindow::insert(int index, const Row& row) {
-    localRows_.append(row);
-    const Span local{0, 1, static_cast<int>(localRows_.size() - 1)};
-    const auto [spanIndex, offset] = find(index);
-    if (offset == 0) {
-        spans_.insert(spanIndex, local);
-    } else {
-        Span& span = spans_[spanIndex];
-        const Span rest{span.first + offset, span.count - offset, -1};
-        span.count = offset;
-        spans_.insert(spanIndex + 1, local);
-        spans_.insert(spanIndex + 2, rest);
-    }
+    const auto [block, offset] = blockForWrite(index);
+    blocks_[block].rows.insert(offset, row);
+    blocks_[block].keys.insert(offset, row.value(keyColumn_));
     ++count_;
+    reindex();
 }
 
-void RowWindow::dropServerRow(int spanIndex, int offset, const std::optional<Row>& replacement) {
-    const Span span = spans_.at(spanIndex);
-    const int position = span.first + offset;
-    QVector<Span> pieces;
-    if (offset > 0) {
-        pieces.append({span.first, offset, -1});
-    }
-    if (replacement) {
-        localRows_.append(*replacement);
-        pieces.append({0, 1, static_cast<int>(localRows_.size() - 1)});
-    }
-    if (offset + 1 < span.count) {
-        // The server no longer counts the dropped row: the positions after it move down.
-        pieces.append({position, span.count - offset - 1, -1});
-    }
-    spans_.remove(spanIndex);
-    for (int i = spanIndex; i < spans_.size(); ++i) {
-        if (spans_.at(i).local < 0) {
-            --spans_[i].first;
-        }
-    }
-    for (int i = 0; i < pieces.size(); ++i) {
-        spans_.insert(spanIndex + i, pieces.at(i));
-    }
-    if (!replacement) {
-        --count_;
-    }
+void RowWindow::replace(int index, const Row& row, const QVariant& oldKey) {
+    const auto [block, offset] = blockForWrite(index);
+    blocks_[block].rows[offset] = row;
+    blocks_[block].keys[offset] = row.value(keyColumn_);
+    leaveOut(oldKey);
+    leaveOut(row.value(keyColumn_));
+}
+
+void RowWindow::remove(int index, const QVariant& key) {
+    const auto [block, offset] = blockForWrite(index);
+    blocks_[block].rows.removeAt(offset);
+    blocks_[block].keys.removeAt(offset);
+    --count_;
+    reindex();
+    leaveOut(key);
 }
 
 void RowWindow::leaveOut(const QVariant& key) {
@@ -321,41 +493,17 @@ void RowWindow::leaveOut(const QVariant& key) {
     const qlonglong number = key.toLongLong(&whole);
     if (whole && !leftOut_.contains(number)) {
         leftOut_.append(number);
-        blocks_.reset();
-        cache_.clear();
+        // Reads that left out fewer rows are not run again.
+        statements_.removeIf([](const auto& entry) { return entry.key().contains(" not in ("); });
     }
-}
-
-void RowWindow::replace(int index, const Row& row, const QVariant& oldKey) {
-    const auto [spanIndex, offset] = find(index);
-    const Span span = spans_.at(spanIndex);
-    if (span.local >= 0) {
-        localRows_[span.local] = row;
-    } else {
-        dropServerRow(spanIndex, offset, row);
-        leaveOut(oldKey);
-    }
-    leaveOut(row.at(keyColumn_));
-}
-
-void RowWindow::remove(int index, const QVariant& key) {
-    const auto [spanIndex, offset] = find(index);
-    const Span span = spans_.at(spanIndex);
-    if (span.local >= 0) {
-        spans_.remove(spanIndex);
-        --count_;
-        return;
-    }
-    dropServerRow(spanIndex, offset, std::nullopt);
-    leaveOut(key);
 }
 
 int RowWindow::heldRows() const {
     int rows = 0;
-    for (const auto& [number, block] : cache_) {
+    for (const Block& block : blocks_) {
         rows += static_cast<int>(block.rows.size());
     }
-    return rows + static_cast<int>(localRows_.size());
+    return rows;
 }
 
 }  // namespace zel

@@ -26,15 +26,22 @@ QVariant orderToShowAfter(zel::Dataset& list, const QVector<QVariant>& deleted) 
     if (list.isEmpty()) {
         return QVariant();
     }
-    const int count = list.recordCount();
-    const int current = list.currentRow();
-    for (int row = current + 1; row < count; ++row) {
+    // The rows are read only as far as the search goes: a long list is never read whole.
+    for (int row = list.currentRow() + 1;
+         row < list.fetchedCount() || list.fetchMore(zel::Dataset::kDefaultBatch) > 0; ++row) {
         const QVariant kod = list.valueAt(row, col::zakaz::KOD);
         if (!containsKey(deleted, kod)) {
             return kod;
         }
     }
-    for (int row = current - 1; row >= 0; --row) {
+    for (int row = list.currentRow() - 1;; --row) {
+        if (row < 0) {
+            const int earlier = list.fetchEarlier(zel::Dataset::kDefaultBatch);
+            if (earlier == 0) {
+                break;
+            }
+            row += earlier;
+        }
         const QVariant kod = list.valueAt(row, col::zakaz::KOD);
         if (!containsKey(deleted, kod)) {
             return kod;

@@ -17,6 +17,8 @@ void DatasetModel::setDataset(Dataset* dataset) {
         connect(dataset_, &Dataset::opened, this, &DatasetModel::resetRows);
         connect(dataset_, &Dataset::closed, this, &DatasetModel::resetRows);
         connect(dataset_, &Dataset::rowsFetched, this, &DatasetModel::takeFetchedRows);
+        connect(dataset_, &Dataset::rowsPrepended, this, &DatasetModel::takeEarlierRows);
+        connect(dataset_, &Dataset::rowsReread, this, &DatasetModel::resetRows);
         connect(dataset_, &Dataset::rowInserted, this, &DatasetModel::insertRow);
         connect(dataset_, &Dataset::rowRemoved, this, &DatasetModel::removeRow);
         connect(dataset_, &Dataset::rowChanged, this, &DatasetModel::refreshRow);
@@ -151,6 +153,32 @@ void DatasetModel::fetchMore(const QModelIndex& parent) {
     Dataset& dataset = *dataset_;
     const int batch = fetchBatch_;
     runOrShowError(nullptr, [&dataset, batch] { dataset.fetchMore(batch); });
+}
+
+bool DatasetModel::canFetchEarlier() const {
+    return dataset_ != nullptr && dataset_->isActive() && !dataset_->isStartReached();
+}
+
+int DatasetModel::fetchEarlier() {
+    if (!canFetchEarlier()) {
+        return 0;
+    }
+    Dataset& dataset = *dataset_;
+    const int batch = fetchBatch_;
+    int fetched = 0;
+    runOrShowError(nullptr, [&dataset, batch, &fetched] { fetched = dataset.fetchEarlier(batch); });
+    return fetched;
+}
+
+void DatasetModel::takeEarlierRows(int count) {
+    if (dataset_->fetchedCount() != rows_ + count) {
+        resetRows();
+        return;
+    }
+    const QScopedValueRollback<bool> guard(following_, true);
+    beginInsertRows(QModelIndex(), 0, count - 1);
+    rows_ += count;
+    endInsertRows();
 }
 
 void DatasetModel::resetRows() {

@@ -20,10 +20,10 @@ struct GridColumn {
 
 // The rows a dataset has read so far, as a table of the chosen columns. The view asks
 // for more rows as it scrolls (canFetchMore / fetchMore read the next batch), so a list
-// of any length opens at once; a windowed dataset has every row at hand and reads the
-// blocks the view paints. Cells show the dataset's display text; an editable model
-// takes typed text into the row (the dataset enters edit state) and refuses anything
-// that is not a number in a number field.
+// of any length opens at once; a windowed dataset also reads rows before its first one
+// (fetchEarlier), which come in at the top. Cells show the dataset's display text; an editable
+// model takes typed text into the row (the dataset enters edit state) and refuses anything that is
+// not a number in a number field.
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -56,11 +56,16 @@ class DatasetModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // Rows before the first one a windowed dataset has read.
+    bool canFetchEarlier() const;
+    // Reads a batch of them; returns how many came in at the top.
+    int fetchEarlier();
 
   private:
     QVariant cell(int row, const QString& field, int role) const;
     void resetRows();
     void takeFetchedRows();
+    void takeEarlierRows(int count);
     void insertRow(int row);
     void removeRow(int row);
     void refreshRow(int row);

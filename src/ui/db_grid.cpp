@@ -246,6 +246,62 @@ QString DbGrid::cutTextAt(const QPoint& point) const {
                                                                                        : QString();
 }
 
+bool DbGrid::jumpToEnd(bool last) {
+    Dataset* source = dataset();
+    if (source == nullptr || !source->isActive() || !source->isWindowed() ||
+        (last ? source->isFullyFetched() : source->isStartReached())) {
+        return false;
+    }
+    runOrShowError(this, [source, last] { last ? source->last() : source->first(); });
+    return true;
+}
+
+QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const bool toEdge = modifiers.testFlag(Qt::ControlModifier);
+    if (toEdge && (action == MoveEnd || action == MoveHome) && jumpToEnd(action == MoveEnd)) {
+        const Dataset* source = dataset();
+        return model_->index(source->currentRow(), std::max(currentIndex().column(), 0));
+    }
+    if ((action == MoveUp || action == MovePageUp) && currentIndex().isValid() &&
+        model_->canFetchEarlier()) {
+        const int step = action == MoveUp ? 1 : std::max(1, viewport()->height() / rowHeight(0));
+        if (currentIndex().row() - step < 0) {
+            model_->fetchEarlier();
+        }
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void DbGrid::verticalScrollbarValueChanged(int value) {
+    QTableView::verticalScrollbarValueChanged(value);
+    // Read once the scroll has settled: rows coming in move the scroll bar's range.
+    QScrollBar* bar = verticalScrollBar();
+    if (value == bar->minimum() || (bar->isSliderDown() && value == bar->maximum())) {
+        QMetaObject::invokeMethod(this, &DbGrid::readAtScrollBarEnd, Qt::QueuedConnection);
+    }
+}
+
+void DbGrid::readAtScrollBarEnd() {
+    QScrollBar* bar = verticalScrollBar();
+    const bool atTop = bar->value() == bar->minimum();
+    if (bar->isSliderDown()) {
+        // Dragged to an end: the list's first or last row, however long the list.
+        if (atTop || bar->value() == bar->maximum()) {
+            jumpToEnd(!atTop);
+        }
+        return;
+    }
+    if (!atTop || model_->rowCount() == 0 || !model_->canFetchEarlier()) {
+        return;
+    }
+    const int top = bar->value();
+    const int arrived = model_->fetchEarlier();
+    if (arrived > 0) {
+        const bool byPixel = verticalScrollMode() == QAbstractItemView::ScrollPerPixel;
+        bar->setValue(top + arrived * (byPixel ? verticalHeader()->defaultSectionSize() : 1));
+    }
+}
+
 void DbGrid::updateGeometries() {
     QTableView::updateGeometries();
     if (acrossBeforeReset_ >= 0 && model_->rowCount() > 0) {

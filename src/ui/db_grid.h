@@ -12,8 +12,10 @@ namespace zel::ui {
 // A grid over a dataset. The highlighted row is the dataset's current row: moving the
 // dataset moves the highlight, and clicking or arrowing to a row moves the dataset there
 // (posting a pending edit first; when that fails the error box shows and the grid stays
-// on the edited row). Rows are read as the grid scrolls. An editable grid takes typed
-// values into the row; the row is posted when the user leaves it.
+// on the edited row). Rows are read as the grid scrolls, at the bottom and, over a
+// windowed dataset, at the top too; there Ctrl+End and Ctrl+Home, and dragging the scroll
+// bar to either end, reach the list's last or first row at once. An editable grid takes
+// typed values into the row; the row is posted when the user leaves it.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -62,11 +64,18 @@ class DbGrid : public QTableView {
     bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void verticalScrollbarValueChanged(int value) override;
 
   private:
     void showCurrentRow();
     void saveColumnWidths();
     void followView(const QModelIndex& current);
+    // Over a windowed dataset: the list's last (first) row, read at once.
+    bool jumpToEnd(bool last);
+    // At the top of what is read, reads the rows before it, keeping the same rows in
+    // view; with the scroll bar dragged to an end, goes to that end of the list.
+    void readAtScrollBarEnd();
 
     DatasetModel* model_;
     bool multiSelect_ = false;

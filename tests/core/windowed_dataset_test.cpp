@@ -98,92 +98,162 @@ TEST_F(WindowedDatasetTest, RowsAndKeyPositionsFollowTheStatementsOrderWithTiesB
     }
 }
 
-// Opening at a key finds the row while counting the list: the same row as open and locate.
-TEST_F(WindowedDatasetTest, OpeningAtAKeyLandsOnItsRow) {
+// Opening at a key reads only the blocks around its row; the rest of the list comes in
+// at either end as it is needed, the current row staying on the same order.
+TEST_F(WindowedDatasetTest, OpeningAtAKeyReadsTheStretchAroundItsRow) {
     for (const char* order : {"NAME", "TIP, NAME desc"}) {
         SCOPED_TRACE(order);
         const QString sql = QStringLiteral("select * from KLIENT order by %1").arg(order);
         auto sequential = clients(sql + ", KOD", false);
         const QVector<int> expected = keys(*sequential);
         for (const int row : {0, 7, static_cast<int>(expected.size()) - 1}) {
+            SCOPED_TRACE(row);
             auto windowed = clients(sql);
             windowed->close();
             ASSERT_TRUE(windowed->openAt("KOD", expected.at(row)));
             ASSERT_TRUE(windowed->isWindowed());
+            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+            EXPECT_LE(windowed->fetchedCount(), 2 * kBlock);
+            EXPECT_EQ(windowed->isStartReached(), row < kBlock);
+            // The stretch holds the list's rows around the key, in the list's order.
+            const int first = row - windowed->currentRow();
+            for (int at = 0; at < windowed->fetchedCount(); ++at) {
+                EXPECT_EQ(windowed->valueAt(at, "KOD").toInt(), expected.at(first + at));
+            }
+            EXPECT_EQ(keys(*windowed), expected);
             EXPECT_EQ(windowed->currentRow(), row);
             EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
-            EXPECT_EQ(keys(*windowed), expected);
         }
         auto missing = clients(sql);
         missing->close();
         EXPECT_FALSE(missing->openAt("KOD", 999));
         EXPECT_EQ(missing->currentRow(), 0);
-        EXPECT_EQ(missing->fetchedCount(), expected.size());
+        EXPECT_EQ(missing->asInt("KOD"), expected.first());
+        EXPECT_TRUE(missing->isStartReached());
     }
 }
 
-TEST_F(WindowedDatasetTest, LastReachesTheEndAtOnceAndKeepsFewRows) {
+TEST_F(WindowedDatasetTest, ReadingBeforeTheStretchMovesTheRowNumbersOn) {
+    auto sequential = clients("select * from KLIENT order by NAME, KOD", false);
+    const QVector<int> expected = keys(*sequential);
+    auto list = clients("select * from KLIENT order by NAME");
+    list->close();
+    ASSERT_TRUE(list->openAt("KOD", expected.at(20)));
+    QSignalSpy prepended(list.get(), &Dataset::rowsPrepended);
+    const int before = list->currentRow();
+    EXPECT_EQ(list->fetchEarlier(1), kBlock);
+    EXPECT_EQ(prepended.count(), 1);
+    EXPECT_EQ(list->currentRow(), before + kBlock);
+    EXPECT_EQ(list->asInt("KOD"), expected.at(20));
+    // Stepping back over the stretch's first row reads the rows before it.
+    for (int row = 19; row >= 0; --row) {
+        list->prior();
+        ASSERT_EQ(list->asInt("KOD"), expected.at(row));
+    }
+    EXPECT_EQ(list->currentRow(), 0);
+    list->prior();
+    EXPECT_TRUE(list->bof());
+    EXPECT_TRUE(list->isStartReached());
+    EXPECT_EQ(list->fetchEarlier(kBlock), 0);
+
+    // A search by another field starts at the list's first row, not the stretch's.
+    list->close();
+    ASSERT_TRUE(list->openAt("KOD", expected.at(20)));
+    ASSERT_FALSE(list->isStartReached());
+    ASSERT_TRUE(list->locate("NAME", QString("Клиент 0")));
+    EXPECT_EQ(list->asInt("KOD"), expected.at(4));  // after the four clients without a name
+    EXPECT_FALSE(list->locate("NAME", QString("Нет такого")));
+    EXPECT_EQ(list->asInt("KOD"), expected.at(4));
+}
+
+TEST_F(WindowedDatasetTest, LastAndFirstReachTheEndsAtOnceAndFewRowsStayInMemory) {
     execute(
         "insert into KLIENT (KOD, NAME) select KOD + 100 * m.n, NAME from KLIENT, "
         "(select 1 as n from rdb$database union all select 2 from rdb$database union all "
         "select 3 from rdb$database) m");
     auto list = clients("select * from KLIENT order by KOD");
     QSignalSpy moved(list.get(), &Dataset::currentRowChanged);
+    QSignalSpy reread(list.get(), &Dataset::rowsReread);
     list->last();
-    EXPECT_EQ(list->currentRow(), 119);
     EXPECT_EQ(list->asInt("KOD"), 330);
+    EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
     EXPECT_TRUE(list->eof());
     EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(reread.count(), 1);
     EXPECT_EQ(list->heldRows(), kBlock);
+    EXPECT_TRUE(list->isFullyFetched());
+    EXPECT_FALSE(list->isStartReached());
+    list->first();
+    EXPECT_EQ(list->asInt("KOD"), 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(reread.count(), 2);
+
+    // The whole list, 30 blocks, read through: blocks beyond the cache let their rows go
+    // and read them again by key when asked for.
+    QVector<int> expected;
+    for (int hundred = 0; hundred <= 300; hundred += 100) {
+        for (int kod = 1; kod <= 30; ++kod) {
+            expected.append(hundred + kod);
+        }
+    }
+    EXPECT_EQ(keys(*list), expected);
+    EXPECT_LE(list->heldRows(), zel::RowWindow::kCachedBlocks * kBlock);
+    EXPECT_EQ(keys(*list), expected);
+    ASSERT_TRUE(list->locate("KOD", 5));
+    EXPECT_EQ(list->currentRow(), 4);
 }
 
-// Local changes keep their place until the next opening; the other rows keep theirs, in
-// blocks read before and after the change alike.
-TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheListInPlaceUntilReopened) {
+// Rows written locally keep their place in the stretch, and the blocks read after the
+// writes neither repeat nor lose a row, whichever way the changed rows sort on the server.
+TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheStretchInPlaceUntilReadAnew) {
     auto list = clients("select * from KLIENT order by NAME");
     auto sequential = clients("select * from KLIENT order by NAME, KOD", false);
     QVector<int> expected = keys(*sequential);
 
-    // A row at a block boundary renamed so that it would sort first.
+    // The last row of the second block renamed so that it would sort last.
     list->moveTo(kBlock * 2 - 1);
     const int renamed = list->asInt("KOD");
-    list->setValue("NAME", QString("А первый"));
+    list->setValue("NAME", QString("Я последний"));
     list->post();
-    // A row inserted before the last row, and one appended.
-    list->moveTo(list->fetchedCount() - 1);
+    // A row inserted before the last row of the third block, named to sort first.
+    list->moveTo(kBlock * 3 - 1);
     list->insert();
     const int inserted = list->asInt("KOD");
-    list->setValue("NAME", QString("Вставленный"));
+    list->setValue("NAME", QString("А вставленный"));
     list->post();
-    expected.insert(expected.size() - 1, inserted);
-    list->append();
-    const int appended = list->asInt("KOD");
-    list->setValue("NAME", QString("Б"));
-    list->post();
-    expected.append(appended);
+    expected.insert(kBlock * 3 - 1, inserted);
     // The first row of a block deleted; the current row takes the next one.
-    list->moveTo(kBlock * 3);
+    list->moveTo(kBlock);
     list->remove();
-    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock * 3 + 1));
-    expected.remove(kBlock * 3);
+    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock + 1));
+    expected.remove(kBlock);
     // An inserted row cancelled.
     list->moveTo(5);
     list->insert();
     list->cancel();
     EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_FALSE(list->isFullyFetched());
 
     EXPECT_EQ(keys(*list), expected);
-    for (const int kod : {renamed, inserted, appended, expected.at(kBlock * 3 + 2)}) {
+    for (const int kod : {renamed, inserted, expected.last()}) {
         ASSERT_TRUE(list->locate("KOD", kod));
         EXPECT_EQ(list->currentRow(), expected.indexOf(kod));
     }
-    EXPECT_EQ(list->valueAt(kBlock * 2 - 1, "NAME").toString(), QString("А первый"));
+    EXPECT_EQ(list->valueAt(expected.indexOf(renamed), "NAME").toString(), QString("Я последний"));
+
+    // A row appended goes after the last row.
+    list->append();
+    const int appended = list->asInt("KOD");
+    list->setValue("NAME", QString("Я самый последний"));
+    list->post();
+    EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
+    EXPECT_EQ(list->valueAt(list->currentRow() - 1, "KOD").toInt(), expected.last());
 
     list->reopen();
     sequential->reopen();
+    EXPECT_EQ(list->asInt("KOD"), appended);
     EXPECT_EQ(keys(*list), keys(*sequential));
-    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock * 3 + 2));
-    EXPECT_EQ(keys(*list).indexOf(renamed), 4);  // after the four clients without a name
+    EXPECT_EQ(keys(*list).indexOf(inserted), 4);  // after the four clients without a name
 }
 
 TEST_F(WindowedDatasetTest, AWindowedDetailFollowsItsMaster) {

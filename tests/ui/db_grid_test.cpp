@@ -98,6 +98,60 @@ TEST_F(DbGridTest, ALargeListIsReadInBatchesAsTheGridScrolls) {
     EXPECT_EQ(grid->model()->index(99999, 0).data().toString(), QString::fromUtf8("Клиент 100000"));
 }
 
+// Over a windowed list the grid reaches either end of a long list at once, and the rows
+// before the ones read come in at the top without moving what the user looks at.
+TEST_F(DbGridTest, OverAWindowedListTheEndsAreOneKeyAwayAndRowsComeInAtTheTop) {
+    addClients(20000);
+    auto clients = tableDataset("KLIENT", "select * from KLIENT order by KOD");
+    clients->setWindowed(true);
+    ASSERT_TRUE(clients->openAt("KOD", 10000));
+    ASSERT_TRUE(clients->isWindowed());
+    auto grid = showGrid(*clients);
+    const auto kodAt = [&grid](int row) {
+        return grid->model()->index(row, 1).data().toString().toInt();
+    };
+    const auto topKod = [&grid, &kodAt] { return kodAt(grid->rowAt(0)); };
+
+    // Scrolled to the top of what is read: the rows before it come in above, and the
+    // grid still shows the row it showed at its top.
+    const int read = grid->model()->rowCount();
+    const int readFrom = kodAt(0);
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(bar->minimum());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), read + Dataset::kDefaultBatch);
+    EXPECT_EQ(topKod(), readFrom);
+    EXPECT_EQ(kodAt(0), readFrom - Dataset::kDefaultBatch);
+    EXPECT_EQ(clients->asInt("KOD"), 10000);
+    EXPECT_EQ(kodAt(grid->currentIndex().row()), 10000);
+
+    // Up from the first row read steps to the row before it.
+    clients->moveTo(0);
+    const int first = clients->asInt("KOD");
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(clients->asInt("KOD"), first - 1);
+    EXPECT_EQ(kodAt(grid->currentIndex().row()), first - 1);
+
+    QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(clients->asInt("KOD"), 20000);
+    EXPECT_EQ(kodAt(grid->currentIndex().row()), 20000);
+    QTest::keyClick(grid.get(), Qt::Key_Home, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(clients->asInt("KOD"), 1);
+    EXPECT_EQ(topKod(), 1);
+
+    // The scroll bar dragged to the bottom: the list's last row.
+    bar->setSliderDown(true);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    bar->setSliderDown(false);
+    QApplication::processEvents();
+    EXPECT_EQ(kodAt(grid->model()->rowCount() - 1), 20000);
+    EXPECT_EQ(kodAt(grid->rowAt(grid->viewport()->height() - 1)), 20000);
+    EXPECT_LE(clients->heldRows(), 3 * Dataset::kDefaultBatch);
+}
+
 TEST_F(DbGridTest, TheHighlightFollowsTheDatasetAndTheDatasetFollowsTheHighlight) {
     addClients(300);
     auto clients = openClients();

@@ -13,6 +13,7 @@ namespace zel::col {
 #define ZEL_COLUMN(NAME, Type, length, extra) inline constexpr ColumnName NAME{u## #NAME};
 #define ZEL_COMPUTED(NAME) inline constexpr ColumnName NAME{u## #NAME};
 #define ZEL_INDEX(NAME)
+#define ZEL_LIST_INDEX(FILTER, ORDER)
 #define ZEL_END_TABLE() }
 #include "core/schema/columns.def"
 #undef ZEL_TABLE
@@ -20,6 +21,7 @@ namespace zel::col {
 #undef ZEL_COLUMN
 #undef ZEL_COMPUTED
 #undef ZEL_INDEX
+#undef ZEL_LIST_INDEX
 #undef ZEL_END_TABLE
 // clang-format on
 

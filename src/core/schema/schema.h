@@ -25,6 +25,13 @@ struct Table {
     QString generator;  // empty for the single-row settings table
     QVector<Column> columns;
     QStringList indexedColumns;  // columns children and lists are looked up by
+    // Lists filtered by equality on `filter` and ordered by `order`, then the key: one
+    // index each way, so that either end of such a list is read without sorting it.
+    struct ListIndex {
+        QString filter;
+        QString order;
+    };
+    QVector<ListIndex> listIndexes;
 
     const Column* column(const QString& name) const;
     QStringList columnNames() const;

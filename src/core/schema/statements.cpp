@@ -71,6 +71,16 @@ QStringList ddlStatements() {
             statements.append(
                 QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(table.name, column));
         }
+        for (const Table::ListIndex& list : table.listIndexes) {
+            const QString columns =
+                QStringLiteral("%1, %2, %3").arg(list.filter, list.order, table.key);
+            const QString name =
+                QStringLiteral("IX_%1_%2_%3").arg(table.name, list.filter, list.order);
+            statements.append(
+                QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table.name, columns));
+            statements.append(QStringLiteral("CREATE DESCENDING INDEX %1_DESC ON %2 (%3)")
+                                  .arg(name, table.name, columns));
+        }
         if (!table.generator.isEmpty()) {
             statements.append(QStringLiteral("CREATE GENERATOR %1").arg(table.generator));
         }

@@ -29,12 +29,13 @@ QVector<Table> buildTables() {
     QVector<Table> all;
     bool generated = false;
     // clang-format off
-#define ZEL_TABLE(space, NAME) all.append(Table{QStringLiteral(#NAME), {}, {}, {}, {}}); generated = true;
-#define ZEL_SINGLE_ROW_TABLE(space, NAME) all.append(Table{QStringLiteral(#NAME), {}, {}, {}, {}}); generated = false;
+#define ZEL_TABLE(space, NAME) all.append(Table{QStringLiteral(#NAME), {}, {}, {}, {}, {}}); generated = true;
+#define ZEL_SINGLE_ROW_TABLE(space, NAME) all.append(Table{QStringLiteral(#NAME), {}, {}, {}, {}, {}}); generated = false;
 #define ZEL_COLUMN(NAME, Type, length, extra) \
     all.last().columns.append(Column{QStringLiteral(#NAME), ColumnType::Type, length, (extra).required, (extra).defaultValue});
 #define ZEL_COMPUTED(NAME)
 #define ZEL_INDEX(NAME) all.last().indexedColumns.append(QStringLiteral(#NAME));
+#define ZEL_LIST_INDEX(FILTER, ORDER) all.last().listIndexes.append({QStringLiteral(#FILTER), QStringLiteral(#ORDER)});
 #define ZEL_END_TABLE() finishTable(all.last(), generated);
 #include "core/schema/columns.def"
 #undef ZEL_TABLE
@@ -42,6 +43,7 @@ QVector<Table> buildTables() {
 #undef ZEL_COLUMN
 #undef ZEL_COMPUTED
 #undef ZEL_INDEX
+#undef ZEL_LIST_INDEX
 #undef ZEL_END_TABLE
     // clang-format on
     return all;
