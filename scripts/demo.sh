@@ -11,6 +11,10 @@ program="$1"
 mkdir -p "$demo"
 if [ ! -f "$demo/zelvan.fdb" ]; then
   "$build/bin/zeldb" create "$demo/zelvan.fdb" --demo
+else
+  # A demo made by an earlier version gets this version's indexes; without them it still
+  # works, only long lists are slower.
+  "$build/bin/zeldb" indexes "$demo/zelvan.fdb" || true
 fi
 if [ ! -f "$demo/root.cfg" ]; then
   # A fresh folder has no run behind it that could have ended badly: the marker is set.

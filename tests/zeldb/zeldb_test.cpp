@@ -90,6 +90,59 @@ TEST(Zeldb, DemoDatabaseIsReadyToWorkWith) {
               count(transaction, "select max(KOD) from ZAKAZ"));
 }
 
+// A database made before the order lists had their two-way index gets it, loses the
+// index on KOD_ARCHIV alone that took its place, and keeps its rows.
+TEST(Zeldb, IndexesOfAnEarlierVersionAreBroughtUpToDate) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.fdb");
+    ASSERT_EQ(zeldb({"create", path}).exitCode, 0);
+    const auto indexes = [&path] {
+        fb::Connection connection;
+        connection.attach(path);
+        fb::Transaction transaction(connection);
+        transaction.start();
+        fb::Statement names(transaction,
+                            "select list(trim(RDB$INDEX_NAME)) from (select RDB$INDEX_NAME "
+                            "from RDB$INDICES where RDB$RELATION_NAME = 'ZAKAZ' "
+                            "order by RDB$INDEX_NAME)");
+        names.execute();
+        return names.value(0).toString();
+    };
+    const QString current = indexes();
+    {
+        fb::Connection connection;
+        connection.attach(path);
+        fb::Transaction transaction(connection);
+        for (const char* ddl : {"drop index IX_ZAKAZ_KOD_ARCHIV_DATA_DESC",
+                                "create index IX_ZAKAZ_KOD_ARCHIV on ZAKAZ (KOD_ARCHIV)",
+                                "insert into ZAKAZ (KOD, KOD_ARCHIV) values (7, 0)"}) {
+            transaction.start();
+            fb::Statement(transaction, ddl).execute();
+            transaction.commit();
+        }
+    }
+    ASSERT_NE(indexes(), current);
+
+    const ProcessResult updated = zeldb({"indexes", path});
+    EXPECT_EQ(updated.exitCode, 0) << updated.err.toStdString();
+    EXPECT_TRUE(updated.out.contains("Создан индекс IX_ZAKAZ_KOD_ARCHIV_DATA_DESC"));
+    EXPECT_TRUE(updated.out.contains("Удалён индекс IX_ZAKAZ_KOD_ARCHIV\n"));
+    EXPECT_EQ(indexes(), current);
+    const ProcessResult again = zeldb({"indexes", path});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, QString());
+
+    fb::Connection connection;
+    connection.attach(path);
+    fb::Transaction transaction(connection);
+    transaction.start();
+    EXPECT_EQ(count(transaction, "select count(*) from ZAKAZ where KOD = 7"), 1);
+
+    const ProcessResult missing = zeldb({"indexes", dir.filePath("none.fdb")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("индексы базы данных")) << missing.err.toStdString();
+}
+
 TEST(Zeldb, NeverOverwritesAnExistingFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("taken.fdb");

@@ -32,6 +32,7 @@ int usage() {
             "Использование:\n"
             "  zeldb create ПУТЬ [--demo]   создать базу данных (путь к файлу или сервер:путь);\n"
             "                               --demo заполняет её демонстрационными данными\n"
+            "  zeldb indexes ПУТЬ           дать базе прежней версии индексы этой версии\n"
             "  zeldb schema                 вывести схему базы данных как сценарий isql"));
     return kUsageError;
 }
@@ -116,6 +117,22 @@ int create(const QString& location, bool demo) {
     return 0;
 }
 
+int updateIndexes(const QString& location) {
+    fb::Connection connection;
+    try {
+        connection.attach(location);
+        for (const QString& change : zel::schema::updateIndexes(connection)) {
+            printLine(stdout, QStringLiteral("%1: %2").arg(location, change));
+        }
+        connection.detach();
+    } catch (const fb::Error& error) {
+        printLine(stderr, QStringLiteral("zeldb: индексы базы данных %1 не обновлены:\n%2")
+                              .arg(location, error.text()));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -125,6 +142,9 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("schema") && arguments.size() == 1) {
         return printSchema();
+    }
+    if (arguments.value(0) == QLatin1String("indexes") && arguments.size() == 2) {
+        return updateIndexes(arguments.at(1));
     }
     if (arguments.value(0) != QLatin1String("create")) {
         return usage();

@@ -1,5 +1,7 @@
 #include "core/schema/create_database.h"
 
+#include <algorithm>
+
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/fb/statement.h"
@@ -26,7 +28,53 @@ void createSchema(fb::Connection& connection, const std::function<void()>& betwe
     transaction.commit();
 }
 
+QStringList existingIndexes(fb::Transaction& transaction, const QString& table) {
+    fb::Statement select(transaction, QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES "
+                                                     "where RDB$RELATION_NAME = :TABLE_NAME"));
+    select.setParameter(QStringLiteral("TABLE_NAME"), table);
+    QStringList names;
+    select.open();
+    while (select.fetch()) {
+        names.append(select.value(0).toString());
+    }
+    select.close();
+    return names;
+}
+
 }  // namespace
+
+QStringList updateIndexes(fb::Connection& connection) {
+    QStringList changes;
+    fb::Transaction transaction(connection);
+    const auto run = [&transaction, &changes](const QString& ddl, const QString& change) {
+        transaction.start();
+        fb::Statement(transaction, ddl).execute();
+        transaction.commit();
+        changes.append(change);
+    };
+    for (const Table& table : tables()) {
+        transaction.start();
+        const QStringList existing = existingIndexes(transaction, table.name);
+        transaction.commit();
+        const QVector<Index> wanted = indexes(table);
+        for (const QString& name : existing) {
+            const bool ours = name.startsWith(QStringLiteral("IX_%1_").arg(table.name));
+            const bool kept =
+                std::any_of(wanted.begin(), wanted.end(),
+                            [&name](const Index& index) { return index.name == name; });
+            if (ours && !kept) {
+                run(QStringLiteral("DROP INDEX %1").arg(name),
+                    QStringLiteral("Удалён индекс %1").arg(name));
+            }
+        }
+        for (const Index& index : wanted) {
+            if (!existing.contains(index.name)) {
+                run(index.statement, QStringLiteral("Создан индекс %1").arg(index.name));
+            }
+        }
+    }
+    return changes;
+}
 
 void createDatabase(fb::Connection& connection, const QString& connectionString,
                     const std::function<void()>& betweenSteps) {

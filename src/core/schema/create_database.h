@@ -17,4 +17,10 @@ namespace zel::schema {
 void createDatabase(fb::Connection& connection, const QString& connectionString,
                     const std::function<void()>& betweenSteps = {});
 
+// Gives a database made by an earlier version the indexes of this one: creates those it
+// lacks and drops the program's own (named IX_) that this version no longer makes. Data
+// is never touched. Returns one line per change, empty when nothing was to be done.
+// Throws fb::Error (say, while another program uses the table).
+QStringList updateIndexes(fb::Connection& connection);
+
 }  // namespace zel::schema

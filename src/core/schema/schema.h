@@ -52,6 +52,13 @@ struct UpdateStatements {
 };
 UpdateStatements updateStatements(const Table& table);
 
+// An index the program creates: its name (IX_<table>_...) and its CREATE statement.
+struct Index {
+    QString name;
+    QString statement;
+};
+QVector<Index> indexes(const Table& table);
+
 // Statements that create the whole schema, one per entry, for execution one by one.
 QStringList ddlStatements();
 

@@ -63,23 +63,32 @@ UpdateStatements updateStatements(const Table& table) {
         QStringLiteral("select * from %1 where %2 = :%2").arg(table.name, key)};
 }
 
+QVector<Index> indexes(const Table& table) {
+    QVector<Index> all;
+    for (const QString& column : table.indexedColumns) {
+        const QString name = QStringLiteral("IX_%1_%2").arg(table.name, column);
+        all.append(
+            {name, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table.name, column)});
+    }
+    for (const Table::ListIndex& list : table.listIndexes) {
+        const QString columns =
+            QStringLiteral("%1, %2, %3").arg(list.filter, list.order, table.key);
+        const QString name = QStringLiteral("IX_%1_%2_%3").arg(table.name, list.filter, list.order);
+        all.append(
+            {name, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table.name, columns)});
+        all.append({name + QStringLiteral("_DESC"),
+                    QStringLiteral("CREATE DESCENDING INDEX %1_DESC ON %2 (%3)")
+                        .arg(name, table.name, columns)});
+    }
+    return all;
+}
+
 QStringList ddlStatements() {
     QStringList statements;
     for (const Table& table : tables()) {
         statements.append(createTable(table));
-        for (const QString& column : table.indexedColumns) {
-            statements.append(
-                QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%2)").arg(table.name, column));
-        }
-        for (const Table::ListIndex& list : table.listIndexes) {
-            const QString columns =
-                QStringLiteral("%1, %2, %3").arg(list.filter, list.order, table.key);
-            const QString name =
-                QStringLiteral("IX_%1_%2_%3").arg(table.name, list.filter, list.order);
-            statements.append(
-                QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table.name, columns));
-            statements.append(QStringLiteral("CREATE DESCENDING INDEX %1_DESC ON %2 (%3)")
-                                  .arg(name, table.name, columns));
+        for (const Index& index : indexes(table)) {
+            statements.append(index.statement);
         }
         if (!table.generator.isEmpty()) {
             statements.append(QStringLiteral("CREATE GENERATOR %1").arg(table.generator));
