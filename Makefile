@@ -28,8 +28,10 @@ run: build
 run-stock: build
 	@BUILD=$(abspath $(BUILD)) scripts/demo.sh zelstock
 
+# Three runs of each benchmark; the ratio tables use the medians of their CPU time.
 bench: build
-	@for b in $(BUILD)/bench/*/*_bench; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench/*/*_bench; do echo "== $$b"; \
+	  $$b --benchmark_repetitions=3 --benchmark_report_aggregates_only=true; done
 
 clean:
 	@rm -rf $(BUILD)

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QStringList>
 #include <cstdio>
@@ -92,25 +94,21 @@ void GridToLastOrder(benchmark::State& state, Fixture* data, int newest) {
     state.counters["held_rows"] = dm.DSetZakaz->heldRows();
 }
 
+// The columns of the main window's order list.
+QVector<zel::ui::GridColumn> screenColumns() {
+    QVector<zel::ui::GridColumn> columns;
+    for (const char* field :
+         {"DATA", "NUM", "NAMEORG", "FIO", "TEL", "NAMEIZD", "KURS", "RENT", "TIRAZ", "FORMAT",
+          "LEN", "WID", "PAINTPREDL", "STOIM", "EXEMP", "NAMEMANAGER"}) {
+        columns.append({QString::fromLatin1(field), QString()});
+    }
+    return columns;
+}
+
 void OpenFirstScreen_Dataset(benchmark::State& state) {
     zel::ui::DatasetModel model;
     model.setDataset(fixture->dm.DSetZakaz);
-    model.setColumns({{"DATA", ""},
-                      {"NUM", ""},
-                      {"NAMEORG", ""},
-                      {"FIO", ""},
-                      {"TEL", ""},
-                      {"NAMEIZD", ""},
-                      {"KURS", ""},
-                      {"RENT", ""},
-                      {"TIRAZ", ""},
-                      {"FORMAT", ""},
-                      {"LEN", ""},
-                      {"WID", ""},
-                      {"PAINTPREDL", ""},
-                      {"STOIM", ""},
-                      {"EXEMP", ""},
-                      {"NAMEMANAGER", ""}});
+    model.setColumns(screenColumns());
     for (auto _ : state) {
         fixture->dm.refreshCycle({fixture->dm.DSetZakaz});
         qsizetype characters = 0;
@@ -147,11 +145,15 @@ void OpenFirstScreen_Raw(benchmark::State& state) {
     select.close();
 }
 
+// Both arms read the list in order up to a key near its end, so the dataset is read
+// row by row here; the windowed list reaches the key by key (RefreshNewestOrder).
 void LocateNearEnd_Dataset(benchmark::State& state) {
+    zel::Dataset orders(QStringLiteral("DSetZakaz"), fixture->dm.transaction());
+    orders.setSelectSql(kOrderList);
     for (auto _ : state) {
-        fixture->dm.DSetZakaz->close();
-        fixture->dm.DSetZakaz->open();
-        benchmark::DoNotOptimize(fixture->dm.DSetZakaz->locate("KOD", kKeyNearEnd));
+        orders.close();
+        orders.open();
+        benchmark::DoNotOptimize(orders.locate("KOD", kKeyNearEnd));
     }
 }
 
@@ -272,9 +274,77 @@ BENCHMARK(LocateNearEnd_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshCycle_Dm)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshCycle_Raw)->Unit(benchmark::kMillisecond);
 
+// The program's peak memory, in kilobytes, after what a manager does on a list of orders:
+// the list opened, Ctrl+End to the newest order, F5 on it, twenty pages up and F5 again.
+// Run in a process of its own per database, so that nothing else counts in the peak.
+int measurePeakMemory(const QString& path, int newest) {
+    zelvan::Session session;
+    zelvan::TDM dm{session};
+    dm.connectTo(path);
+    dm.DSetZakaz->setSelectSql(kOrderList);
+    zel::ui::DbGrid grid;
+    grid.setDataset(dm.DSetZakaz);
+    grid.setColumns(screenColumns());
+    grid.resize(1300, 700);
+    grid.show();
+    dm.refresh(QVariant());
+    QApplication::processEvents();
+    const auto press = [&grid](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&grid, &event);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_End, Qt::ControlModifier);
+    for (int refresh = 0; refresh < 10; ++refresh) {
+        dm.refresh(newest);
+        QApplication::processEvents();
+    }
+    for (int page = 0; page < 20; ++page) {
+        press(Qt::Key_PageUp, Qt::NoModifier);
+    }
+    dm.refresh(dm.DSetZakaz->value("KOD"));
+    QApplication::processEvents();
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            std::printf("%s\n", line.mid(6).trimmed().split(' ').first().constData());
+        }
+    }
+    return 0;
+}
+
+// Peak memory of the same session at the long list and the short one.
+void printPeakMemory(const char* program, const Fixture& many, const Fixture& few) {
+    const auto peak = [program](const Fixture& list, int newest) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(program),
+                    {QStringLiteral("--peak-memory-of=%1").arg(list.database.path()),
+                     QStringLiteral("--newest=%1").arg(newest)});
+        child.waitForFinished(300000);
+        return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble() / 1024;
+    };
+    std::printf(
+        "\nPeak memory of a session on the list (Ctrl+End, F5, pages up; a process "
+        "each):\n");
+    const double manyMb = peak(many, kOrders);
+    const double fewMb = peak(few, kFewOrders);
+    if (manyMb > 0 && fewMb > 0) {
+        std::printf("  %-20s %10.1f MB vs %10.1f MB few  ratio %.2f\n", "PeakMemory", manyMb, fewMb,
+                    manyMb / fewMb);
+    }
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1).startsWith(QLatin1String("--peak-memory-of="))) {
+        return measurePeakMemory(arguments.at(1).section(QLatin1Char('='), 1),
+                                 arguments.at(2).section(QLatin1Char('='), 1).toInt());
+    }
     benchmark::Initialize(&argc, argv);
     Fixture data(kOrders);
     fixture = &data;
@@ -294,5 +364,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    printPeakMemory(argv[0], data, few);
     return 0;
 }
