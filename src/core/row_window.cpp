@@ -306,38 +306,30 @@ void RowWindow::openAtEnd() {
 }
 
 int RowWindow::readLater(int rows) {
-    int arrived = 0;
-    while (arrived < rows && !atEnd_) {
-        if (!blocks_.isEmpty() && blocks_.last().last.isEmpty()) {
-            atEnd_ = true;  // a list that began empty has nothing beyond its new rows
-            break;
-        }
-        bool more = false;
-        QVector<Row> found = readBlock(
-            Direction::Later, blocks_.isEmpty() ? nullptr : &blocks_.last().last, false, more);
-        atEnd_ = !more;
-        arrived += static_cast<int>(found.size());
-        if (!found.isEmpty()) {
-            addBlock(makeBlock(std::move(found)), false);
-        }
-    }
-    return arrived;
+    return readOn(Direction::Later, rows);
 }
 
 int RowWindow::readEarlier(int rows) {
+    return readOn(Direction::Earlier, rows);
+}
+
+int RowWindow::readOn(Direction direction, int rows) {
+    const bool later = direction == Direction::Later;
+    bool& reached = later ? atEnd_ : atStart_;
     int arrived = 0;
-    while (arrived < rows && !atStart_) {
-        if (!blocks_.isEmpty() && blocks_.first().first.isEmpty()) {
-            atStart_ = true;
+    while (arrived < rows && !reached) {
+        const Row* from =
+            blocks_.isEmpty() ? nullptr : (later ? &blocks_.last().last : &blocks_.first().first);
+        if (from != nullptr && from->isEmpty()) {
+            reached = true;  // a list that began empty has nothing beyond its new rows
             break;
         }
         bool more = false;
-        QVector<Row> found = readBlock(
-            Direction::Earlier, blocks_.isEmpty() ? nullptr : &blocks_.first().first, false, more);
-        atStart_ = !more;
+        QVector<Row> found = readBlock(direction, from, false, more);
+        reached = !more;
         arrived += static_cast<int>(found.size());
         if (!found.isEmpty()) {
-            addBlock(makeBlock(std::move(found)), true);
+            addBlock(makeBlock(std::move(found)), !later);
         }
     }
     return arrived;

@@ -124,6 +124,8 @@ class RowWindow {
     std::optional<Row> orderValues(const QVariant& key);
     fb::Statement& statement(const QString& sql);
 
+    // Reads whole blocks beyond the stretch until `rows` have come or the list ends.
+    int readOn(Direction direction, int rows);
     void clear();
     Block makeBlock(QVector<Row> rows) const;
     void addBlock(Block block, bool atFront);
