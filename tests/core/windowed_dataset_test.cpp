@@ -256,6 +256,28 @@ TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheStretchInPlaceUntilRead
     EXPECT_EQ(keys(*list).indexOf(inserted), 4);  // after the four clients without a name
 }
 
+// At the list's end, read from there: the last row deleted, a row inserted before the
+// new last one; the rows read before them afterwards neither repeat nor lose a row.
+TEST_F(WindowedDatasetTest, WritesAtTheEndOfAStretchReadFromTheEnd) {
+    auto sequential = clients("select * from KLIENT order by NAME, KOD", false);
+    QVector<int> expected = keys(*sequential);
+    auto list = clients("select * from KLIENT order by NAME");
+    list->last();
+    ASSERT_FALSE(list->isStartReached());
+    list->remove();
+    expected.removeLast();
+    EXPECT_EQ(list->asInt("KOD"), expected.last());
+    EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
+    list->insert();
+    const int inserted = list->asInt("KOD");
+    list->setValue("NAME", QString("А вставленный"));
+    list->post();
+    expected.insert(expected.size() - 1, inserted);
+    EXPECT_EQ(keys(*list), expected);
+    ASSERT_TRUE(list->locate("KOD", inserted));
+    EXPECT_EQ(list->currentRow(), expected.size() - 2);
+}
+
 TEST_F(WindowedDatasetTest, AWindowedDetailFollowsItsMaster) {
     for (int kod = 1; kod <= 9; ++kod) {
         execute(QStringLiteral("insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM) "
