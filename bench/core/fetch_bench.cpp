@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <cstdio>
@@ -180,15 +181,24 @@ void FetchOrders_Bare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 
-// Prints each layer's rate against the bare cursor's.
+// Prints each layer's rate against the bare cursor's; with repetitions, the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            const QString name = QString::fromStdString(run.run_name.str());
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Aggregate && !median) ||
+                (run.run_type == Run::RT_Iteration && medians_.contains(name))) {
+                continue;
+            }
+            if (median) {
+                medians_.insert(name);
+            }
             const auto rate = run.counters.find("items_per_second");
             if (rate != run.counters.end()) {
-                rates_[QString::fromStdString(run.benchmark_name())] = rate->second.value;
+                rates_[name] = rate->second.value;
             }
         }
     }
@@ -204,6 +214,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     QMap<QString, double> rates_;
+    QSet<QString> medians_;
 };
 
 }  // namespace
