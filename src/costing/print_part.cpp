@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<PrintPartMember, 252> kMembers{
 #define PRINT_PART_COLUMN(NAME, Type, length) PrintPartMember{&PrintPart::NAME},
 #define PRINT_PART_COLUMN_WITH_DEFAULT(NAME, Type, value) PrintPartMember{&PrintPart::NAME},
-#include "costing/print_part_columns.def"
+#include "tables/print_part_columns.def"
 #undef PRINT_PART_COLUMN
 #undef PRINT_PART_COLUMN_WITH_DEFAULT
 };
@@ -23,7 +23,7 @@ PrintPart newPrintPart() {
     PrintPart part;
 #define PRINT_PART_COLUMN(NAME, Type, length)
 #define PRINT_PART_COLUMN_WITH_DEFAULT(NAME, Type, value) part.NAME = value;
-#include "costing/print_part_columns.def"
+#include "tables/print_part_columns.def"
 #undef PRINT_PART_COLUMN
 #undef PRINT_PART_COLUMN_WITH_DEFAULT
     return part;

@@ -8,9 +8,15 @@
 #include <variant>
 
 #include "costing/number.h"
-#include "costing/print_part_columns.h"
+#include "tables/print_part_columns.h"
 
 namespace costing {
+
+// The column table of ZAKPRINT lies in the layer below the engine, shared with the
+// database schema; the engine reads it by these names.
+using tables::ColumnType;
+using tables::PrintPartColumn;
+using tables::printPartColumns;
 
 // The in-memory type of a column: a nullable number for the numeric types, nullable text
 // for varchar.
@@ -23,7 +29,7 @@ using ColumnValue = std::conditional_t<type == ColumnType::Varchar, Text, Number
 struct PrintPart {
 #define PRINT_PART_COLUMN(NAME, Type, length) ColumnValue<ColumnType::Type> NAME;
 #define PRINT_PART_COLUMN_WITH_DEFAULT(NAME, Type, value) ColumnValue<ColumnType::Type> NAME;
-#include "costing/print_part_columns.def"
+#include "tables/print_part_columns.def"
 #undef PRINT_PART_COLUMN
 #undef PRINT_PART_COLUMN_WITH_DEFAULT
 };

@@ -5,7 +5,7 @@
 
 #include "costing/number.h"
 #include "costing/order.h"
-#include "costing/print_part_columns.h"
+#include "costing/print_part.h"
 
 namespace costing {
 

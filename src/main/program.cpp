@@ -5,6 +5,7 @@
 
 #include "calcui/calc_wizard.h"
 #include "calcui/result_windows.h"
+#include "calculators/frm_calc_paper.h"
 #include "main/frm_main.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
@@ -24,7 +25,6 @@
 #include "refdata/frm_razn.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
-#include "windows/frm_calc_paper.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/frm_pass.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "costing/print_part_columns.h"
+#include "tables/print_part_columns.h"
 
 namespace costing {
 namespace {

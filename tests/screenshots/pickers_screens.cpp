@@ -13,12 +13,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "calculators/frm_calc_paper.h"
+#include "calculators/frm_calc_prilad.h"
 #include "core/dataset.h"
 #include "pickers/choose_material.h"
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
-#include "windows/frm_calc_paper.h"
-#include "windows/frm_calc_prilad.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 

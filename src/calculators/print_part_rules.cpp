@@ -1,4 +1,4 @@
-#include "windows/print_part_rules.h"
+#include "calculators/print_part_rules.h"
 
 #include <vector>
 

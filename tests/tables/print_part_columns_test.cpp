@@ -1,11 +1,11 @@
-#include "costing/print_part_columns.h"
+#include "tables/print_part_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace costing {
+namespace tables {
 namespace {
 
 const PrintPartColumn* findColumn(std::string_view name) {
@@ -97,4 +97,4 @@ TEST(PrintPartColumns, TypesAndLengths) {
 }
 
 }  // namespace
-}  // namespace costing
+}  // namespace tables

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace costing {
+namespace tables {
 
 enum class ColumnType { Integer, SmallInt, Double, Varchar };
 
@@ -20,4 +20,4 @@ struct PrintPartColumn {
 // this list and the costing record is indexed by it.
 std::span<const PrintPartColumn> printPartColumns();
 
-}  // namespace costing
+}  // namespace tables

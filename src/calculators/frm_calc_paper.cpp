@@ -1,4 +1,4 @@
-#include "windows/frm_calc_paper.h"
+#include "calculators/frm_calc_paper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "calculators/frm_calc_prilad.h"
+#include "calculators/print_part_rules.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
 #include "costing/formats.h"
@@ -22,8 +24,6 @@
 #include "ui/field_link.h"
 #include "ui/radio_group.h"
 #include "ui/window_placement.h"
-#include "windows/frm_calc_prilad.h"
-#include "windows/print_part_rules.h"
 #include "zelvan/dm.h"
 
 namespace costwin {

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "calculators/frm_calc_paper.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
-#include "windows/frm_calc_paper.h"
 
 namespace zelvan::testing {
 namespace {

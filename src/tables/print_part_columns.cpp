@@ -1,8 +1,8 @@
-#include "costing/print_part_columns.h"
+#include "tables/print_part_columns.h"
 
 #include <array>
 
-namespace costing {
+namespace tables {
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr std::array kColumns{
     PrintPartColumn{#NAME, ColumnType::Type, length, std::nullopt},
 #define PRINT_PART_COLUMN_WITH_DEFAULT(NAME, Type, value) \
     PrintPartColumn{#NAME, ColumnType::Type, 0, value},
-#include "costing/print_part_columns.def"
+#include "tables/print_part_columns.def"
 #undef PRINT_PART_COLUMN
 #undef PRINT_PART_COLUMN_WITH_DEFAULT
 };
@@ -24,4 +24,4 @@ std::span<const PrintPartColumn> printPartColumns() {
     return kColumns;
 }
 
-}  // namespace costing
+}  // namespace tables

@@ -1,10 +1,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "calculators/frm_calc_paper.h"
+#include "calculators/frm_calc_prilad.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
-#include "windows/frm_calc_paper.h"
-#include "windows/frm_calc_prilad.h"
 
 namespace zelvan::testing {
 namespace {

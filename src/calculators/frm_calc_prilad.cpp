@@ -1,4 +1,4 @@
-#include "windows/frm_calc_prilad.h"
+#include "calculators/frm_calc_prilad.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculators/print_part_rules.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
-#include "windows/print_part_rules.h"
 #include "zelvan/dm.h"
 
 namespace costwin {
