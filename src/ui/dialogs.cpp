@@ -83,7 +83,10 @@ QMessageBox::Icon iconOf(DialogKind kind) {
 
 Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
                     const QVector<Answer>& buttons) {
-    const DialogRequest request{kind, text, buttons};
+    return ask(parent, DialogRequest{kind, text, buttons});
+}
+
+Answer Dialogs::ask(QWidget* parent, const DialogRequest& request) {
     if (handler()) {
         return handler()(request);
     }
@@ -98,7 +101,8 @@ QMessageBox* Dialogs::createMessageBox(QWidget* parent, const DialogRequest& req
     for (Answer answer : request.buttons) {
         QPushButton* button = box->addButton(captionOf(answer), roleOf(answer));
         button->setProperty(kAnswerProperty, static_cast<int>(answer));
-        if (box->defaultButton() == nullptr) {
+        if (request.defaultButton ? answer == *request.defaultButton
+                                  : box->defaultButton() == nullptr) {
             box->setDefaultButton(button);
         }
     }

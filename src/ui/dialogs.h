@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -21,6 +22,8 @@ struct DialogRequest {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
+    // The button Enter presses; the first one when none is named.
+    std::optional<Answer> defaultButton{};
 };
 
 enum class FileDialogKind { Open, Save };
@@ -60,6 +63,7 @@ class Dialogs {
 
     static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
                       const QVector<Answer>& buttons);
+    static Answer ask(QWidget* parent, const DialogRequest& request);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // The name to save under: the user may keep `suggestedName` or choose another.
     static QString saveFileName(QWidget* parent, const QString& caption,
