@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include <QVariant>
 
-#include "warehouse/movements.h"
+#include "warehouse/movement_editor.h"
 
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
-namespace zel::ui {
-class FieldLink;
-}
 
 namespace warehouse {
 
@@ -22,7 +14,7 @@ class TfrmVybor;
 // "Редактирование записи в карточке": the date, counterparty, quantity and value of the
 // current movement. A changed quantity is confirmed first; every saved change leaves
 // the material's running balances right.
-class TfrmEdit : public QDialog {
+class TfrmEdit : public MovementEditor {
     Q_OBJECT
   public:
     TfrmEdit(TDM& dm, TfrmVybor& vybor, QWidget* parent = nullptr);
@@ -31,24 +23,12 @@ class TfrmEdit : public QDialog {
     bool prepare();
 
     void accept() override;
-    void reject() override;
 
   private:
-    TDM& dm_;
-    TfrmVybor& vybor_;
-    MoveKind kind_ = MoveKind::Receipt;
     double oldQuantity_ = 0;
     QVariant oldValue_;  // the quantity field as stored, empty included
-    zel::ui::FieldLink* counterpartyLink_ = nullptr;
-    zel::ui::FieldLink* quantityLink_ = nullptr;
-    QDateEdit* DateMove;
     QLabel* lblPostZak;
-    QLineEdit* edPostZak;
-    QToolButton* SpeedButton1;
     QLabel* lblRasxPrix;
-    QLineEdit* edRasxPrix;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
 };
 
 }  // namespace warehouse
