@@ -27,6 +27,7 @@
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
@@ -187,15 +188,12 @@ void TfrmMain::buildToolBar() {
 void TfrmMain::buildList() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    gbZakaz_ = new QGroupBox(QStringLiteral("Текущие заказы"), central);
-    auto* groupLayout = new QVBoxLayout(gbZakaz_);
-    dbgrZakaz = new zel::ui::DbGrid(gbZakaz_);
-    dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
+    dbgrZakaz = zel::ui::namedGrid(central, QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
     dbgrZakaz->setColumns(orderGridColumns(true));
     dbgrZakaz->rememberColumnWidths(QStringLiteral("orders"));
-    groupLayout->addWidget(dbgrZakaz);
+    gbZakaz_ = zel::ui::framed(central, QStringLiteral("Текущие заказы"), dbgrZakaz);
     layout->addWidget(gbZakaz_);
     setCentralWidget(central);
 }

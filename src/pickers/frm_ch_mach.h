@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QPushButton;
 
@@ -16,7 +16,7 @@ namespace pickers {
 // "Выбор печатной машины и режима печати": the printing presses and the printing modes of
 // the highlighted one, for the current print part. Works on the machines and modes as
 // choosePress opened them.
-class TfrmChMach : public QDialog {
+class TfrmChMach : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     explicit TfrmChMach(zelvan::TDM& dm, QWidget* parent = nullptr);
@@ -24,9 +24,6 @@ class TfrmChMach : public QDialog {
     // "Выбрать" (also a double click on the modes): the highlighted press and mode go into
     // the print part, then the window closes.
     void choose();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -36,7 +33,6 @@ class TfrmChMach : public QDialog {
     zel::ui::DbGrid* Admin;
     QPushButton* btnOK;
     QPushButton* btnCancel;
-    bool columnsFitted_ = false;
 };
 
 // The press button of an input window: opens the presses and their modes, shows the
