@@ -9,17 +9,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "calcui/frm_works.h"
+#include "calculators/frm_calc_paper.h"
 #include "core/dataset.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
 #include "orders/frm_predl.h"
 #include "orders/frm_zapros.h"
+#include "pickers/choose_material.h"
+#include "pickers/frm_ch_mach.h"
+#include "pickers/frm_vyb_mat.h"
+#include "production/frm_zak_mat.h"
+#include "production/frm_zak_proc.h"
+#include "production/order_state.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
@@ -47,11 +56,23 @@ namespace {
 
 QString output;
 
+// Saves the picture of the window and, beside it, the order in which Tab visits its
+// controls (object name and class of each control that takes the focus by Tab).
 void save(QWidget& window, const QString& name) {
     QApplication::processEvents();
     const QString file = output + QLatin1Char('/') + name + QStringLiteral(".png");
     window.grab().save(file);
     std::printf("%s\n", qPrintable(file));
+    QFile order(output + QLatin1Char('/') + name + QStringLiteral(".tab.txt"));
+    if (order.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream out(&order);
+        for (QWidget* next = window.nextInFocusChain(); next != &window;
+             next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isVisibleTo(&window)) {
+                out << next->objectName() << ' ' << next->metaObject()->className() << '\n';
+            }
+        }
+    }
 }
 
 // Shows a window that is not modal, saves it and closes it with `close` (its "Отмена").
@@ -88,6 +109,9 @@ void officeWindows(const QString& database) {
     owner.show();
 
     zelvan::TfrmClient clients(dm, session, &owner);
+    dm.DSetClients->open();
+    clients.prepare(zelvan::TfrmClient::Opener::OrderCard);
+    snap(clients, QStringLiteral("client"), [&] { clients.reject(); });
     zelvan::TfrmArchiv archive(dm, session, clients, &owner);
     archive.prepare();
     snap(archive, QStringLiteral("archiv"), [&] { archive.reject(); });
@@ -141,6 +165,33 @@ void officeWindows(const QString& database) {
     calcui::TfrmDoPech prePress(dm, &owner);
     prePress.resize(900, 500);
     snap(prePress, QStringLiteral("do_pech"), [&] { prePress.hide(); });
+
+    // The pickers and calculators of an input window, on the first print part of order 4.
+    dm.DSetZakaz->openAt(QStringLiteral("KOD"), 4);
+    dm.DSetZakPrint->open();
+    pickers::TfrmVybMat picker(*dm.DSetTipMater, *dm.DSetMaterials, &owner);
+    snapModal(QStringLiteral("vyb_mat"),
+              [&] { pickers::chooseMaterial(dm, picker, &owner, QStringLiteral("btnPaper")); });
+    pickers::TfrmChMach presses(dm, &owner);
+    snapModal(QStringLiteral("ch_mach"), [&] { pickers::choosePress(dm, presses, &owner); });
+    costwin::TfrmCalcPaper paper(dm, &owner);
+    snapModal(QStringLiteral("calc_paper"), [&] { costwin::calculatePaper(dm, paper, &owner); });
+    snapModal(QStringLiteral("calc_prilad"), [&] { paper.openMakeReady(); });
+
+    // The editors of the order state window, on order 8.
+    for (zel::Dataset* dataset : production::orderStateDatasets(dm)) {
+        if (dataset == dm.DSetZakaz) {
+            dataset->openAt(QStringLiteral("KOD"), 8);
+        } else {
+            dataset->open();
+        }
+    }
+    production::TfrmZakMat material(dm, &owner);
+    material.prepare(false);
+    snap(material, QStringLiteral("zak_mat"), [&] { material.reject(); });
+    production::TfrmZakProc card(dm, session, &owner);
+    card.prepare(false, 3);
+    snap(card, QStringLiteral("zak_proc"), [&] { card.reject(); });
     dm.transaction().rollback();
 }
 
