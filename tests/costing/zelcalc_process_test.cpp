@@ -118,6 +118,26 @@ TEST(ZelcalcProcess, CalcFillsEveryColumnAndTheOrderTotals) {
     EXPECT_EQ(out["settings"]["OSNVAL"], "руб.");
 }
 
+// The leaflet is printed 4+0: it has no back to turn onto, so "Свой" (OBOROT 0) counts
+// four plates, not Trunc(4 / 2) = 2, and makes the press ready once per pass, not half:
+// the same 0.77 h as with "Чужой".
+TEST(ZelcalcProcess, OneSidedPartIsCountedAsOtherSidePlates) {
+    for (const int oborot : {0, 1}) {
+        Json order = leafletOrder();
+        order["parts"][0]["OBOROT"] = oborot;
+        order["parts"][0]["TIPPLAST"] = 1;
+        order["parts"][0]["TIPPHOTOV"] = 1;
+        const ProcessResult run = runZelcalc("calc", order.dump());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Json out = Json::parse(run.out);
+        const Json& part = out["parts"][0];
+        EXPECT_EQ(part["KOLPLAST"], 4) << "OBOROT " << oborot;
+        EXPECT_EQ(part["KOLPHOTOV"], 4) << "OBOROT " << oborot;
+        EXPECT_EQ(part["LISTPROGON"], 76) << "OBOROT " << oborot;
+        EXPECT_DOUBLE_EQ(part["KOLHOURPRINT"].get<double>(), 0.77) << "OBOROT " << oborot;
+    }
+}
+
 TEST(ZelcalcProcess, OutputReadsBackAsInputAndGivesTheSameAnswer) {
     const ProcessResult first = runZelcalc("calc", leafletOrder().dump());
     ASSERT_EQ(first.exitCode, 0) << first.err;
