@@ -382,8 +382,19 @@ void TfrmCalcPaper::drawLayoutPreview() {
 
 void TfrmCalcPaper::chooseFormats() {
     bool chosen = true;
-    zel::ui::runOrShowError(this, [&] { chosen = chooseFormatsAutomatically(dm_); });
-    if (!chosen) {
+    bool paperKept = false;
+    zel::ui::runOrShowError(this, [&] {
+        paperKept = costing::paperPicked(zel::records::readPrintPart(*dm_.DSetZakPrint));
+        chosen = chooseFormatsAutomatically(dm_);
+    });
+    if (chosen) {
+        return;
+    }
+    if (paperKept) {
+        zel::ui::Dialogs::inform(
+            this, QStringLiteral("Ни один печатный лист не подходит к листу выбранной бумаги, "
+                                 "изделию и печатной машине, форматы оставлены без изменений."));
+    } else {
         zel::ui::Dialogs::inform(
             this, QStringLiteral("Ни одна пара форматов не подходит к изделию и печатной машине, "
                                  "форматы оставлены без изменений."));

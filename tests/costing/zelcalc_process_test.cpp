@@ -164,6 +164,29 @@ TEST(ZelcalcProcess, FormatsWithoutAFittingPairLeaveThePartAlone) {
     }
 }
 
+// A picked paper (name and price) keeps its 500 × 700 sheet; only the press sheet is
+// chosen, and "chosen" says the paper's sheet was kept.
+TEST(ZelcalcProcess, FormatsKeepAPickedPapersSheet) {
+    const Json part = Json::parse(R"({"LENIZD": 90, "WIDIZD": 60, "ZAZOR": 3, "OTSTIZD": 5,
+                                      "ZAZORPECH": 2, "OTSTPECH": 10, "NAMELIST": "Самоклейка",
+                                      "CENALIST": 28, "FORMATLIST": "50x70", "LENLIST": 700,
+                                      "WIDLIST": 500})");
+    Json formats = {{"family", 2}, {"order", {{"TIRAZ", 1000}}}, {"part", part}};
+    formats["machine"] = nullptr;
+    formats["pressFormats"] = Json::parse(
+        R"([{"NAME": "50x70", "LEN": 700, "WID": 500}, {"NAME": "32x45", "LEN": 450, "WID": 320}])");
+    formats["parentFormats"] = Json::parse(R"([{"NAME": "72x102", "LEN": 1020, "WID": 720}])");
+    const ProcessResult run = runZelcalc("formats", formats.dump());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json output = Json::parse(run.out);
+    EXPECT_EQ(output["chosen"]["paperKept"], true);
+    EXPECT_EQ(output["chosen"]["parent"]["NAME"], "50x70");
+    EXPECT_EQ(output["chosen"]["press"]["NAME"], "32x45");
+    EXPECT_EQ(output["part"]["LENLIST"], 700);
+    EXPECT_EQ(output["part"]["WIDLIST"], 500);
+    EXPECT_EQ(output["part"]["FORMATPREDREZ"], "32x45");
+}
+
 TEST(ZelcalcProcess, LayoutFormatsAndMakeReady) {
     const Json part = Json::parse(R"({"LENIZD": 90, "WIDIZD": 60, "ZAZOR": 3, "OTSTIZD": 5,
                                       "ZAZORPECH": 2, "OTSTPECH": 10, "PAINTLEFT": 4,
