@@ -41,7 +41,7 @@ TfrmTip::TfrmTip(zelvan::TDM& dm, QWidget* parent) : WizardStep(parent), dm_(dm)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmTip::next);
+    connect(btnOK, &QPushButton::clicked, this, [this] { next(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
 }
 

@@ -335,6 +335,8 @@ QWidget* TfrmCalcPaper::buildPreview() {
 void TfrmCalcPaper::showEvent(QShowEvent* event) {
     layOutForFamily();
     zel::ui::runOrShowError(this, [this] {
+        partBefore_ = zel::records::readPrintPart(*dm_.DSetZakPrint);
+        runBefore_ = dm_.DSetZakaz->value(col::zakaz::TIRAZ);
         for (Dataset* list : {dm_.DSetGotIzd, dm_.DSetPredrez, dm_.DSetBig}) {
             list->open();
             list->fetchAll();
@@ -401,6 +403,19 @@ void TfrmCalcPaper::chooseFormats() {
     }
 }
 
+void TfrmCalcPaper::reject() {
+    zel::ui::runOrShowError(this, [this] {
+        if (partBefore_) {
+            zel::records::writePrintPart(*dm_.DSetZakPrint, *partBefore_);
+        }
+        if (dm_.DSetZakaz->value(col::zakaz::TIRAZ) != runBefore_) {
+            dm_.DSetZakaz->setValue(col::zakaz::TIRAZ, runBefore_);
+        }
+    });
+    partBefore_.reset();
+    QDialog::reject();
+}
+
 void TfrmCalcPaper::calculate() {
     zel::ui::runOrShowError(this, [this] { layOutPrintPart(dm_); });
 }
@@ -415,6 +430,7 @@ void TfrmCalcPaper::acceptAndClose() {
         }
     });
     if (stored) {
+        partBefore_.reset();
         accept();
     }
 }
