@@ -109,7 +109,7 @@ void WorksWindow::removeHighlighted() {
     if (zel::ui::Dialogs::askYesNo(this,
                                    QStringLiteral("Вы действительно хотите удалить запись?")) ==
         zel::ui::Answer::Yes) {
-        zel::ui::runOrShowError(this, [this] { orderWorks_->remove(); });
+        zel::ui::runOrShowError(this, [this] { removeWork(*orderWorks_); });
     }
     updateButtons();
 }

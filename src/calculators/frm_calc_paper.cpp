@@ -452,6 +452,8 @@ void TfrmCalcPaper::openMakeReady() {
     for (Dataset* list : lists) {
         list->close();
     }
+    // The make-ready sheets changed: the paper for them is weighed and priced again.
+    zel::ui::runOrShowError(this, [this] { layOutPrintPart(dm_); });
 }
 
 void calculatePaper(zelvan::TDM& dm, TfrmCalcPaper& window, QWidget* inputWindow) {

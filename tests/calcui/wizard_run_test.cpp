@@ -234,9 +234,9 @@ TEST_F(WizardRunTest, AFamilyWithoutAWindowEndsTheWizardAfterThePrePressWorks) {
     EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-// Works are numbered after the count of the order's works; removing one keeps the
-// others' numbers; line totals come with "Далее".
-TEST_F(WizardRunTest, WorksAreNumberedByCountAndTotalledWhenLeftByNext) {
+// Works are numbered in order: an added one comes last, removing one numbers the rest
+// again; line totals come with "Далее".
+TEST_F(WizardRunTest, WorksAreNumberedInOrderAndTotalledWhenLeftByNext) {
     wizard.start();
     click(wizard.tipWindow(), "btnOK");
     click(wizard.doPechWindow(), "btnOK");
@@ -269,7 +269,8 @@ TEST_F(WizardRunTest, WorksAreNumberedByCountAndTotalledWhenLeftByNext) {
                          .arg(select.value(4).toDouble()));
     }
     // 3000 copies: "Доставка" 0.001 h and 0.1 a copy, "Упаковка" 0.0012 h and 0.2.
-    EXPECT_EQ(lines, QStringList({"1 Доставка 3000 3 300", "3 Доставка 3000 3 300",
+    // The second of three removed: the third becomes 2, and the added one is 3.
+    EXPECT_EQ(lines, QStringList({"1 Доставка 3000 3 300", "2 Доставка 3000 3 300",
                                   "3 Упаковка 3000 3.6 600"}));
 }
 
