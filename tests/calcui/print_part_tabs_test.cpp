@@ -116,7 +116,7 @@ TEST_F(WizardTest, AnAddedTabComesLastWithTheOrdersValuesSelectedAndCurrent) {
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Тетрадь", "Вкладыш"}));
     EXPECT_EQ(child<QTabBar>(input, "tbTip")->currentIndex(), 2);
     EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), "Вкладыш");
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь", "2:Вкладыш"}));
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=2"), 40);
     EXPECT_EQ(storedInt("select LENIZD from ZAKPRINT where TIP=2"), 148);
@@ -138,7 +138,7 @@ TEST_F(WizardTest, CancellingTheNameDialogKeepsThePrintPartsAsTheyWere) {
     answerNameDialog(input, "Блок", true);
     click(input, "btnEdit");
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Блок"}));
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Блок"}));
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=1"), 11);
 }
