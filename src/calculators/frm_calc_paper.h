@@ -56,9 +56,11 @@ class TfrmCalcPaper : public QDialog {
     // opens at its size).
     void layOutForFamily();
 
+    // "Отмена" (Escape): the print part and the run as the window found them.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
 
   private:
     void buildControls();
