@@ -30,7 +30,8 @@ using zel::ui::Dialogs;
 
 namespace {
 
-// The "..." that picks the field's value from a list.
+// The "..." that picks the field's value from a list; Tab goes from field to field, the
+// button is for the mouse.
 constexpr int kPickButtonWidth = 32;
 
 }  // namespace
@@ -70,6 +71,7 @@ void TfrmZakaz::buildControls() {
     btnClient = zel::ui::commandButton(this, QStringLiteral("btnClient"), QStringLiteral("..."));
     btnClient->setToolTip(QStringLiteral("Выбрать клиента из списка"));
     btnClient->setFixedWidth(kPickButtonWidth);
+    btnClient->setFocusPolicy(Qt::ClickFocus);
     form.row(QStringLiteral("Организация:"), {DBEdit4, btnClient});
     DBEdit3 = form.lineEdit(QStringLiteral("DBEdit3"), col::zakaz::FIO,
                             QStringLiteral("Контактное лицо:"));
@@ -80,6 +82,7 @@ void TfrmZakaz::buildControls() {
     btnIzd = zel::ui::commandButton(this, QStringLiteral("btnIzd"), QStringLiteral("..."));
     btnIzd->setToolTip(QStringLiteral("Выбрать издание из списка"));
     btnIzd->setFixedWidth(kPickButtonWidth);
+    btnIzd->setFocusPolicy(Qt::ClickFocus);
     form.row(QStringLiteral("Название издания:"), {DBMemo2, btnIzd});
 
     DBEdit6 = form.lineEdit(QStringLiteral("DBEdit6"), col::zakaz::KURS,

@@ -98,7 +98,7 @@ int runModal(QDialog& dialog, const QWidget& anchor, const QSize& size) {
 }
 
 bool askDelete(QWidget* parent) {
-    return Dialogs::ask(parent, {DialogKind::Confirmation,
+    return Dialogs::answer(parent, {DialogKind::Confirmation,
                                  kDeleteQuestion,
                                  {Answer::Yes, Answer::No},
                                  kDeleteDefault}) == Answer::Yes;

@@ -60,19 +60,19 @@ TfrmJurn::TfrmJurn(TDM& dm, const JurnWindows& windows, QWidget* parent)
     filters->addWidget(byOrganisation, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text, auto slot) {
+    const auto addCommand = [&](const char* name, const QString& text, auto slot) {
         QPushButton* pushButton = zel::ui::commandButton(this, QString::fromLatin1(name), text);
         buttons->addWidget(pushButton);
         connect(pushButton, &QPushButton::clicked, this, slot);
     };
-    button("btnZapros", QStringLiteral("Запрос"), [this] { query(); });
-    button("btnAll", QStringLiteral("Показать все"), [this] { showAll(); });
-    button("btnPrixod", QStringLiteral("Приход"), [this] { addMovement(true); });
-    button("btnRasxod", QStringLiteral("Расход"), [this] { addMovement(false); });
-    button("btnEdit", QStringLiteral("Изменить"), [this] { editMovement(); });
-    button("btnDelete", QStringLiteral("Удалить"), [this] { deleteMovement(); });
-    button("btnSved", QStringLiteral("Сведения"), [this] { showDetails(); });
-    button("btnPrint", QStringLiteral("Печать"), [this] { print(); });
+    addCommand("btnZapros", QStringLiteral("Запрос"), [this] { query(); });
+    addCommand("btnAll", QStringLiteral("Показать все"), [this] { showAll(); });
+    addCommand("btnPrixod", QStringLiteral("Приход"), [this] { addMovement(true); });
+    addCommand("btnRasxod", QStringLiteral("Расход"), [this] { addMovement(false); });
+    addCommand("btnEdit", QStringLiteral("Изменить"), [this] { editMovement(); });
+    addCommand("btnDelete", QStringLiteral("Удалить"), [this] { deleteMovement(); });
+    addCommand("btnSved", QStringLiteral("Сведения"), [this] { showDetails(); });
+    addCommand("btnPrint", QStringLiteral("Печать"), [this] { print(); });
     buttons->addStretch();
 
     DBGrid2 = zel::ui::namedGrid(this, QStringLiteral("DBGrid2"), dm.DSetMove);
