@@ -9,19 +9,24 @@
 // committed there.
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstdio>
 
+#include "core/fb/statement.h"
 #include "core/program_start.h"
 #include "core/schema/columns.h"
 #include "reports/report_preview.h"
 #include "reports/warehouse_lists.h"
+#include "ui/scripted_dialogs.h"
 #include "warehouse/card_query.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_jurn.h"
 #include "warehouse/frm_main.h"
+#include "warehouse/frm_move.h"
 #include "warehouse/movements.h"
 #include "warehouse/program.h"
 
@@ -52,20 +57,67 @@ int main(int argc, char* argv[]) {
     warehouse::TfrmMain& main = program.mainWindow();
     main.resize(1200, 700);
 
-    // The first material of the first type: its receipt goes, its issues stay.
+    // The storekeeper's faults tried on the first material through the windows, each
+    // message printed.
+    zel::ui::ScriptedDialogs dialogs;
+    const auto balance = [&dm] {
+        fb::Statement select(dm.transaction(),
+                             QStringLiteral("select OSTATOK, CENA from MATERIALS where KOD = :K"));
+        select.setParameter(QStringLiteral("K"), dm.DSetMaterials->value(QStringLiteral("KOD")));
+        select.execute();
+        return QStringLiteral("остаток %1, цена %2")
+            .arg(select.value(0).toString(), select.value(1).toString());
+    };
+    const auto tryMovement = [&](warehouse::MoveKind kind, const QDate& date, const QString& typed,
+                                 const char* what) {
+        warehouse::TfrmMove& window = main.moveWindow();
+        window.prepare(kind);
+        window.show();
+        window.findChild<QDateEdit*>(QStringLiteral("DateMove"))->setDate(date);
+        auto* quantity = window.findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
+        quantity->clear();
+        QTest::keyClicks(quantity, typed);
+        window.findChild<QLineEdit*>(QStringLiteral("DBEdit2"))->setText(QStringLiteral("Склад"));
+        const int before = static_cast<int>(dialogs.texts().size());
+        window.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        std::printf(
+            "%s: поле \"%s\"; %s; %s\n", what, qPrintable(quantity->text()),
+            dialogs.texts().size() > before ? qPrintable(dialogs.texts().last()) : "принято",
+            qPrintable(balance()));
+        if (window.isVisible()) {
+            window.reject();
+        }
+    };
+    const QDate today = QDate::currentDate();
+    std::printf("%s: %s\n", qPrintable(dm.DSetMaterials->asString(QStringLiteral("NAME"))),
+                qPrintable(balance()));
+    tryMovement(warehouse::MoveKind::Receipt, QDate(2026, 9, 15), QStringLiteral("100"),
+                "приход 100 прошлым месяцем");
+    tryMovement(warehouse::MoveKind::Receipt, today, QStringLiteral("1e308"), "приход 1e308");
+    tryMovement(warehouse::MoveKind::Issue, today, QStringLiteral("-100"), "расход -100");
+    tryMovement(warehouse::MoveKind::Issue, today, QStringLiteral("100000"), "расход 100000");
+    tryMovement(warehouse::MoveKind::Receipt, today, QString(), "приход без количества");
+
+    // Two materials of the first type lose their first receipt: one stays positive in the
+    // end with a negative balance on its card, the other ends negative.
+    zel::Dataset& materials = *dm.DSetMaterials;
     zel::Dataset& move = *dm.DSetMove;
-    move.first();
-    while (!move.eof() && warehouse::movementKind(dm) != warehouse::MoveKind::Receipt) {
-        move.next();
+    const QVariant shown = materials.value(QStringLiteral("KOD"));
+    for (const QVariant& kod :
+         {shown, materials.valueAt(materials.recordCount() - 3, QStringLiteral("KOD"))}) {
+        materials.locate(QStringLiteral("KOD"), kod);
+        move.first();
+        warehouse::deleteMovement(dm);
+        dm.refresh();
     }
-    warehouse::deleteMovement(dm);
-    dm.refresh();
     main.selectType();
+    materials.locate(QStringLiteral("KOD"), shown);
     save(main, output + QStringLiteral("/materials_negative.png"));
 
     warehouse::TfrmJurn& card = main.jurn();
     card.prepare();
     card.show();
+    move.last();
     save(card, output + QStringLiteral("/stock_card_negative.png"));
 
     card.findChild<QLineEdit*>(QStringLiteral("edNameOrg"))->setText(QStringLiteral("№"));

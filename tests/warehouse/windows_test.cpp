@@ -284,6 +284,7 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
     execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (5, 0, '123', '" +
             QString(60, QChar(u'Я')) + "')");
     execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (6, 2, '124', 'Архив')");
+    execute("update MATERIALS set OSTATOK = 5 where KOD = 1");
     dm.refresh();
     ASSERT_TRUE(window.moveWindow().prepare(MoveKind::Issue));
     int offered = -1;
@@ -298,8 +299,9 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
     EXPECT_EQ(dm.DSetMove->value(col::move::KODZAKAZ).toInt(), 5);
     EXPECT_FALSE(dm.DSetZakaz->isActive());
 
-    dm.DSetMove->setValue(col::move::RASXOD, 0);
+    dm.DSetMove->setValue(col::move::RASXOD, 1);
     window.moveWindow().accept();
+    EXPECT_EQ(selectValue("select count(*) from MOVE where KODZAKAZ = 5").toInt(), 1);
     ASSERT_TRUE(dm.DSetMove->locate(col::move::KODZAKAZ, 5));
     EXPECT_EQ(findMovementDetails(dm), Details::Order);
     restoreCurrentOrders(dm);
@@ -308,7 +310,9 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
 // "Сведения" on an issue typed by hand with quotes reports the missing order, never an
 // error of the database.
 TEST_F(WindowsTest, DetailsOfAHandTypedIssueReportTheMissingOrder) {
-    record(MoveKind::Issue, 0, day(2), QStringLiteral("№ 7' or '1'='1 - Иванов"));
+    execute("update MATERIALS set OSTATOK = 5 where KOD = 1");
+    dm.refresh();
+    record(MoveKind::Issue, 1, day(2), QStringLiteral("№ 7' or '1'='1 - Иванов"));
     record(MoveKind::Receipt, 1, day(3), QStringLiteral("Нет такого"));
     window.jurn().prepare();
     for (int row = 0; row < 2; ++row) {
