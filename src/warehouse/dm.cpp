@@ -42,7 +42,7 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
 
     DSetMove =
         addDataset(QStringLiteral("DSetMove"),
-                   QStringLiteral("select * from Move where kod_material=:kod order by DATA"));
+                   QStringLiteral("select * from Move where kod_material=:kod order by DATA, KOD"));
     makeEditable(*DSetMove, QStringLiteral("MOVE"));
     DSetMove->setMaster(DSetMaterials);
     DSetMove->setNewRecordHandler([this](Dataset& row) {

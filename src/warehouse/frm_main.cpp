@@ -72,8 +72,8 @@ QVector<zel::ui::GridColumn> materialColumns(bool useBy) {
             {QStringLiteral("DATAGODN"), QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
     }
     columns.append({QStringLiteral("CENA"), QStringLiteral("Цена"), QStringLiteral("00000,00")});
-    columns.append(
-        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток"), QStringLiteral("000000,00")});
+    columns.append({QStringLiteral("OSTATOK"), QStringLiteral("Остаток"),
+                    QStringLiteral("000000,00"), 1, true});
     columns.append({QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 3});
     return columns;
 }
@@ -527,13 +527,16 @@ void TfrmMain::editType(bool adding) {
         kod = tipMater_->typeKod();
     }
     if (pgctrlMain->currentIndex() == MaterialsPage) {
+        // The grid follows the active tab: a type the view hides gets no tab, and the tab
+        // that stays active keeps its materials.
         rebuildTypeTabs();
         activateTypeTab(kod);
         selectType();
+    } else {
+        CurrentRows rows = dm_.currentRows();
+        rows.type = kod;
+        refreshShowingErrors(dm_, this, rows);
     }
-    CurrentRows rows = dm_.currentRows();
-    rows.type = kod;
-    refreshShowingErrors(dm_, this, rows);
     updateMaterialButtons();
 }
 
