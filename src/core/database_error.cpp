@@ -186,6 +186,13 @@ QString databaseErrorMessage(const fb::Error& error) {
     return headline.isEmpty() ? error.text() : headline + QStringLiteral("\n\n") + error.text();
 }
 
+QString conflictReloadedMessage(const fb::Error& error) {
+    return QStringLiteral(
+               "Запись изменена или удалена другим пользователем. Окно показывает то, что он "
+               "сохранил: внесите свои изменения снова и сохраните.\n\n") +
+           error.text();
+}
+
 void setFieldCaption(const QString& table, const QString& column, const QString& caption) {
     const QString key = captionKey(table, column);
     if (caption.isEmpty()) {

@@ -39,6 +39,11 @@ QString databaseErrorHeadline(const fb::Error& error);
 // alone.
 QString databaseErrorMessage(const fb::Error& error);
 
+// The message after a write conflict in an editing window that then reads its row
+// afresh: the window shows what the other seat stored and the change can be made again;
+// the server's text follows.
+QString conflictReloadedMessage(const fb::Error& error);
+
 // The caption a window shows for a column ("Наименование" for TIPMATERIALS.NAME), so that
 // a missing value is named as the user knows it. Windows record their captions here as
 // they build their forms; a later caption of the same column replaces an earlier one.

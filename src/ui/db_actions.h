@@ -19,4 +19,15 @@ bool runOrShowError(QWidget* parent, const std::function<void()>& action);
 // Posts the dataset's pending edit or insert, as the windows' OK buttons do.
 bool postOrShowError(QWidget* parent, Dataset& dataset);
 
+enum class WriteOutcome { Written, Reloaded, Failed };
+
+// Runs the write of an editing window. When the database refuses it because another seat
+// changed or holds the row, the error box says so and that the window now shows what
+// the other seat stored; `reload` then reads the row on a fresh snapshot (and puts it
+// into edit state again), so that the user can make the change once more and the next
+// write meets no stale row. Other failures are shown as runOrShowError shows them. A
+// failure of `reload` itself is shown too; the answer is then Failed.
+WriteOutcome writeOrReload(QWidget* parent, const std::function<void()>& write,
+                           const std::function<void()>& reload);
+
 }  // namespace zel::ui
