@@ -9,6 +9,7 @@
 #include "calcui/wizard_calculation.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 
@@ -72,12 +73,16 @@ void CalcWizard::setPickers(const WizardPickers& pickers) {
     }
 }
 
+// The wizard opens on the order the user chose; when another seat deleted it meanwhile
+// the user is told so and nothing opens.
 void CalcWizard::start() {
-    kod_ = zelvan::currentOrderKod(dm_);
+    const zelvan::ChosenOrder chosen = zelvan::chosenOrder(dm_);
+    kod_ = chosen.kod;
     if (!kod_.isValid()) {
         return;
     }
-    if (zel::ui::runOrShowError(&main_, [this] { dm_.refresh(kod_); })) {
+    if (zel::ui::runOrShowError(&main_, [this] { dm_.refresh(kod_); }) &&
+        zelvan::stillChosen(dm_, chosen, &main_)) {
         showTip();
     }
 }

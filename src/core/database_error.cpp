@@ -193,6 +193,14 @@ QString conflictReloadedMessage(const fb::Error& error) {
            error.text();
 }
 
+QString rowHeldMessage(const fb::Error& error) {
+    return QStringLiteral(
+               "Запись сейчас изменяет другой пользователь: пока он не сохранит или не "
+               "отменит свою работу, записать её нельзя. Ваши изменения остались в окне — "
+               "сохраните их ещё раз чуть позже.\n\n") +
+           error.text();
+}
+
 void setFieldCaption(const QString& table, const QString& column, const QString& caption) {
     const QString key = captionKey(table, column);
     if (caption.isEmpty()) {

@@ -43,6 +43,9 @@ QString databaseErrorMessage(const fb::Error& error);
 // afresh: the window shows what the other seat stored and the change can be made again;
 // the server's text follows.
 QString conflictReloadedMessage(const fb::Error& error);
+// The message when the other seat still holds the row and has stored nothing: the
+// user's values stay in the window, to be saved once it lets go.
+QString rowHeldMessage(const fb::Error& error);
 
 // The caption a window shows for a column ("Наименование" for TIPMATERIALS.NAME), so that
 // a missing value is named as the user knows it. Windows record their captions here as

@@ -21,13 +21,16 @@ bool postOrShowError(QWidget* parent, Dataset& dataset);
 
 enum class WriteOutcome { Written, Reloaded, Failed };
 
-// Runs the write of an editing window. When the database refuses it because another seat
-// changed or holds the row, the error box says so and that the window now shows what
-// the other seat stored; `reload` then reads the row on a fresh snapshot (and puts it
-// into edit state again), so that the user can make the change once more and the next
-// write meets no stale row. Other failures are shown as runOrShowError shows them. A
-// failure of `reload` itself is shown too; the answer is then Failed.
-WriteOutcome writeOrReload(QWidget* parent, const std::function<void()>& write,
+// Runs the write of an editing window whose row is the current row of `row`. When the
+// database refuses it because another seat changed or holds the row, the edit is
+// cancelled and `reload` reads the row on a fresh snapshot and puts it into edit state
+// again. When the other seat stored a change, the window then shows it and the user makes
+// their change once more (the next write meets no stale row); when it stored nothing
+// (it still holds the row) the user's values are put back, to be written once it lets
+// go. The error box says which it was (when `reload` finds the row gone it tells the user
+// itself and leaves the row out of edit state). Other failures are shown as runOrShowError shows
+// them. A failure of `reload` itself is shown too; the answer is then Failed.
+WriteOutcome writeOrReload(QWidget* parent, Dataset& row, const std::function<void()>& write,
                            const std::function<void()>& reload);
 
 }  // namespace zel::ui
