@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "../orders/order_register_fixture.h"
-#include "calcui/calc_wizard.h"
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
 #include "core/fb/connection.h"
@@ -57,7 +56,6 @@ class OrderActionsTest : public zelvan::testing::OrderRegisterTest {
              .archiv = new zelvan::TfrmArchiv(dm, session, card->clientWindow(), window.get()),
              .zapros = new zelvan::TfrmZapros(dm, session, card->clientWindow(), window.get()),
              .predl = new zelvan::TfrmPredl(dm, session, window.get()),
-             .wizard = new calcui::CalcWizard(dm, *window, window.get()),
              .results = results});
         window->showAfterLogin();
     }
@@ -294,7 +292,7 @@ TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWind
 // order says so and opens nothing (the list's first order is never taken instead).
 TEST_F(OrderActionsTest, AnActionOnAnOrderDeletedByAnotherSeatSaysSoAndActsOnNoOther) {
     showMain();
-    for (const char* action : {"EditZakaz", "Calc", "See", "Sost", "CopyZakaz"}) {
+    for (const char* action : {"EditZakaz", "See", "Sost", "CopyZakaz"}) {
         SCOPED_TRACE(action);
         const bool estimate = QLatin1String(action) == QLatin1String("CopyZakaz");
         window->showList(estimate ? zelvan::kEstimates : zelvan::kCurrentOrders);
