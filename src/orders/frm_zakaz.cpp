@@ -175,6 +175,7 @@ void TfrmZakaz::prepare(Mode mode) {
             if (zakaz.currentRow() < 0) {
                 throw zel::DatasetError(QStringLiteral("В списке нет заказа для изменения."));
             }
+            chosen_ = chosenOrder(dm_);
             zakaz.edit();
             const QDate date = zakaz.value(col::zakaz::DATA).toDate();
             DateZakaz->setDate(date.isValid() ? date : QDate::currentDate());
@@ -234,14 +235,37 @@ void TfrmZakaz::chooseManager(int index) {
 }
 
 bool TfrmZakaz::storeHeading() {
-    return zel::ui::runOrShowError(this, [this] {
+    const auto store = [this] {
         const bool adding = mode_ == Mode::Add;
         const QVariant kod = storeOrderHeading(*dm_.DSetZakaz, session_, adding, DateZakaz->date());
         if (adding) {
             newOrderStored_ = true;
             orderKod_ = kod;
         }
-    });
+    };
+    if (mode_ == Mode::Add) {
+        return zel::ui::runOrShowError(this, store);
+    }
+    const zel::ui::WriteOutcome outcome =
+        zel::ui::writeOrReload(this, *dm_.DSetZakaz, store, [this] { reloadOrder(); });
+    if (outcome == zel::ui::WriteOutcome::Reloaded && dm_.DSetZakaz->isEditing()) {
+        const QDate date = dm_.DSetZakaz->value(col::zakaz::DATA).toDate();
+        DateZakaz->setDate(date.isValid() ? date : QDate::currentDate());
+    }
+    return outcome == zel::ui::WriteOutcome::Written;
+}
+
+void TfrmZakaz::reloadOrder() {
+    Dataset& zakaz = *dm_.DSetZakaz;
+    zakaz.cancel();
+    dm_.refreshCycle(datasets(dm_), &zakaz, orderKod_);
+    if (zakaz.currentRow() < 0 || zakaz.value(col::zakaz::KOD) != orderKod_) {
+        Dialogs::warn(this, ordersGoneText({chosen_}));
+        QDialog::reject();
+        return;
+    }
+    zakaz.edit();
+    shown_ = calculatedHeading(zakaz);
 }
 
 bool TfrmZakaz::carryIntoCalculation() {

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "orders/order_card_rules.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/session.h"
 
 class QComboBox;
@@ -69,7 +70,11 @@ class TfrmZakaz : public QDialog {
     void chooseFormat(int index);
     void chooseManager(int index);
     // Steps of "Принять"; each returns false when it stopped on an error.
+    // Stores the heading; a conflict with another seat reloads the order (reloadOrder).
     bool storeHeading();
+    // After a conflict: the order read afresh and in edit state again; when another seat
+    // deleted it, the user is told so and the card closes.
+    void reloadOrder();
     bool carryIntoCalculation();
 
     TDM& dm_;
@@ -78,6 +83,7 @@ class TfrmZakaz : public QDialog {
     CalculatedHeading shown_;
     QVariant kodBefore_;
     QVariant orderKod_;
+    ChosenOrder chosen_;
     bool prepared_ = false;
     bool newOrderStored_ = false;
 

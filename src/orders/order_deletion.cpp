@@ -56,7 +56,8 @@ QString deleteQuestion() {
     return QStringLiteral("Вы действительно хотите удалить выдленные записи?");
 }
 
-QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current) {
+QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current,
+                      QVector<QVariant>* deleted) {
     zel::Dataset& list = *dm.DSetZakaz;
     dm.refreshCycle({&list}, &list, current);
     const QVariant showAfter = orderToShowAfter(list, kods);
@@ -74,6 +75,9 @@ QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& cu
         },
         [&] { dm.refresh(current); });
     dm.refresh(showAfter);
+    if (deleted != nullptr) {
+        *deleted = present;
+    }
     return showAfter;
 }
 

@@ -27,7 +27,7 @@ QString moveQuestion(int target) {
 }
 
 QVariant moveOrders(TDM& dm, zel::Dataset& list, const QVector<QVariant>& kods,
-                    const QVariant& current, int target) {
+                    const QVariant& current, int target, QVector<QVariant>* moved) {
     dm.refreshCycle({&list}, &list, current);
     const QVariant returnTo = list.isEmpty() ? QVariant() : list.value(col::zakaz::KOD);
     const QVector<QVariant> present = keysInList(list, kods);
@@ -65,6 +65,9 @@ QVariant moveOrders(TDM& dm, zel::Dataset& list, const QVector<QVariant>& kods,
             dm.refreshCycle({&list, dm.DSetObsh}, &list, returnTo);
         });
     dm.refreshCycle({&list, dm.DSetObsh}, &list, returnTo);
+    if (moved != nullptr) {
+        *moved = present;
+    }
     return returnTo;
 }
 

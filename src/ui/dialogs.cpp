@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/database_error.h"
 #include "core/fb/error.h"
 
 namespace zel::ui {
@@ -133,7 +134,7 @@ void Dialogs::showError(QWidget* parent, const QString& text) {
 }
 
 void Dialogs::showDatabaseError(QWidget* parent, const fb::Error& error) {
-    showError(parent, error.text());
+    showError(parent, zel::databaseErrorMessage(error));
 }
 
 Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {

@@ -48,7 +48,9 @@ class Dialogs {
     static void warn(QWidget* parent, const QString& text);
     // The standard error box.
     static void showError(QWidget* parent, const QString& text);
-    // The standard error box with the database server's own text.
+    // The standard error box for a database failure: a Russian line saying what happened
+    // and what to do, then the server's own text for the administrator (the server's
+    // text alone when the failure is not one the programs know).
     static void showDatabaseError(QWidget* parent, const fb::Error& error);
 
     // A confirmation with "Да" and "Нет".

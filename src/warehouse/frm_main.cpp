@@ -397,7 +397,8 @@ void TfrmMain::updateTypeButtons() {
 }
 
 void TfrmMain::editMaterial(bool adding) {
-    if (!refresh()) {
+    if (!(adding ? refresh() : refreshOnChosenMaterial(dm_, this))) {
+        updateMaterialButtons();
         return;
     }
     if (!adding && (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty())) {
@@ -412,7 +413,8 @@ void TfrmMain::editMaterial(bool adding) {
 
 void TfrmMain::deleteMaterial() {
     zel::Dataset& materials = *dm_.DSetMaterials;
-    if (!refresh() || !materials.isActive() || materials.isEmpty()) {
+    if (!refreshOnChosenMaterial(dm_, this) || !materials.isActive() || materials.isEmpty()) {
+        updateMaterialButtons();
         return;
     }
     CurrentRows show = dm_.currentRows();
@@ -471,6 +473,11 @@ void TfrmMain::addMovement(bool receipt) {
 
 void TfrmMain::openCard() {
     if (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty()) {
+        return;
+    }
+    // The card shows the movements of the material the user chose, read afresh.
+    if (!refreshOnChosenMaterial(dm_, this)) {
+        updateMaterialButtons();
         return;
     }
     jurn_->prepare();

@@ -79,7 +79,7 @@ void TfrmMove::bindFields() {
 }
 
 void TfrmMove::run(MoveKind kind, QWidget& anchor) {
-    if (!refreshShowingErrors(dm_, &anchor) || !prepare(kind)) {
+    if (!refreshOnChosenMaterial(dm_, &anchor) || !prepare(kind)) {
         return;
     }
     runModal(*this, anchor);

@@ -282,6 +282,55 @@ TEST_F(FrmZakazTest, EditingWithoutChangingFormatOrColoursAsksNothing) {
     EXPECT_EQ(orderValue(11, "PAINTPREDL").toString(), "0+0");
 }
 
+// Another seat changed the order while the card was open: "Принять" is refused with a
+// Russian line, the card then shows what the other seat stored, and the change made
+// again is stored over it. When the other seat deleted the order, the card says so and
+// closes.
+TEST_F(FrmZakazTest, AChangeRefusedByAnotherSeatsChangeCanBeMadeAgain) {
+    addCalculatedOrder();
+    const auto otherSeat = [this](const char* sql) {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, sql).execute();
+        work.commit();
+    };
+    auto card = openCard(Mode::Edit, 10);
+    otherSeat("update ZAKAZ set FIO = 'Другая станция' where KOD = 10");
+    retype(*card, "DBEdit14", QStringLiteral("срочно"));
+    click(*card, "btnOK");
+
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().front().kind, DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().front().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он сохранил: "
+        "внесите свои изменения снова и сохраните.\n\n"))
+        << dialogs.texts().front().toStdString();
+    EXPECT_TRUE(dialogs.texts().front().contains("update conflicts with concurrent update"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*card, "DBEdit3")->text(), "Другая станция");
+    EXPECT_TRUE(child<QLineEdit>(*card, "DBEdit14")->text().isEmpty());
+
+    retype(*card, "DBEdit14", QStringLiteral("срочно"));
+    click(*card, "btnOK");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_EQ(orderValue(10, "NOTE").toString(), "срочно");
+    EXPECT_EQ(orderValue(10, "FIO").toString(), "Другая станция");
+
+    card = openCard(Mode::Edit, 10);
+    otherSeat("delete from ZAKAZ where KOD = 10");
+    retype(*card, "DBEdit14", QStringLiteral("поздно"));
+    click(*card, "btnOK");
+    ASSERT_EQ(dialogs.requests().size(), 2) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.texts().last(), "Заказ № 5 удален другим пользователем.");
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_EQ(orderCount(), 0);
+}
+
 TEST_F(FrmZakazTest, EditingTakesThePickedDateAndKeepsTheTimeOfDay) {
     addCalculatedOrder();
     auto card = openCard(Mode::Edit, 10);
@@ -418,8 +467,11 @@ TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsT
     click(*card, "btnOK");
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().kind, DialogKind::Error);
-    EXPECT_TRUE(dialogs.texts().first().contains("update conflicts with concurrent update"))
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        "Запись сейчас изменяет другой пользователь: пока он не сохранит или не отменит свою "
+        "работу, записать её нельзя."))
         << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains("update conflicts with concurrent update"));
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(child<QLineEdit>(*card, "DBEdit4")->text(), QStringLiteral("Новая организация"));
     EXPECT_EQ(child<QLineEdit>(*card, "DBEdit11")->text(), "2");

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include "core/values.h"
+#include "core/fb/connection.h"
+#include "core/fb/transaction.h"
 #include "reports/scripted_preview.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -632,6 +635,44 @@ TEST_F(WindowsTest, SearchFindsByTheNamesBeginningAndTitlesSortUntilTheNextType)
     EXPECT_EQ(names(), (QStringList{"Офсет 80", "Картон", "Мелованная"}));
     window.selectType();
     EXPECT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+}
+
+// Another workstation deletes the material the user chose before this one refreshed: the
+// material's actions say so, open nothing and never act on the material the list shows
+// in its place.
+TEST_F(WindowsTest, AnActionOnAMaterialDeletedByAnotherSeatSaysSoAndActsOnNoOther) {
+    for (const char* button :
+         {"ToolButton7", "ToolButton8", "ToolButton10", "ToolButton12", "ToolButton13"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(dm.DSetMaterials->locate(QStringLiteral("KOD"), kMaterial));
+        {
+            fb::Connection other;
+            other.attach(database.path());
+            fb::Transaction work(other);
+            work.start();
+            fb::Statement(work, "delete from MATERIALS where KOD = 1").execute();
+            work.commit();
+        }
+        const qsizetype before = dialogs.requests().size();
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = modal->windowTitle();
+                modal->reject();
+            }
+        });
+        click(window, button);
+
+        EXPECT_EQ(opened, QString());
+        EXPECT_EQ(dialogs.texts().mid(before),
+                  QStringList{"Материал «Офсет 80» удален другим пользователем."});
+        EXPECT_EQ(selectValue("select count(*) from MATERIALS where KOD = 2").toInt(), 1);
+        EXPECT_EQ(selectValue("select count(*) from MOVE").toInt(), 0);
+        execute(
+            "insert into MATERIALS (KOD, KOD_TIP, NAME, EDIZM, CENA, OSTATOK) "
+            "values (1, 1, 'Офсет 80', 'кг', 10, 0)");
+        dm.refresh();
+    }
 }
 
 }  // namespace
