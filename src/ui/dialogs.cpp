@@ -83,7 +83,12 @@ QMessageBox::Icon iconOf(DialogKind kind) {
 
 Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
                     const QVector<Answer>& buttons) {
-    const DialogRequest request{kind, text, buttons};
+    return ask(parent, kind, text, buttons, buttons.value(0, Answer::Ok));
+}
+
+Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
+                    const QVector<Answer>& buttons, Answer defaultAnswer) {
+    const DialogRequest request{kind, text, buttons, defaultAnswer};
     if (handler()) {
         return handler()(request);
     }
@@ -98,7 +103,7 @@ QMessageBox* Dialogs::createMessageBox(QWidget* parent, const DialogRequest& req
     for (Answer answer : request.buttons) {
         QPushButton* button = box->addButton(captionOf(answer), roleOf(answer));
         button->setProperty(kAnswerProperty, static_cast<int>(answer));
-        if (box->defaultButton() == nullptr) {
+        if (answer == request.defaultAnswer) {
             box->setDefaultButton(button);
         }
     }
@@ -135,6 +140,10 @@ Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {
     return ask(parent, DialogKind::Confirmation, text, {Answer::Yes, Answer::No});
 }
 
+Answer Dialogs::askDeletion(QWidget* parent, const QString& text) {
+    return ask(parent, DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No);
+}
+
 Answer Dialogs::askOkCancel(QWidget* parent, DialogKind kind, const QString& text) {
     return ask(parent, kind, text, {Answer::Ok, Answer::Cancel});
 }
@@ -161,7 +170,9 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
         return fileHandler()(
             FileDialogRequest{caption, filter, FileDialogKind::Save, suggestedName});
     }
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    // The caller asks before it replaces a file (it may add an ending the dialog never saw).
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void Dialogs::setHandler(DialogHandler newHandler) {

@@ -21,6 +21,8 @@ struct DialogRequest {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
+    // The button Enter presses: the first one unless the question names another.
+    Answer defaultAnswer;
 };
 
 enum class FileDialogKind { Open, Save };
@@ -50,6 +52,9 @@ class Dialogs {
 
     // A confirmation with "Да" and "Нет".
     static Answer askYesNo(QWidget* parent, const QString& text);
+    // Whether to delete: "Да" and "Нет", with "Нет" under Enter, so that a stray Enter
+    // deletes nothing.
+    static Answer askDeletion(QWidget* parent, const QString& text);
     // A box of the given kind with "ОК" and "Отмена".
     static Answer askOkCancel(QWidget* parent, DialogKind kind, const QString& text);
     // A confirmation with "Отмена" and "Игнорировать" (the guard question names that button).
@@ -60,8 +65,11 @@ class Dialogs {
 
     static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
                       const QVector<Answer>& buttons);
+    static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
+                      const QVector<Answer>& buttons, Answer defaultAnswer);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-    // The name to save under: the user may keep `suggestedName` or choose another.
+    // The name to save under: the user may keep `suggestedName` or choose another. The
+    // dialog does not ask about an existing file: the caller does.
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& suggestedName, const QString& filter);
 

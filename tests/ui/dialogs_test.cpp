@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -25,8 +26,9 @@ struct DialogCase {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
-    std::optional<Answer> scripted;  // nothing: left to the unscripted default
-    std::optional<Answer> received;  // nothing for a message
+    std::optional<Answer> scripted;     // nothing: left to the unscripted default
+    std::optional<Answer> received;     // nothing for a message
+    Answer defaultAnswer = Answer::Ok;  // the button under Enter
 };
 
 std::optional<Answer> message(const std::function<void()>& show) {
@@ -77,14 +79,24 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          deleteText,
          {Answer::Yes, Answer::No},
          Answer::No,
-         Answer::No},
+         Answer::No,
+         Answer::Yes},
         {"yes/no answered yes",
          [&] { return Dialogs::askYesNo(nullptr, deleteText); },
          DialogKind::Confirmation,
          deleteText,
          {Answer::Yes, Answer::No},
          Answer::Yes,
+         Answer::Yes,
          Answer::Yes},
+        {"deletion answered yes",
+         [&] { return Dialogs::askDeletion(nullptr, deleteText); },
+         DialogKind::Confirmation,
+         deleteText,
+         {Answer::Yes, Answer::No},
+         Answer::Yes,
+         Answer::Yes,
+         Answer::No},
         {"warning ok/cancel",
          [] { return Dialogs::askOkCancel(nullptr, DialogKind::Warning, "oc"); },
          DialogKind::Warning,
@@ -98,19 +110,22 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          "ci",
          {Answer::Cancel, Answer::Ignore},
          Answer::Ignore,
-         Answer::Ignore},
+         Answer::Ignore,
+         Answer::Cancel},
         {"add/replace answered replace",
          [&] { return Dialogs::askAddReplace(nullptr, fillText); },
          DialogKind::Confirmation,
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
          Answer::Replace,
-         Answer::Replace},
+         Answer::Replace,
+         Answer::Add},
         {"add/replace answered add",
          [&] { return Dialogs::askAddReplace(nullptr, fillText); },
          DialogKind::Confirmation,
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
+         Answer::Add,
          Answer::Add,
          Answer::Add},
         {"add/replace unscripted",
@@ -119,7 +134,8 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
          std::nullopt,
-         Answer::Cancel},
+         Answer::Cancel,
+         Answer::Add},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,6 +152,7 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
         EXPECT_EQ(request.kind, c.kind);
         EXPECT_EQ(request.text, c.text);
         EXPECT_EQ(request.buttons, c.buttons);
+        EXPECT_EQ(request.defaultAnswer, c.defaultAnswer);
     }
 }
 
@@ -159,8 +176,10 @@ QStringList captions(const QMessageBox& box) {
 
 // The real boxes are built and clicked without running them modally.
 TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
-    const DialogRequest fill{
-        DialogKind::Confirmation, "fill", {Answer::Add, Answer::Replace, Answer::Cancel}};
+    const DialogRequest fill{DialogKind::Confirmation,
+                             "fill",
+                             {Answer::Add, Answer::Replace, Answer::Cancel},
+                             Answer::Add};
     const std::unique_ptr<QMessageBox> box(Dialogs::createMessageBox(nullptr, fill));
     EXPECT_EQ(box->text(), "fill");
     EXPECT_EQ(box->icon(), QMessageBox::Question);
@@ -173,14 +192,16 @@ TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
     replace->click();
     EXPECT_EQ(Dialogs::answerOf(*box, fill), Answer::Replace);
 
-    const DialogRequest question{DialogKind::Confirmation, "q", {Answer::Yes, Answer::No}};
+    const DialogRequest question{
+        DialogKind::Confirmation, "q", {Answer::Yes, Answer::No}, Answer::Yes};
     const std::unique_ptr<QMessageBox> yesNo(Dialogs::createMessageBox(nullptr, question));
     EXPECT_EQ(captions(*yesNo), QStringList({QString::fromUtf8("&Да"), QString::fromUtf8("&Нет")}));
     yesNo->show();
     QTest::keyClick(yesNo.get(), Qt::Key_Escape);
     EXPECT_EQ(Dialogs::answerOf(*yesNo, question), Answer::No);
 
-    const DialogRequest guard{DialogKind::Confirmation, "g", {Answer::Cancel, Answer::Ignore}};
+    const DialogRequest guard{
+        DialogKind::Confirmation, "g", {Answer::Cancel, Answer::Ignore}, Answer::Cancel};
     const std::unique_ptr<QMessageBox> cancelIgnore(Dialogs::createMessageBox(nullptr, guard));
     EXPECT_EQ(captions(*cancelIgnore),
               QStringList({QString::fromUtf8("&Игнорировать"), QString::fromUtf8("Отмена")}));
@@ -188,6 +209,18 @@ TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
     cancelIgnore->show();
     buttonCaptioned(*cancelIgnore, QString::fromUtf8("&Игнорировать"))->click();
     EXPECT_EQ(Dialogs::answerOf(*cancelIgnore, guard), Answer::Ignore);
+}
+
+// A deletion question keeps "Нет" under Enter: a stray Enter deletes nothing.
+TEST(Dialogs, EnterOnADeletionQuestionAnswersNo) {
+    const DialogRequest deletion{
+        DialogKind::Confirmation, "d", {Answer::Yes, Answer::No}, Answer::No};
+    const std::unique_ptr<QMessageBox> box(Dialogs::createMessageBox(nullptr, deletion));
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8("&Нет"));
+    box->show();
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    EXPECT_EQ(Dialogs::answerOf(*box, deletion), Answer::No);
 }
 
 }  // namespace
