@@ -104,10 +104,9 @@ void ReportPreviewWindow::chooseFileAndSave() {
         path += QStringLiteral(".pdf");
     }
     if (QFileInfo::exists(path) &&
-        ui::Dialogs::ask(dialog_.get(), ui::DialogKind::Confirmation,
-                         QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
-                             .arg(QDir::toNativeSeparators(path)),
-                         {ui::Answer::Yes, ui::Answer::No}, ui::Answer::No) != ui::Answer::Yes) {
+        ui::Dialogs::askYesNoDefaultNo(
+            dialog_.get(), QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                               .arg(QDir::toNativeSeparators(path))) != ui::Answer::Yes) {
         return;
     }
     if (saveAsPdf(path)) {

@@ -83,12 +83,10 @@ QMessageBox::Icon iconOf(DialogKind kind) {
 
 Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
                     const QVector<Answer>& buttons) {
-    return ask(parent, kind, text, buttons, buttons.value(0, Answer::Ok));
+    return answer(parent, {kind, text, buttons});
 }
 
-Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
-                    const QVector<Answer>& buttons, Answer defaultAnswer) {
-    const DialogRequest request{kind, text, buttons, defaultAnswer};
+Answer Dialogs::answer(QWidget* parent, const DialogRequest& request) {
     if (handler()) {
         return handler()(request);
     }
@@ -103,7 +101,9 @@ QMessageBox* Dialogs::createMessageBox(QWidget* parent, const DialogRequest& req
     for (Answer answer : request.buttons) {
         QPushButton* button = box->addButton(captionOf(answer), roleOf(answer));
         button->setProperty(kAnswerProperty, static_cast<int>(answer));
-        if (answer == request.defaultAnswer) {
+        const bool isDefault = request.defaultAnswer ? answer == *request.defaultAnswer
+                                                     : box->defaultButton() == nullptr;
+        if (isDefault) {
             box->setDefaultButton(button);
         }
     }
@@ -140,8 +140,12 @@ Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {
     return ask(parent, DialogKind::Confirmation, text, {Answer::Yes, Answer::No});
 }
 
+Answer Dialogs::askYesNoDefaultNo(QWidget* parent, const QString& text) {
+    return answer(parent, {DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No});
+}
+
 Answer Dialogs::askDeletion(QWidget* parent, const QString& text) {
-    return ask(parent, DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No);
+    return askYesNoDefaultNo(parent, text);
 }
 
 Answer Dialogs::askOkCancel(QWidget* parent, DialogKind kind, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -21,8 +22,8 @@ struct DialogRequest {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
-    // The button Enter presses: the first one unless the question names another.
-    Answer defaultAnswer;
+    // The button Enter presses; the first one when none is named.
+    std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 enum class FileDialogKind { Open, Save };
@@ -52,6 +53,8 @@ class Dialogs {
 
     // A confirmation with "Да" and "Нет".
     static Answer askYesNo(QWidget* parent, const QString& text);
+    // The same, with "Нет" pressed by Enter: for a question whose "Да" loses or risks data.
+    static Answer askYesNoDefaultNo(QWidget* parent, const QString& text);
     // Whether to delete: "Да" and "Нет", with "Нет" under Enter, so that a stray Enter
     // deletes nothing.
     static Answer askDeletion(QWidget* parent, const QString& text);
@@ -65,8 +68,7 @@ class Dialogs {
 
     static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
                       const QVector<Answer>& buttons);
-    static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
-                      const QVector<Answer>& buttons, Answer defaultAnswer);
+    static Answer answer(QWidget* parent, const DialogRequest& request);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // The name to save under: the user may keep `suggestedName` or choose another. The
     // dialog does not ask about an existing file: the caller does.

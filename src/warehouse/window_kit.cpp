@@ -51,8 +51,10 @@ bool confirmDeletion(QWidget* parent, const QString& warning) {
     using zel::ui::Dialogs;
     return Dialogs::askDeletion(
                parent, QStringLiteral("Вы действительно хотите удалить запись?")) == Answer::Yes &&
-           Dialogs::ask(parent, zel::ui::DialogKind::Warning, warning, {Answer::Ok, Answer::Cancel},
-                        Answer::Cancel) == Answer::Ok;
+           Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
+                                    warning,
+                                    {Answer::Ok, Answer::Cancel},
+                                    Answer::Cancel}) == Answer::Ok;
 }
 
 QVariant deleteSupplierAsked(TDM& dm, QWidget* parent) {

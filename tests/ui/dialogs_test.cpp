@@ -26,9 +26,9 @@ struct DialogCase {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
-    std::optional<Answer> scripted;     // nothing: left to the unscripted default
-    std::optional<Answer> received;     // nothing for a message
-    Answer defaultAnswer = Answer::Ok;  // the button under Enter
+    std::optional<Answer> scripted;                      // nothing: left to the unscripted default
+    std::optional<Answer> received;                      // nothing for a message
+    std::optional<Answer> defaultAnswer = std::nullopt;  // the button under Enter, when named
 };
 
 std::optional<Answer> message(const std::function<void()>& show) {
@@ -79,14 +79,12 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          deleteText,
          {Answer::Yes, Answer::No},
          Answer::No,
-         Answer::No,
-         Answer::Yes},
+         Answer::No},
         {"yes/no answered yes",
          [&] { return Dialogs::askYesNo(nullptr, deleteText); },
          DialogKind::Confirmation,
          deleteText,
          {Answer::Yes, Answer::No},
-         Answer::Yes,
          Answer::Yes,
          Answer::Yes},
         {"deletion answered yes",
@@ -110,22 +108,19 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          "ci",
          {Answer::Cancel, Answer::Ignore},
          Answer::Ignore,
-         Answer::Ignore,
-         Answer::Cancel},
+         Answer::Ignore},
         {"add/replace answered replace",
          [&] { return Dialogs::askAddReplace(nullptr, fillText); },
          DialogKind::Confirmation,
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
          Answer::Replace,
-         Answer::Replace,
-         Answer::Add},
+         Answer::Replace},
         {"add/replace answered add",
          [&] { return Dialogs::askAddReplace(nullptr, fillText); },
          DialogKind::Confirmation,
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
-         Answer::Add,
          Answer::Add,
          Answer::Add},
         {"add/replace unscripted",
@@ -134,8 +129,7 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          fillText,
          {Answer::Add, Answer::Replace, Answer::Cancel},
          std::nullopt,
-         Answer::Cancel,
-         Answer::Add},
+         Answer::Cancel},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
