@@ -25,6 +25,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/menu_clicks.h"
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
@@ -157,6 +158,7 @@ void TfrmMain::buildMenus() {
                              "Clients", "Izdanie"}) {
         mnuSettings_->addAction(actions_.value(item));
     }
+    zel::ui::keepOpeningClicksFromChoosing(*menuBar());
 }
 
 void TfrmMain::buildToolBar() {
@@ -230,10 +232,12 @@ void TfrmMain::wireActions() {
 
 void TfrmMain::rebuildList() {
     rebuildWorkingList(dm_, session_);
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
 }
 
 void TfrmMain::sortBy(const QString& field) {
     sortWorkingList(dm_, session_, field);
+    dbgrZakaz->showSortColumn(field);
 }
 
 void TfrmMain::updateActionState() {
@@ -333,6 +337,7 @@ void TfrmMain::showList(int index, const QVariant& kod) {
         dm_.DSetZakaz->setSelectSql(workingListSql(session_, QStringLiteral("data")));
         dm_.refresh(returnTo);
     });
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
     updateActionState();
 }
 
@@ -376,7 +381,7 @@ void TfrmMain::deleteSelected() {
     if (kods.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(this, deleteQuestion()) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(this, deleteQuestion()) == zel::ui::Answer::Yes) {
         const QVariant current = currentOrderKod(dm_);
         QVector<QVariant> deleted;
         if (zel::ui::runOrShowError(this, [&] { deleteOrders(dm_, kods, current, &deleted); })) {

@@ -50,7 +50,7 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     }
     onAction("Users", windows.users, [&dm] {
         return DialogRun{.reopen = {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers},
-                         .size = QSize(480, 450)};
+                         .size = QSize(760, 480)};
     });
     onAction("Obsh", windows.obsh, [&dm] {
         return DialogRun{.reopen = {dm.DSetObsh}, .prepare = [&dm] { dm.DSetObsh->edit(); }};

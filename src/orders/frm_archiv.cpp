@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,7 +71,9 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     organisation->addWidget(btnClient);
     filterRows->addRow(QStringLiteral("С:"), date1);
     filterRows->addRow(QStringLiteral("По:"), date2);
-    filterRows->addRow(QStringLiteral("Организация:"), organisation);
+    // The organisation on a line of its own, wide enough for a name.
+    filterRows->addRow(new QLabel(QStringLiteral("Организация:"), filter));
+    filterRows->addRow(organisation);
     filterRows->addRow(btnZapros);
 
     btnVern = button(QStringLiteral("Вернуть"), "btnVern", this);
@@ -118,6 +121,7 @@ void TfrmArchiv::prepare() {
 
 void TfrmArchiv::showAll() {
     zel::Dataset& archiv = *dm_.DSetArchiv;
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
     zel::ui::runOrShowError(this, [&] {
         showWholeArchive(archiv, session_);
         if (archiv.isEmpty()) {
@@ -136,6 +140,7 @@ void TfrmArchiv::query() {
                      {date1->date(), date2->date(), edNameOrg->text(), QString()},
                      QStringLiteral("data"));
     });
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
 }
 
 void TfrmArchiv::sortBy(const QString& field) {
@@ -148,6 +153,7 @@ void TfrmArchiv::sortBy(const QString& field) {
             archiv.locate(col::zakaz::KOD, kod);
         }
     });
+    dbgrZakaz->showSortColumn(field);
 }
 
 void TfrmArchiv::handBack() {

@@ -172,7 +172,7 @@ void deleteMaterialRow(zelvan::TDM& dm, QWidget* parent) {
     if (list.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(parent, [&list] { list.remove(); });
     }
 }

@@ -288,7 +288,7 @@ void deleteCard(zelvan::TDM& dm, QWidget* parent) {
     if (cards.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(parent, [&cards] { cards.remove(); });
     }
 }

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -96,14 +97,20 @@ int TfrmRazn::currentTab() const {
     return pgCtrlFormat->currentIndex();
 }
 
-void TfrmRazn::savePending() {
+bool TfrmRazn::savePending() {
     takeCellEdits(*this);
-    runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
+    return runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
 }
 
 void TfrmRazn::showTab() {
-    savePending();
+    // Another tab reads another list: a row that cannot be stored keeps its tab.
+    if (!savePending()) {
+        const QSignalBlocker quiet(pgCtrlFormat);
+        pgCtrlFormat->setCurrentIndex(shownTab_);
+        return;
+    }
     const int tab = currentTab();
+    shownTab_ = tab;
     const bool settings = tab == kSettingsTab;
     formatPanel->setVisible(!settings);
     settingsPage->setVisible(settings);
@@ -123,7 +130,9 @@ void TfrmRazn::updateButtons() {
 
 void TfrmRazn::addFormat() {
     savePending();
-    runOrShowError(this, [this] { appendSavedRow(*dm_.DSetGotIzd); });
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetGotIzd); })) {
+        dbgrGotIzd->setFocus();
+    }
     updateButtons();
 }
 
@@ -132,7 +141,7 @@ void TfrmRazn::deleteFormat() {
     if (!hasRows(*dm_.DSetGotIzd)) {
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] { dm_.DSetGotIzd->remove(); });
     }
@@ -149,6 +158,9 @@ void TfrmRazn::showEvent(QShowEvent* event) {
 }
 
 void TfrmRazn::done(int result) {
+    if (!settleOnClose(*this, result, {dm_.DSetObsh, dm_.DSetGotIzd})) {
+        return;
+    }
     if (currentTab() != 0) {
         selectTab(0);
     } else {

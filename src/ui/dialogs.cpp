@@ -145,6 +145,10 @@ Answer Dialogs::askYesNoDefaultNo(QWidget* parent, const QString& text) {
     return answer(parent, {DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No});
 }
 
+Answer Dialogs::askDeletion(QWidget* parent, const QString& text) {
+    return askYesNoDefaultNo(parent, text);
+}
+
 Answer Dialogs::askOkCancel(QWidget* parent, DialogKind kind, const QString& text) {
     return ask(parent, kind, text, {Answer::Ok, Answer::Cancel});
 }
@@ -171,7 +175,9 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
         return fileHandler()(
             FileDialogRequest{caption, filter, FileDialogKind::Save, suggestedName});
     }
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    // The caller asks before it replaces a file (it may add an ending the dialog never saw).
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void Dialogs::setHandler(DialogHandler newHandler) {

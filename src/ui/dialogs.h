@@ -57,6 +57,9 @@ class Dialogs {
     static Answer askYesNo(QWidget* parent, const QString& text);
     // The same, with "Нет" pressed by Enter: for a question whose "Да" loses or risks data.
     static Answer askYesNoDefaultNo(QWidget* parent, const QString& text);
+    // Whether to delete: "Да" and "Нет", with "Нет" under Enter, so that a stray Enter
+    // deletes nothing.
+    static Answer askDeletion(QWidget* parent, const QString& text);
     // A box of the given kind with "ОК" and "Отмена".
     static Answer askOkCancel(QWidget* parent, DialogKind kind, const QString& text);
     // A confirmation with "Отмена" and "Игнорировать" (the guard question names that button).
@@ -69,7 +72,8 @@ class Dialogs {
                       const QVector<Answer>& buttons);
     static Answer answer(QWidget* parent, const DialogRequest& request);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-    // The name to save under: the user may keep `suggestedName` or choose another.
+    // The name to save under: the user may keep `suggestedName` or choose another. The
+    // dialog does not ask about an existing file: the caller does.
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& suggestedName, const QString& filter);
 

@@ -132,4 +132,37 @@ QValidator* createNumberValidator(fb::FieldType type, QObject* parent) {
     return new NumberTextValidator(type, parent);
 }
 
+namespace {
+
+// A whole number the edit validator would keep as unfinished because it lies beyond the
+// column (70000 in a smallint) is taken, and so is an empty cell (null).
+class CellIntValidator : public QIntValidator {
+  public:
+    CellIntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+    State validate(QString& input, int& position) const override {
+        const State state = QIntValidator::validate(input, position);
+        if (state != Intermediate) {
+            return state;
+        }
+        bool whole = false;
+        input.trimmed().toLongLong(&whole);
+        return whole || input.trimmed().isEmpty() ? Acceptable : state;
+    }
+};
+
+}  // namespace
+
+QValidator* createCellNumberValidator(fb::FieldType type, QObject* parent) {
+    QValidator* shape = createNumberValidator(type, parent);
+    const auto* range = qobject_cast<QIntValidator*>(shape);
+    if (range == nullptr) {
+        return shape;
+    }
+    auto* cell = new CellIntValidator(range->bottom(), range->top(), parent);
+    cell->setLocale(range->locale());
+    delete shape;
+    return cell;
+}
+
 }  // namespace zel::ui

@@ -1,5 +1,6 @@
 #include "warehouse/dm.h"
 
+#include "core/entry_rules.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
@@ -36,6 +37,8 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
     DSetMaterials = catalogue.materials;
     makeEditable(*DSetTipMater, QStringLiteral("TIPMATERIALS"));
     makeEditable(*DSetMaterials, QStringLiteral("MATERIALS"));
+    zel::requireName(*DSetTipMater, col::tipmaterials::NAME,
+                     QStringLiteral("Наименование типа материала"));
     DSetMaterials->setNewRecordHandler([this](Dataset& row) {
         row.setValue(col::materials::KOD_TIP, DSetTipMater->value(col::tipmaterials::KOD));
     });

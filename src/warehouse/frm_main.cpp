@@ -554,8 +554,8 @@ void TfrmMain::deleteType() {
     }
     CurrentRows show = dm_.currentRows();
     const QVariant next = neighbourKey(types);
-    if (zel::ui::Dialogs::askYesNo(this,
-                                   QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (zel::ui::Dialogs::askDeletion(this,
+                                      QStringLiteral("Вы действительно хотите удалить запись?")) ==
         zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this, [&] {
             // Every material of the type counts, shown or not.

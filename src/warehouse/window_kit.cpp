@@ -72,9 +72,12 @@ QVariant neighbourKey(Dataset& dataset) {
 bool confirmDeletion(QWidget* parent, const QString& warning) {
     using zel::ui::Answer;
     using zel::ui::Dialogs;
-    return Dialogs::askYesNo(parent, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-               Answer::Yes &&
-           Dialogs::askOkCancel(parent, zel::ui::DialogKind::Warning, warning) == Answer::Ok;
+    return Dialogs::askDeletion(
+               parent, QStringLiteral("Вы действительно хотите удалить запись?")) == Answer::Yes &&
+           Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
+                                    warning,
+                                    {Answer::Ok, Answer::Cancel},
+                                    Answer::Cancel}) == Answer::Ok;
 }
 
 QVariant deleteSupplierAsked(TDM& dm, QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/display_text.h"
+#include "core/entry_rules.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
@@ -142,7 +143,36 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     DSetMaterials = catalogue.materials;
 
     setUpDefaults();
+    setUpEntryRules();
     setUpComputedFields();
+}
+
+// Names the reference lists are chosen by may not be blank, and numbers stay within what a
+// shop could mean.
+void TDM::setUpEntryRules() {
+    using zel::requireName;
+    using zel::requireRange;
+    requireName(*DSetMach, col::machine::NAME, QStringLiteral("Название машины"));
+    requireName(*DSetTipPech, col::tippech::NAME, QStringLiteral("Название режима"));
+    requireName(*DSetPriladka, col::priladka::NAME, QStringLiteral("Название процесса"));
+    for (Dataset* works : {DSetDoPech, DSetPosPech}) {
+        requireName(*works, col::raboty::NAME, QStringLiteral("Наименование работы"));
+        requireRange(*works, col::raboty::TIMER, QStringLiteral("Время на 1 экз. (ч)"), 0, 1e6);
+        requireRange(*works, col::raboty::CENA, QStringLiteral("Цена 1 экз."), 0, 1e9);
+    }
+    requireName(*DSetGotIzd, col::gotizd::NAME, QStringLiteral("Название формата"));
+    requireRange(*DSetGotIzd, col::gotizd::LEN, QStringLiteral("Длина формата"), 0, 10000);
+    requireRange(*DSetGotIzd, col::gotizd::WID, QStringLiteral("Ширина формата"), 0, 10000);
+    requireName(*DSetClients, col::klient::NAME, QStringLiteral("Наименование клиента"));
+    requireName(*DSetProduct, col::product::NAME, QStringLiteral("Наименование издания"));
+    requireName(*DSetTipMater, col::tipmaterials::NAME,
+                QStringLiteral("Наименование типа материала"));
+    requireRange(*DSetZakaz, col::zakaz::RENT, QStringLiteral("Рентабельность"), -100, 1000);
+    requireRange(*DSetZakaz, col::zakaz::KURS, QStringLiteral("Курс доп. валюты"), 0, 1e6);
+    requireRange(*DSetZakaz, col::zakaz::TIRAZ, QStringLiteral("Тираж"), 0, 1e9);
+    requireRange(*DSetZakaz, col::zakaz::LEN, QStringLiteral("Длина формата издания"), 0, 10000);
+    requireRange(*DSetZakaz, col::zakaz::WID, QStringLiteral("Ширина формата издания"), 0, 10000);
+    requireRange(*DSetZakMat, col::zakmat::VYDAT, QStringLiteral("Выдать"), 0, 1e9);
 }
 
 void TDM::setUpDefaults() {
@@ -224,6 +254,8 @@ void TDM::setUpComputedFields() {
         works->setDisplayFormat(col::dopostpech::ALLCENA,
                                 [](const QVariant& value) { return zel::formatMoney(value); });
     }
+    // The paper rows of an order's materials keep their unit as a code.
+    DSetZakMat->setDisplayFormat(col::zakmat::EDIZM, zel::materialUnitText);
 }
 
 void TDM::refresh(const QVariant& kod, std::initializer_list<Dataset*> extra) {

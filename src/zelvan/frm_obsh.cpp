@@ -159,7 +159,7 @@ void TfrmObsh::loadEmblem() {
 }
 
 void TfrmObsh::clearEmblem() {
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
         runOrShowError(this, [this] { dm_.DSetObsh->setValue(kEmblem, QVariant()); });
     }
     showEmblem();

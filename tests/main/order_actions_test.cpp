@@ -21,6 +21,7 @@
 #include "orders/frm_zakaz.h"
 #include "orders/frm_zapros.h"
 #include "orders/order_lists.h"
+#include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
@@ -208,6 +209,7 @@ TEST_F(OrderActionsTest, ADeleteRefusedByAnotherWorkstationShowsTheServerTextAnd
 
     ASSERT_EQ(dialogs.requests().size(), 2);
     EXPECT_EQ(dialogs.texts().first(), "Вы действительно хотите удалить выдленные записи?");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Error);
     EXPECT_TRUE(dialogs.texts().last().contains("update conflicts with concurrent update"))
         << dialogs.texts().last().toStdString();

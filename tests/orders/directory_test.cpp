@@ -10,6 +10,7 @@
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders_fixture.h"
+#include "support/deletion_questions.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -204,6 +205,7 @@ TEST_F(ClientDirectoryTest, DeletingAsksAndDeletesOnYesOnly) {
     EXPECT_TRUE(selectValue("select count(*) from KLIENT where KOD=1").toInt() == 0);
     EXPECT_EQ(dialogs.texts(),
               QStringList(2, QStringLiteral("Вы действительно хотите удалить выделенную запись?")));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     // The order keeps the texts it was given.
     EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD=10").toString(),
               QStringLiteral("Бета"));

@@ -7,8 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "core/entry_rules.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
 #include "orders/frm_client.h"
@@ -364,6 +368,47 @@ TEST_F(FrmZakazTest, CancelLeavesNothingBehind) {
     EXPECT_EQ(orderValue(10, "NAMEORG").toString(), QStringLiteral("Вручную"));
     EXPECT_EQ(orderValue(10, "PLEFT").toInt(), 4);
     EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
+// A new order's card that goes away by any route but "Принять" leaves no row behind:
+// Escape, the close box, the program's ending (which rejects the modal card, as "Отмена"
+// does) and a card hidden without its cancel path.
+TEST_F(FrmZakazTest, ANewOrderClosedAnyWayButAcceptLeavesNoRow) {
+    addCalculatedOrder();
+    const std::vector<std::pair<const char*, std::function<void(TfrmZakaz&)>>> routes{
+        {"Escape", [](TfrmZakaz& card) { QTest::keyClick(&card, Qt::Key_Escape); }},
+        {"close box", [](TfrmZakaz& card) { card.close(); }},
+        {"program ending", [](TfrmZakaz& card) { card.reject(); }},
+        {"hidden", [](TfrmZakaz& card) { card.hide(); }},
+    };
+    for (const auto& [route, close] : routes) {
+        SCOPED_TRACE(route);
+        auto card = openCard(Mode::Add, 10);
+        retype(*card, "DBEdit4", QStringLiteral("Не нужен"));
+        retype(*card, "DBEdit8", QStringLiteral("100"));
+        close(*card);
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(dm.DSetZakaz->state(), zel::DatasetState::Browse);
+        closeCycle(*card);
+        EXPECT_EQ(orderCount(), 1);
+        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 10);
+    }
+}
+
+// A profit rate no shop means is refused with the range, and the card stays as typed.
+TEST_F(FrmZakazTest, AProfitRateOutOfRangeIsRefusedWithItsRange) {
+    addCalculatedOrder();
+    auto card = openCard(Mode::Edit, 10);
+    retype(*card, "DBEdit7", QStringLiteral("-99999999999999"));
+    click(*card, "btnOK");
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), zel::outOfRangeMessage("Рентабельность", -100, 1000));
+    retype(*card, "DBEdit7", QStringLiteral("25"));
+    click(*card, "btnOK");
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_DOUBLE_EQ(orderValue(10, "RENT").toDouble(), 25.0);
 }
 
 TEST_F(FrmZakazTest, OnlyTheAdministratorsCardHasTheManagerRowAndIsTaller) {

@@ -15,6 +15,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
 #include "reports/scripted_preview.h"
+#include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
@@ -208,6 +209,7 @@ TEST_F(WindowsTest, ZeroFilterAndTheLastMaterialDecideTheButtons) {
     window.deleteType();
     EXPECT_EQ(dialogs.texts().last(),
               "Невозможно удалить! Сначала удалите все материалы относящиеся к подгруппе");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(selectValue("select count(*) from TIPMATERIALS where KOD = 1").toInt(), 1);
 }
 
