@@ -178,19 +178,17 @@ TEST_F(ClientDirectoryTest, ATitleClickSortsByItsColumnOnTheSameRowAndTheSortSta
     EXPECT_EQ(dm.DSetClients->selectSql(), "select * from KLIENT order by TEL");
 }
 
-TEST_F(ClientDirectoryTest, AddingStoresAnEmptyRowAtOnce) {
+// A client without a name is never stored: "Добавить" opens a new row in the grid, and
+// leaving the directory without naming it stores nothing.
+TEST_F(ClientDirectoryTest, AddingOpensANewRowThatIsStoredOnlyWithAName) {
     auto window = openClients(Opener::MainWindow);
     child<QToolButton>(*window, "btnAdd")->click();
-    EXPECT_EQ(clientCount(), 6);
-    EXPECT_EQ(dm.DSetClients->state(), zel::DatasetState::Browse);
-    const int added = currentKod();
-    EXPECT_GT(added, 0);
-    EXPECT_TRUE(
-        selectValue(QStringLiteral("select NAME from KLIENT where KOD=%1").arg(added)).isNull());
+    EXPECT_EQ(dm.DSetClients->state(), zel::DatasetState::Insert);
+    EXPECT_EQ(clientCount(), 5);
     EXPECT_TRUE(grid(*window)->hasFocus() || !window->isActiveWindow());
     child<QPushButton>(*window, "btnCancel")->click();
     dm.refresh(10);
-    EXPECT_EQ(clientCount(), 6);
+    EXPECT_EQ(clientCount(), 5);
 }
 
 TEST_F(ClientDirectoryTest, DeletingAsksAndDeletesOnYesOnly) {

@@ -425,9 +425,11 @@ TEST_F(FrmZakazTest, OnlyTheAdministratorsCardHasTheManagerRowAndIsTaller) {
         EXPECT_EQ(child<QComboBox>(*card, "ZakManager")->isVisible(), c.managerRow);
         EXPECT_EQ(child<QLabel>(*card, "lbManager")->isVisible(), c.managerRow);
         heights[c.role] = card->height();
-        // Every control of the card fits inside it.
-        const auto* ok = child<QPushButton>(*card, "btnOK");
-        EXPECT_LE(ok->geometry().bottom(), card->height());
+        // Every control of the card fits inside it; the technologist's read-only card has
+        // "Закрыть" alone.
+        const auto* last =
+            child<QPushButton>(*card, c.role == zelvan::kTechnologist ? "btnCancel" : "btnOK");
+        EXPECT_LE(last->geometry().bottom(), card->height());
         click(*card, "btnCancel");
     }
     EXPECT_GT(heights[zelvan::kAdministrator], heights[zelvan::kManager]);
@@ -533,7 +535,7 @@ TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsT
     EXPECT_EQ(dialogs.texts().last(), kColourQuestion);
 }
 
-// A format length beyond the smallint column is refused with the field named; the card
+// A format length beyond what a shop could mean is refused with the field named; the card
 // stays open in edit with everything typed, and neither the order nor a new one is stored.
 TEST_F(FrmZakazTest, AFormatLengthTheColumnCannotHoldIsRefusedAndTheCardKeepsTheValues) {
     addCalculatedOrder();
@@ -549,7 +551,7 @@ TEST_F(FrmZakazTest, AFormatLengthTheColumnCannotHoldIsRefusedAndTheCardKeepsThe
         ASSERT_EQ(dialogs.requests().size(), requestsBefore + 1);
         EXPECT_EQ(dialogs.requests().last().kind, DialogKind::Error);
         EXPECT_EQ(dialogs.texts().last(),
-                  QStringLiteral("Значение 70000 не помещается в поле LEN (от -32768 до 32767)."));
+                  zel::outOfRangeMessage(QStringLiteral("Длина формата издания"), 0, 10000));
         EXPECT_TRUE(card->isVisible());
         EXPECT_EQ(child<QLineEdit>(*card, "DBEdit9")->text(), "70000");
         EXPECT_EQ(child<QLineEdit>(*card, "DBEdit4")->text(), QStringLiteral("Новая организация"));

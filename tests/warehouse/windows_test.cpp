@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/values.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
+#include "core/values.h"
 #include "reports/scripted_preview.h"
 #include "support/deletion_questions.h"
 #include "support/widget_driver.h"
