@@ -7,6 +7,7 @@
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "core/values.h"
+#include "core/write_guard.h"
 #include "warehouse/dm.h"
 
 namespace col = zel::col;
@@ -40,35 +41,6 @@ bool materialExistsNow(TDM& dm, const QVariant& kod) {
     now.rollback();
     return exists;
 }
-
-void execute(TDM& dm, const QString& sql) {
-    fb::Statement(dm.transaction(), sql).execute();
-}
-
-// Every write of one step of the movement window stands or falls together.
-class SavePoint {
-  public:
-    explicit SavePoint(TDM& dm) : dm_(dm) { execute(dm_, QStringLiteral("SAVEPOINT ZEL_MOVE")); }
-    void release() {
-        execute(dm_, QStringLiteral("RELEASE SAVEPOINT ZEL_MOVE"));
-        open_ = false;
-    }
-    ~SavePoint() {
-        if (open_) {
-            try {
-                execute(dm_, QStringLiteral("ROLLBACK TO SAVEPOINT ZEL_MOVE"));
-            } catch (...) {
-                // The error that brought us here is the one the user needs to see.
-            }
-        }
-    }
-    SavePoint(const SavePoint&) = delete;
-    SavePoint& operator=(const SavePoint&) = delete;
-
-  private:
-    TDM& dm_;
-    bool open_ = true;
-};
 
 }  // namespace
 
@@ -177,7 +149,8 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
     }
 
     const double start = startingBalance(dm, materialKod);
-    SavePoint step(dm);
+    // Every write of the step stands or falls together.
+    zel::WriteGuard step(dm.transaction());
     try {
         material.edit();
         if (receipt) {
@@ -205,7 +178,7 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
                                                  moment.time().second())));
     move.post();
     recalculateBalances(dm, materialKod, start);
-    step.release();
+    step.commit();
     return Refusal::None;
 }
 
@@ -226,6 +199,8 @@ void saveEditedMovement(TDM& dm, const QDate& date) {
     const QVariant materialKod = move.value(col::move::KOD_MATERIAL);
     // The journal's start as it was: the edited movement may be the earliest one.
     const double start = startingBalance(dm, materialKod);
+    // The movement and the balances it changes are saved together or not at all.
+    zel::WriteGuard step(dm.transaction());
     if (!move.isEditing()) {
         move.edit();
     }
@@ -236,13 +211,16 @@ void saveEditedMovement(TDM& dm, const QDate& date) {
     move.setValue(col::move::DATA, QDateTime(date, stored.isValid() ? stored.time() : QTime(0, 0)));
     move.post();
     recalculateBalances(dm, materialKod, start);
+    step.commit();
 }
 
 void deleteMovement(TDM& dm) {
     const QVariant materialKod = dm.DSetMove->value(col::move::KOD_MATERIAL);
     const double start = startingBalance(dm, materialKod);
+    zel::WriteGuard step(dm.transaction());
     dm.DSetMove->remove();
     recalculateBalances(dm, materialKod, start);
+    step.commit();
 }
 
 QDateTime openingMoment(const QDateTime& now) {
@@ -252,7 +230,7 @@ QDateTime openingMoment(const QDateTime& now) {
 
 void postNewMaterial(TDM& dm, const QDateTime& now) {
     zel::Dataset& material = *dm.DSetMaterials;
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     fb::Statement opening(
         dm.transaction(),
         QStringLiteral("insert into MOVE (KOD, KOD_MATERIAL, KOD_TIP, DATA, CENA, OSTATOK) "
@@ -265,7 +243,7 @@ void postNewMaterial(TDM& dm, const QDateTime& now) {
     opening.setParameter(QStringLiteral("OSTATOK"), amount(material, col::materials::OSTATOK));
     opening.execute();
     material.post();
-    step.release();
+    step.commit();
 }
 
 }  // namespace warehouse

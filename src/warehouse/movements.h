@@ -50,11 +50,13 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
 // The "Принять" of the edit window over the current movement (its counterparty and
 // quantity typed): copies the counterparty into POST_POKU, moves the movement to `date`
 // keeping its time of day, posts it and recalculates the material's balances. Throws
-// fb::Error.
+// fb::Error; every write of the step is then undone (the list shows the posted row until
+// it is read again).
 void saveEditedMovement(TDM& dm, const QDate& date);
 
 // Deletes the current movement and recalculates the material's balances. Throws
-// fb::Error.
+// fb::Error; every write of the step is then undone (the list no longer shows the row
+// until it is read again).
 void deleteMovement(TDM& dm);
 
 // The quantity of the current movement (receipt or issue by its kind), 0 when empty.
