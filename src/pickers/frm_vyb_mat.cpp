@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/dataset.h"
+#include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -19,8 +20,6 @@ namespace col = zel::col;
 
 namespace {
 
-const QString kTypesForCalculation =
-    QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=2 order by Name");
 const QString kTabPrefix = QStringLiteral("tb");
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
@@ -86,7 +85,7 @@ void TfrmVybMat::showEvent(QShowEvent* event) {
     choice_.reset();
     zel::ui::runOrShowError(this, [this] {
         typesStatement_ = types_.selectSql();
-        types_.setSelectSql(kTypesForCalculation);
+        types_.setSelectSql(zel::materialTypesSql(zel::CatalogueView::Calculation));
         types_.open();
         if (!materials_.isActive()) {
             materials_.open();
@@ -160,8 +159,7 @@ void TfrmVybMat::find(const QString& text) {
 
 void TfrmVybMat::sortBy(const QString& field) {
     zel::ui::runOrShowError(this, [&] {
-        materials_.setSelectSql(
-            QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by ") + field);
+        materials_.setSelectSql(zel::materialsSql(field));
         materials_.open();
     });
 }
