@@ -52,7 +52,7 @@ class WriteGuard {
 // instead, so that the next refresh cycle commits nothing half-done. A failure of the
 // undo or of `afterUndo` never replaces the step's error: it is logged together with it.
 void writeWhole(DataModule& dm, const std::function<void()>& steps,
-                const std::function<void()>& afterUndo);
+                const std::function<void()>& afterUndo = {});
 
 // The same, reading `reread` afresh after an undo: each of them that is open then, or
 // was open before the write, is closed and opened again.
