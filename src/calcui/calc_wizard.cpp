@@ -7,7 +7,7 @@
 #include "calcui/frm_tip.h"
 #include "calcui/frm_works.h"
 #include "calcui/wizard_calculation.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
 #include "zelvan/chosen_order.h"
@@ -95,9 +95,8 @@ void CalcWizard::start() {
 }
 
 void CalcWizard::restoreOrder() {
-    zel::ui::runOrShowError(&main_, [this] {
-        zel::writeWhole(dm_, {}, [this] { snapshot_.restore(dm_.transaction()); });
-    });
+    zel::ui::runOrShowError(
+        &main_, [this] { zel::writeWhole(dm_, [this] { snapshot_.restore(dm_.transaction()); }); });
 }
 
 void CalcWizard::show(WizardStep& step) {

@@ -334,7 +334,7 @@ void TfrmMain::showList(int index, const QVariant& kod) {
     session_.listIndex = index;
     const QVariant returnTo = kod.isValid() ? kod : currentOrderKod(dm_);
     zel::ui::runOrShowError(this, [this, &returnTo] {
-        dm_.DSetZakaz->setSelectSql(workingListSql(session_, QStringLiteral("data")));
+        setWorkingList(*dm_.DSetZakaz, session_, QStringLiteral("data"));
         dm_.refresh(returnTo);
     });
     dbgrZakaz->showSortColumn(col::zakaz::DATA);

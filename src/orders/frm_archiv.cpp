@@ -190,9 +190,7 @@ void TfrmArchiv::view() {
     zel::Dataset& zakaz = *dm_.DSetZakaz;
     const QString listSql = zakaz.selectSql();
     const bool ready = zel::ui::runOrShowError(this, [&] {
-        zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 and kod=:KOD"));
-        zakaz.setParam(QStringLiteral("KOD"), kod);
-        zakaz.open();
+        showArchivedOrder(zakaz, kod);
         for (zel::Dataset* dataset :
              {dm_.DSetZakDop, dm_.DSetZakPrint, dm_.DSetZakPos, dm_.DSetObsh}) {
             if (!dataset->isActive()) {
@@ -238,8 +236,7 @@ void TfrmArchiv::use() {
     const QVariant kod = archiv.value(col::zakaz::KOD);
     zel::Dataset& zakaz = *dm_.DSetZakaz;
     const bool copied = zel::ui::runOrShowError(this, [&] {
-        zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 order by data"));
-        if (zakaz.openAt(col::zakaz::KOD, kod)) {
+        if (openArchiveAt(zakaz, kod)) {
             copyOrder(dm_, zakaz);
         }
     });

@@ -2,7 +2,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
-#include "orders/all_or_nothing.h"
+#include "core/write_guard.h"
 #include "orders/order_lists.h"
 #include "zelvan/dm.h"
 
@@ -62,7 +62,7 @@ QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& cu
     dm.refreshCycle({&list}, &list, current);
     const QVariant showAfter = orderToShowAfter(list, kods);
     const QVector<QVariant> present = keysInList(list, kods);
-    writeAllOrNothing(
+    zel::writeWhole(
         dm,
         [&] {
             for (const QVariant& kod : present) {

@@ -107,7 +107,7 @@ void TfrmMachine::refreshList() {
     runOrShowError(this, [this, &machines] {
         postPending({&machines});
         const QVariant kod = hasRows(machines) ? machines.value(col::machine::KOD) : QVariant();
-        machines.setSelectSql(machineListSql(currentTab()));
+        setMachineList(machines, currentTab());
         machines.open();
         if (!dm_.DSetTipPech->isActive()) {
             dm_.DSetTipPech->open();

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "refdata/grid_edits.h"
 #include "refdata/machine_rules.h"
 #include "ui/db_actions.h"

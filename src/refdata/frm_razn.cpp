@@ -9,6 +9,7 @@
 
 #include "core/schema/columns.h"
 #include "refdata/calc_settings_page.h"
+#include "refdata/format_rules.h"
 #include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -23,17 +24,6 @@ namespace zelvan {
 using zel::ui::Answer;
 using zel::ui::Dialogs;
 using zel::ui::runOrShowError;
-
-namespace {
-
-// Finished formats by name; sheet formats widest first.
-QString formatListSql(int kind) {
-    return QStringLiteral("select * from GOTIZD where kod_tip=%1 order by %2")
-        .arg(kind)
-        .arg(kind == 0 ? QStringLiteral("name") : QStringLiteral("wid desc"));
-}
-
-}  // namespace
 
 TfrmRazn::TfrmRazn(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent), dm_(dm), session_(session) {
@@ -117,7 +107,7 @@ void TfrmRazn::showTab() {
     if (!settings) {
         session_.formatPageIndex = tab;
         runOrShowError(this, [this, tab] {
-            dm_.DSetGotIzd->setSelectSql(formatListSql(tab));
+            setFormatList(*dm_.DSetGotIzd, tab);
             dm_.DSetGotIzd->open();
         });
     }

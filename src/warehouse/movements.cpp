@@ -7,6 +7,7 @@
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "core/values.h"
+#include "core/write_guard.h"
 #include "ui/field_text.h"
 #include "warehouse/dm.h"
 #include "warehouse/ledger.h"
@@ -42,35 +43,6 @@ bool materialExistsNow(TDM& dm, const QVariant& kod) {
     now.rollback();
     return exists;
 }
-
-void execute(TDM& dm, const QString& sql) {
-    fb::Statement(dm.transaction(), sql).execute();
-}
-
-// Every write of one step of the movement window stands or falls together.
-class SavePoint {
-  public:
-    explicit SavePoint(TDM& dm) : dm_(dm) { execute(dm_, QStringLiteral("SAVEPOINT ZEL_MOVE")); }
-    void release() {
-        execute(dm_, QStringLiteral("RELEASE SAVEPOINT ZEL_MOVE"));
-        open_ = false;
-    }
-    ~SavePoint() {
-        if (open_) {
-            try {
-                execute(dm_, QStringLiteral("ROLLBACK TO SAVEPOINT ZEL_MOVE"));
-            } catch (...) {
-                // The error that brought us here is the one the user needs to see.
-            }
-        }
-    }
-    SavePoint(const SavePoint&) = delete;
-    SavePoint& operator=(const SavePoint&) = delete;
-
-  private:
-    TDM& dm_;
-    bool open_ = true;
-};
 
 }  // namespace
 
@@ -248,7 +220,7 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
         return Refusal::BelowStockNorm;
     }
 
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     try {
         claimMaterial(dm, materialKod);
     } catch (const fb::Error&) {
@@ -272,7 +244,7 @@ Refusal recordMovement(TDM& dm, MoveKind kind, const QDateTime& moment,
         date.setParameter(QStringLiteral("KOD"), materialKod);
         date.execute();
     }
-    step.release();
+    step.commit();
     return Refusal::None;
 }
 
@@ -319,7 +291,7 @@ Refusal saveEditedMovement(TDM& dm, const QDate& date) {
         return Refusal::BelowStockNorm;
     }
 
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     claimMaterial(dm, materialKod);
     if (!move.isEditing()) {
         move.edit();
@@ -333,7 +305,7 @@ Refusal saveEditedMovement(TDM& dm, const QDate& date) {
     rebalance(dm, materialKod, ledger.base,
               comesBefore(moved, stored.point) ? moved : stored.point);
     settlePrice(dm, materialKod);
-    step.release();
+    step.commit();
     return Refusal::None;
 }
 
@@ -357,12 +329,12 @@ void deleteMovement(TDM& dm) {
     const QVariant materialKod = move.value(col::move::KOD_MATERIAL);
     const Ledger ledger = readLedger(dm, materialKod, QDateTime::currentDateTime());
     const JournalPoint point{move.value(col::move::DATA).toDateTime(), move.value(col::move::KOD)};
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     claimMaterial(dm, materialKod);
     move.remove();
     rebalance(dm, materialKod, ledger.base, point);
     settlePrice(dm, materialKod);
-    step.release();
+    step.commit();
 }
 
 QDateTime openingMoment(const QDateTime& now) {
@@ -388,7 +360,7 @@ Refusal postNewMaterial(TDM& dm, const QDateTime& now) {
         refusal != Refusal::None) {
         return refusal;
     }
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     fb::Statement opening(
         dm.transaction(),
         QStringLiteral("insert into MOVE (KOD, KOD_MATERIAL, KOD_TIP, DATA, CENA, OSTATOK) "
@@ -401,7 +373,7 @@ Refusal postNewMaterial(TDM& dm, const QDateTime& now) {
     opening.setParameter(QStringLiteral("OSTATOK"), amount(material, col::materials::OSTATOK));
     opening.execute();
     material.post();
-    step.release();
+    step.commit();
     return Refusal::None;
 }
 
@@ -428,7 +400,7 @@ Refusal postEditedMaterial(TDM& dm, const QDateTime& now) {
 
     const Ledger ledger = readLedger(dm, kod, now);
     const double difference = amount(material, col::materials::OSTATOK) - ledger.levels.latest;
-    SavePoint step(dm);
+    zel::WriteGuard step(dm.transaction());
     // The journal gives the balance; the correcting movement below brings it to the count.
     material.setValue(col::materials::OSTATOK, storedBalance);
     material.post();
@@ -461,7 +433,7 @@ Refusal postEditedMaterial(TDM& dm, const QDateTime& now) {
             settlePrice(dm, kod);
         }
     }
-    step.release();
+    step.commit();
     return Refusal::None;
 }
 

@@ -60,7 +60,15 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     DSetArchiv->setWindowed(true);
     DSetPredl = editable("DSetPredl", "select * from ZAKAZ where kod_archiv=0 order by data",
                          "ZAKAZ", false);
-    DSetNumZak = addDataset("DSetNumZak", "select distinct num from ZAKAZ");
+    // The largest order number that reads as a whole number, in one row: blanks, tabs,
+    // line breaks and no-break spaces around it, a sign and leading zeros allowed, as an
+    // order number typed by hand reads; NUM holds ten characters at most, which a double
+    // holds exactly.
+    DSetNumZak = addDataset(
+        "DSetNumZak",
+        QStringLiteral("select max(cast(substring(NUM similar "
+                       "'[[:WHITESPACE:]\u00A0]*#\"[-+]?[0-9]+#\"[[:WHITESPACE:]\u00A0]*' "
+                       "escape '#') as double precision)) as NUM from ZAKAZ"));
     DSetZakDop = editable("DSetZakDop",
                           "select * from DOPOSTPECH where kod_zakaz=:kod and tip=0 order by num",
                           "DOPOSTPECH");
@@ -82,8 +90,9 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     for (int stage = 1; stage <= 8; ++stage) {
         DSetZakProc[stage - 1] = addDataset(
             QStringLiteral("DSetZakProc%1").arg(stage),
-            QStringLiteral("select * from ZAKPROC where kod_zakaz=:kod and tip=%1 order by num")
-                .arg(stage));
+            QStringLiteral(
+                "select * from ZAKPROC where kod_zakaz=:kod and tip=:STAGE order by num"));
+        DSetZakProc[stage - 1]->setParam(QStringLiteral("STAGE"), stage);
     }
     for (Dataset* detail : {DSetZakDop, DSetZakPos, DSetZakPrint, DSetZakMat, DSetZakProcAll}) {
         detail->setMaster(DSetZakaz);

@@ -111,7 +111,8 @@ class MainWindowTest : public zelvan::testing::DataModuleTest {
 TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
     auto admin = login(zelvan::kAdministrator, 1);
     EXPECT_EQ(dm.DSetZakaz->selectSql(),
-              "select * from ZAKAZ where kod_archiv=0 and kodmanager<>0 order by data");
+              "select * from ZAKAZ where kod_archiv=:MAIN_LIST and kodmanager<>0 order by data");
+    EXPECT_EQ(dm.DSetZakaz->param("MAIN_LIST"), QVariant(0));
     EXPECT_EQ(listedKeys(), QList<int>({2, 3, 1, 4}));  // by date; order 5 has no manager
 
     session.listIndex = 1;
@@ -122,7 +123,9 @@ TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
     session.listIndex = 0;
     manager->rebuildList();
     EXPECT_EQ(dm.DSetZakaz->selectSql(),
-              "select * from ZAKAZ where kod_archiv=0 and kodmanager=3 order by data");
+              "select * from ZAKAZ where kod_archiv=:MAIN_LIST and kodmanager=:MANAGER order by "
+              "data");
+    EXPECT_EQ(dm.DSetZakaz->param("MANAGER"), QVariant(3));
     EXPECT_EQ(listedKeys(), QList<int>({4}));
     session.listIndex = 1;
     manager->rebuildList();

@@ -77,6 +77,32 @@ TEST_F(WarehouseTest, BackDatedReceiptAndDateEditCorrectEveryLaterBalance) {
               QDateTime(QDate(2026, 3, 12), QTime(12, 0)));
 }
 
+// The database refuses the material's new balance: the movement keeps what it had, and so
+// does every balance, whether it was changed or deleted.
+TEST_F(WarehouseTest, ARefusedRecalculationTakesTheChangeOrTheDeletionBack) {
+    const QVariant receipt = record(MoveKind::Receipt, 10, day(10));
+    record(MoveKind::Issue, 4, day(11), QStringLiteral("№ 1 - Альфа"));
+    execute("create exception BALANCE_REFUSED 'refused'");
+    execute(
+        "create trigger BALANCE_REFUSE for MATERIALS before update as begin "
+        "exception BALANCE_REFUSED; end");
+    dm.refresh();
+
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    dm.DSetMove->setValue(col::move::PRIXOD, 20);
+    EXPECT_THROW(saveEditedMovement(dm, QDate(2026, 3, 10)), fb::Error);
+    dm.refresh();
+    EXPECT_EQ(selectValue("select PRIXOD from MOVE where KOD = " + receipt.toString()).toDouble(),
+              10);
+    EXPECT_EQ(balances(), (QVector<double>{10, 6}));
+
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    EXPECT_THROW(deleteMovement(dm), fb::Error);
+    dm.refresh();
+    EXPECT_EQ(balances(), (QVector<double>{10, 6}));
+    EXPECT_EQ(materialBalance(), 6);
+}
+
 TEST_F(WarehouseTest, DeletingTheOnlyMovementLeavesANilBalance) {
     const QVariant only = record(MoveKind::Receipt, 8, day(3));
     ASSERT_EQ(materialBalance(), 8);
