@@ -304,9 +304,8 @@ void TfrmInput::deleteTab() {
             this, QStringLiteral("Для расчета должна остаться хотя бы одна вкладка!"));
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(
-            this, QStringLiteral("Вы действительно хотите удалить текущую вкладку?")) !=
-        zel::ui::Answer::Yes) {
+    if (!zel::ui::askDelete(this,
+                            QStringLiteral("Вы действительно хотите удалить текущую вкладку?"))) {
         return;
     }
     zel::ui::runOrShowError(this, [this] {

@@ -257,7 +257,7 @@ void TfrmZakProc::loadPicture() {
 }
 
 void TfrmZakProc::clearPicture() {
-    if (zel::ui::Dialogs::askYesNo(this, QStringLiteral("Вы уверены?")) == zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(this, QStringLiteral("Вы уверены?"))) {
         zel::ui::runOrShowError(this,
                                 [this] { dm_.DSetZakProcAll->setValue(card::PICT, QVariant()); });
     }

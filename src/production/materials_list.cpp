@@ -5,7 +5,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "production/fill_question.h"
 #include "production/production_text.h"
 #include "ui/db_actions.h"

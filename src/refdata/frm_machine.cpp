@@ -23,8 +23,6 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
-using zel::ui::Dialogs;
 using zel::ui::hasRows;
 using zel::ui::postPending;
 using zel::ui::runOrShowError;
@@ -51,6 +49,8 @@ void TfrmMachine::buildControls() {
         pgCtrl->addTab(caption);
     }
     pgCtrl->setExpanding(false);
+    // All ten kinds in sight: the window is never narrower than its tabs.
+    pgCtrl->setUsesScrollButtons(false);
     grMach = zel::ui::namedGrid(this, QStringLiteral("grMach"), dm_.DSetMach);
     grMach->setColumns({{col::machine::NAME, QStringLiteral("Название машины")},
                         {col::machine::MAXSPEED, QStringLiteral("Скорость")},
@@ -102,7 +102,7 @@ void TfrmMachine::refreshList() {
     runOrShowError(this, [this, &machines] {
         postPending({&machines});
         const QVariant kod = hasRows(machines) ? machines.value(col::machine::KOD) : QVariant();
-        machines.setSelectSql(machineListSql(currentTab()));
+        setMachineList(machines, currentTab());
         machines.open();
         if (!dm_.DSetTipPech->isActive()) {
             dm_.DSetTipPech->open();

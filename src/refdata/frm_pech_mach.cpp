@@ -23,8 +23,7 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
-using zel::ui::appendSavedRow;
+using zel::ui::appendRow;
 using zel::ui::DbGrid;
 using zel::ui::Dialogs;
 using zel::ui::hasRows;
@@ -161,7 +160,7 @@ void TfrmPechMach::addRow(zel::Dataset& list) {
         QVector<zel::Dataset*> pending = details();
         pending.append(dm_.DSetMach);
         postPending(pending);
-        appendSavedRow(list);
+        appendRow(list);
     });
 }
 

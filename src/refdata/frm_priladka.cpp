@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "refdata/machine_rules.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -23,12 +23,12 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
-using zel::ui::appendSavedRow;
+using zel::ui::appendRow;
 using zel::ui::Dialogs;
 using zel::ui::hasRows;
 using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::settleOnClose;
 using zel::ui::takeCellEdits;
 
 namespace {
@@ -100,15 +100,15 @@ void TfrmPriladka::buildControls() {
     connect(btnDelProc, &QPushButton::clicked, this, &TfrmPriladka::deleteBand);
 }
 
-void TfrmPriladka::savePending() {
+bool TfrmPriladka::savePending() {
     takeCellEdits(*this);
     // The band first: it is reread when its process moves.
-    runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
+    return runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
 }
 
 void TfrmPriladka::addProcess() {
     savePending();
-    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetPriladka); })) {
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetPriladka); })) {
         dbgrPriladka->setFocus();
     }
 }
@@ -134,11 +134,11 @@ void TfrmPriladka::deleteProcess() {
 }
 
 void TfrmPriladka::addBand() {
-    savePending();
-    if (!hasRows(*dm_.DSetPriladka)) {
+    // A band belongs to a process that is stored, named.
+    if (!savePending() || !hasRows(*dm_.DSetPriladka)) {
         return;
     }
-    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetProc); })) {
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetProc); })) {
         dbgrProc->setFocus();
     }
 }
@@ -155,8 +155,9 @@ void TfrmPriladka::deleteBand() {
 }
 
 void TfrmPriladka::done(int result) {
-    savePending();
-    QDialog::done(result);
+    if (settleOnClose(*this, result, {dm_.DSetProc, dm_.DSetPriladka})) {
+        QDialog::done(result);
+    }
 }
 
 }  // namespace zelvan

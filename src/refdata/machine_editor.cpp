@@ -9,7 +9,7 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::appendSavedRow;
+using zel::ui::appendDraftRow;
 using zel::ui::hasRows;
 using zel::ui::postPending;
 using zel::ui::runOrShowError;
@@ -23,7 +23,8 @@ bool MachineEditor::start(EditorMode mode) {
     zel::Dataset& machines = *dm_.DSetMach;
     return runOrShowError(this, [this, mode, &machines] {
         if (mode == EditorMode::Add) {
-            appendSavedRow(machines);
+            // Stored blank at once: the press's lists refer to it before it is named.
+            appendDraftRow(machines);
         } else if (hasRows(machines)) {
             machines.edit();
         }
@@ -36,7 +37,11 @@ void MachineEditor::accept() {
     // The lists first: a detail still being edited is reread when its machine moves.
     QVector<zel::Dataset*> pending = details();
     pending.append(dm_.DSetMach);
-    if (!runOrShowError(this, [&pending] { postPending(pending); })) {
+    zel::Dataset& machines = *dm_.DSetMach;
+    if (!runOrShowError(this, [&pending, &machines] {
+            postPending(pending);
+            machines.checkRow();
+        })) {
         return;
     }
     refreshAndClose(kod_, Accepted);

@@ -1,8 +1,10 @@
 #include "ui/grid_edits.h"
 
 #include <QAbstractItemDelegate>
+#include <QDialog>
 
 #include "core/dataset.h"
+#include "ui/db_actions.h"
 #include "ui/db_grid.h"
 
 namespace zel::ui {
@@ -19,19 +21,46 @@ void takeCellEdits(const QWidget& window) {
 
 void postPending(const QVector<Dataset*>& datasets) {
     for (Dataset* dataset : datasets) {
-        if (dataset->isEditing()) {
+        if (dataset->state() == DatasetState::Insert && !dataset->isModified()) {
+            dataset->cancel();
+        } else if (dataset->isEditing()) {
             dataset->post();
         }
     }
 }
 
-void appendSavedRow(Dataset& dataset) {
+void cancelPending(const QVector<Dataset*>& datasets) {
+    for (Dataset* dataset : datasets) {
+        if (dataset->isActive()) {
+            dataset->cancel();
+        }
+    }
+}
+
+bool settleOnClose(QWidget& window, int result, const QVector<Dataset*>& lists) {
+    takeCellEdits(window);
+    if (result == QDialog::Accepted) {
+        return runOrShowError(&window, [&lists] { postPending(lists); });
+    }
+    try {
+        postPending(lists);
+    } catch (const std::exception&) {
+        cancelPending(lists);
+    }
+    return true;
+}
+
+void appendRow(Dataset& dataset) {
     if (!dataset.isActive()) {
         dataset.open();
     }
-    dataset.checkBrowseMode();
+    postPending({&dataset});
     dataset.append();
-    dataset.post();
+}
+
+void appendDraftRow(Dataset& dataset) {
+    appendRow(dataset);
+    dataset.storeDraft();
 }
 
 bool hasRows(Dataset& dataset) {

@@ -16,13 +16,10 @@
 
 namespace zel::ui {
 
-namespace {
-
-const QString kDeleteQuestion = QStringLiteral("Вы действительно хотите удалить запись?");
-// The button of the delete question Enter presses.
-constexpr Answer kDeleteDefault = Answer::Yes;
-
-}  // namespace
+const QString& standardDeleteQuestion() {
+    static const QString question = QStringLiteral("Вы действительно хотите удалить запись?");
+    return question;
+}
 
 QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -97,11 +94,8 @@ int runModal(QDialog& dialog, const QWidget& anchor, const QSize& size) {
     return dialog.exec();
 }
 
-bool askDelete(QWidget* parent) {
-    return Dialogs::answer(parent, {DialogKind::Confirmation,
-                                 kDeleteQuestion,
-                                 {Answer::Yes, Answer::No},
-                                 kDeleteDefault}) == Answer::Yes;
+bool askDelete(QWidget* parent, const QString& question) {
+    return Dialogs::askDeletion(parent, question) == Answer::Yes;
 }
 
 }  // namespace zel::ui

@@ -68,7 +68,10 @@ AcceptCancel acceptCancelRow(QWidget* parent, const QString& acceptName,
 // Shows a dialog modally, centred on `anchor`'s window, with `size` when one is given.
 int runModal(QDialog& dialog, const QWidget& anchor, const QSize& size = QSize());
 
-// The standard question before a row is deleted ("Да" / "Нет"); true on "Да".
-bool askDelete(QWidget* parent);
+// "Вы действительно хотите удалить запись?"
+const QString& standardDeleteQuestion();
+// The question before a row is deleted ("Да" / "Нет", with "Нет" under Enter so that a
+// stray Enter deletes nothing); true on "Да".
+bool askDelete(QWidget* parent, const QString& question = standardDeleteQuestion());
 
 }  // namespace zel::ui

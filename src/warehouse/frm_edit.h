@@ -5,6 +5,11 @@
 #include "warehouse/movement_editor.h"
 
 class QLabel;
+class QLineEdit;
+
+namespace fb {
+class Error;
+}
 
 namespace warehouse {
 
@@ -25,10 +30,15 @@ class TfrmEdit : public MovementEditor {
     void accept() override;
 
   private:
+    // After a write refused by the database: the movement is read again, edited anew with
+    // what was typed, and the user told; "Принять" may then be pressed again.
+    void recoverFromFailedWrite(const fb::Error& error);
+
     double oldQuantity_ = 0;
     QVariant oldValue_;  // the quantity field as stored, empty included
     QLabel* lblPostZak;
     QLabel* lblRasxPrix;
+    QLineEdit* edRasxPrix;
 };
 
 }  // namespace warehouse

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/fb/statement.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/values.h"
@@ -24,6 +23,7 @@
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
 #include "ui/window_kit.h"
+#include "warehouse/catalogue_rules.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_edit.h"
 #include "warehouse/frm_jurn.h"
@@ -65,8 +65,8 @@ QVector<zel::ui::GridColumn> materialColumns(bool useBy) {
             {QStringLiteral("DATAGODN"), QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
     }
     columns.append({QStringLiteral("CENA"), QStringLiteral("Цена"), QStringLiteral("00000,00")});
-    columns.append(
-        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток"), QStringLiteral("000000,00")});
+    columns.append({QStringLiteral("OSTATOK"), QStringLiteral("Остаток"),
+                    QStringLiteral("000000,00"), 1, true});
     columns.append({QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 3});
     return columns;
 }
@@ -310,9 +310,7 @@ void TfrmMain::activateTypeTab(const QVariant& typeKod) {
 }
 
 QString TfrmMain::materialsSql() const {
-    return QStringLiteral("select * from MATERIALS where kod_tip=:kod ") +
-           (chbxNull->isChecked() ? QStringLiteral(" and ostatok<>0 ") : QString()) +
-           QStringLiteral(" order by ") + materialOrder_;
+    return zel::materialsSql(materialOrder_, chbxNull->isChecked());
 }
 
 void TfrmMain::selectType() {
@@ -388,21 +386,17 @@ void TfrmMain::updateSupplierButtons() {
 }
 
 void TfrmMain::updateTypeButtons() {
-    int count = 0;
-    zel::ui::runOrShowError(this, [this, &count] {
-        fb::Statement select(dm_.transaction(),
-                             QStringLiteral("select count(*) from TIPMATERIALS"));
-        select.execute();
-        count = select.value(0).toInt();
-    });
+    bool several = false;
+    zel::ui::runOrShowError(this, [this, &several] { several = severalTypesExist(dm_); });
     const bool current = dm_.DSetTipMater->isActive() && dm_.DSetTipMater->currentRow() >= 0;
     ToolButton19->setEnabled(current);
-    ToolButton20->setEnabled(current && count > 1);
-    ToolButton23->setEnabled(current && count > 1 && pgctrlTipMater->count() > 0);
+    ToolButton20->setEnabled(current && several);
+    ToolButton23->setEnabled(current && several && pgctrlTipMater->count() > 0);
 }
 
 void TfrmMain::editMaterial(bool adding) {
-    if (!refresh()) {
+    if (!(adding ? refresh() : refreshOnChosenMaterial(dm_, this))) {
+        updateMaterialButtons();
         return;
     }
     if (!adding && (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty())) {
@@ -417,7 +411,8 @@ void TfrmMain::editMaterial(bool adding) {
 
 void TfrmMain::deleteMaterial() {
     zel::Dataset& materials = *dm_.DSetMaterials;
-    if (!refresh() || !materials.isActive() || materials.isEmpty()) {
+    if (!refreshOnChosenMaterial(dm_, this) || !materials.isActive() || materials.isEmpty()) {
+        updateMaterialButtons();
         return;
     }
     CurrentRows show = dm_.currentRows();
@@ -478,6 +473,11 @@ void TfrmMain::openCard() {
     if (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty()) {
         return;
     }
+    // The card shows the movements of the material the user chose, read afresh.
+    if (!refreshOnChosenMaterial(dm_, this)) {
+        updateMaterialButtons();
+        return;
+    }
     jurn_->prepare();
     zel::ui::runModal(*jurn_, *this, QSize(900, 600));
     refresh();
@@ -514,7 +514,7 @@ void TfrmMain::deleteSupplier() {
 }
 
 void TfrmMain::sortSuppliers(const QString& field) {
-    dm_.DSetPostav->setSelectSql(QStringLiteral("select * from POSTAV order by ") + field);
+    dm_.DSetPostav->setSelectSql(supplierListSql(field));
     refresh();
 }
 
@@ -532,13 +532,16 @@ void TfrmMain::editType(bool adding) {
         kod = tipMater_->typeKod();
     }
     if (pgctrlMain->currentIndex() == MaterialsPage) {
+        // The grid follows the active tab: a type the view hides gets no tab, and the tab
+        // that stays active keeps its materials.
         rebuildTypeTabs();
         activateTypeTab(kod);
         selectType();
+    } else {
+        CurrentRows rows = dm_.currentRows();
+        rows.type = kod;
+        refreshShowingErrors(dm_, this, rows);
     }
-    CurrentRows rows = dm_.currentRows();
-    rows.type = kod;
-    refreshShowingErrors(dm_, this, rows);
     updateMaterialButtons();
 }
 
@@ -551,20 +554,11 @@ void TfrmMain::deleteType() {
     const QVariant next = neighbourKey(types);
     if (zel::ui::askDelete(this)) {
         zel::ui::runOrShowError(this, [&] {
-            // Every material of the type counts, shown or not.
-            fb::Statement select(
-                dm_.transaction(),
-                QStringLiteral("select count(*) from MATERIALS where KOD_TIP = :KOD"));
-            select.setParameter(QStringLiteral("KOD"), show.type);
-            select.execute();
-            if (select.value(0).toInt() > 0) {
-                zel::ui::Dialogs::warn(this,
-                                       QStringLiteral("Невозможно удалить! Сначала удалите "
-                                                      "все материалы относящиеся к подгруппе"));
-                return;
+            if (deleteMaterialType(dm_)) {
+                show.type = next;
+            } else {
+                zel::ui::Dialogs::warn(this, typeInUseText());
             }
-            types.remove();
-            show.type = next;
         });
     }
     refreshShowingErrors(dm_, this, show);

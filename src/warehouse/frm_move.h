@@ -5,6 +5,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace fb {
+class Error;
+}
+
 namespace warehouse {
 
 class TDM;
@@ -30,6 +34,10 @@ class TfrmMove : public MovementEditor {
   private:
     // "Отмена" goes through the refresh cycle.
     void cancelled() override;
+    // After a write refused by the database (another workstation changed the material):
+    // the material is read again, the movement started anew with what was typed, and the
+    // user told; "Принять" may then be pressed again.
+    void recoverFromFailedWrite(const fb::Error& error);
 
     bool useBy_ = false;
     QLabel* Label2;

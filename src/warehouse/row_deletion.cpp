@@ -18,7 +18,10 @@ bool confirmDeletion(QWidget* parent, const QString& warning) {
     using zel::ui::Answer;
     using zel::ui::Dialogs;
     return zel::ui::askDelete(parent) &&
-           Dialogs::askOkCancel(parent, zel::ui::DialogKind::Warning, warning) == Answer::Ok;
+           Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
+                                    warning,
+                                    {Answer::Ok, Answer::Cancel},
+                                    Answer::Cancel}) == Answer::Ok;
 }
 
 QVariant deleteSupplierAsked(TDM& dm, QWidget* parent) {

@@ -13,8 +13,8 @@ namespace warehouse {
 // list; invalid when the row is alone. The list shows it once the current row is gone.
 QVariant neighbourKey(Dataset& dataset);
 
-// The standard delete question (Yes/No) and, on Yes, the warning of what the deletion
-// does (OK/Cancel); true when both were agreed to.
+// The standard delete question (Yes/No, "Нет" under Enter) and, on Yes, the warning of
+// what the deletion does (OK/Cancel, "Отмена" under Enter); true when both were agreed to.
 bool confirmDeletion(QWidget* parent, const QString& warning);
 
 // Deleting the current supplier as both the main window and the picker do: the

@@ -23,7 +23,6 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
 using zel::ui::Dialogs;
 using zel::ui::runOrShowError;
 
@@ -153,17 +152,31 @@ void TfrmObsh::loadEmblem() {
 }
 
 void TfrmObsh::clearEmblem() {
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
+    if (zel::ui::askDelete(this, QStringLiteral("Вы уверены?"))) {
         runOrShowError(this, [this] { dm_.DSetObsh->setValue(kEmblem, QVariant()); });
     }
     showEmblem();
 }
 
+// When another seat saved the settings meanwhile, the window shows what it stored and
+// the user makes the change again.
 void TfrmObsh::accept() {
-    if (dm_.DSetObsh->isEditing() && !zel::ui::postOrShowError(this, *dm_.DSetObsh)) {
+    zel::Dataset& settings = *dm_.DSetObsh;
+    if (!settings.isEditing()) {
+        QDialog::accept();
         return;
     }
-    QDialog::accept();
+    const zel::ui::WriteOutcome outcome = zel::ui::writeOrReload(
+        this, settings, [&settings] { settings.post(); },
+        [this, &settings] {
+            settings.cancel();
+            dm_.refreshCycle({&settings});
+            settings.edit();
+            showEmblem();
+        });
+    if (outcome == zel::ui::WriteOutcome::Written) {
+        QDialog::accept();
+    }
 }
 
 QVector<zel::Dataset*> TfrmObsh::edited() const {

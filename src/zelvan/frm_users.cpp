@@ -57,14 +57,17 @@ void TfrmUsers::buildControls() {
         zel::ui::namedButton(this, QStringLiteral("btnDelTechn"), QStringLiteral("Удалить"));
     btnClose = zel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
 
+    // The three lists side by side, each tall enough for a good number of users.
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(buildGroup(QStringLiteral("Администраторы"), dm_.DSetAdmin, dbgrAdm,
+                                btnAddAdmin, btnEditAdmin, btnDelAdmin, Mode::AddAdmin,
+                                Mode::EditAdmin));
+    lists->addWidget(buildGroup(QStringLiteral("Менеджеры"), dm_.DSetMan, dbgrMan, btnAddMan,
+                                btnEditMan, btnDelMan, Mode::AddMan, Mode::EditMan));
+    lists->addWidget(buildGroup(QStringLiteral("Технологи"), dm_.DSetTechn, dbgrTechn, btnAddTechn,
+                                btnEditTechn, btnDelTechn, Mode::AddTechn, Mode::EditTechn));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildGroup(QStringLiteral("Администраторы"), dm_.DSetAdmin, dbgrAdm,
-                                 btnAddAdmin, btnEditAdmin, btnDelAdmin, Mode::AddAdmin,
-                                 Mode::EditAdmin));
-    layout->addWidget(buildGroup(QStringLiteral("Менеджеры"), dm_.DSetMan, dbgrMan, btnAddMan,
-                                 btnEditMan, btnDelMan, Mode::AddMan, Mode::EditMan));
-    layout->addWidget(buildGroup(QStringLiteral("Технологи"), dm_.DSetTechn, dbgrTechn, btnAddTechn,
-                                 btnEditTechn, btnDelTechn, Mode::AddTechn, Mode::EditTechn));
+    layout->addLayout(lists, 1);
     layout->addLayout(zel::ui::buttonRow({btnClose}));
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,14 +82,13 @@ QGroupBox* TfrmUsers::buildGroup(const QString& caption, zel::Dataset* dataset, 
     grid->setColumns({{col::users::NAME_USER, QStringLiteral("Имя пользователя")}});
     grid->horizontalHeader()->setStretchLastSection(true);
 
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {add, edit, remove}) {
         each->setParent(group);
         buttons->addWidget(each);
     }
-    buttons->addStretch();
 
-    auto* layout = new QHBoxLayout(group);
+    auto* layout = new QVBoxLayout(group);
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 

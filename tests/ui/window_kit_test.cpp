@@ -52,24 +52,25 @@ TEST(DeleteQuestion, OnlyYesAgreesToTheStandardQuestion) {
         EXPECT_EQ(request.kind, DialogKind::Confirmation);
         EXPECT_EQ(request.text, kDeleteQuestion);
         EXPECT_EQ(request.buttons, (QVector<Answer>{Answer::Yes, Answer::No}));
+        EXPECT_EQ(request.defaultAnswer, Answer::No);
     }
 }
 
-// The real box of the question: Enter says "Да", Escape "Нет".
-TEST(DeleteQuestion, TheBoxAgreesOnEnterAndDeclinesOnEscape) {
+// The real box of the question: "Нет" is under Enter, so that a stray Enter deletes
+// nothing, and Escape says "Нет" too.
+TEST(DeleteQuestion, TheBoxDeclinesOnEnterAndOnEscape) {
     const DialogRequest request = [] {
         ScriptedDialogs dialogs;
         zel::ui::askDelete(nullptr);
         return dialogs.requests().first();
     }();
-    for (const auto& [key, answer] :
-         {std::pair{Qt::Key_Return, Answer::Yes}, std::pair{Qt::Key_Escape, Answer::No}}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         const std::unique_ptr<QMessageBox> box(Dialogs::createMessageBox(nullptr, request));
         ASSERT_NE(box->defaultButton(), nullptr);
-        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8("&Да"));
+        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8("&Нет"));
         box->show();
         QTest::keyClick(box.get(), key);
-        EXPECT_EQ(Dialogs::answerOf(*box, request), answer);
+        EXPECT_EQ(Dialogs::answerOf(*box, request), Answer::No);
     }
 }
 
