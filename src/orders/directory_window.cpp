@@ -153,8 +153,8 @@ void DirectoryWindow::deleteRow() {
         Dialogs::warn(this, QStringLiteral("Нет записи для удаления, таблица пуста!"));
         return;
     }
-    if (!zel::ui::askDelete(
-            this, QStringLiteral("Вы действительно хотите удалить выделенную запись?"))) {
+    if (!zel::ui::askDelete(this,
+                            QStringLiteral("Вы действительно хотите удалить выделенную запись?"))) {
         return;
     }
     zel::ui::runOrShowError(this, [this] { list_.remove(); });

@@ -17,11 +17,10 @@ QVariant neighbourKey(Dataset& dataset) {
 bool confirmDeletion(QWidget* parent, const QString& warning) {
     using zel::ui::Answer;
     using zel::ui::Dialogs;
-    return zel::ui::askDelete(parent) &&
-           Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
-                                    warning,
-                                    {Answer::Ok, Answer::Cancel},
-                                    Answer::Cancel}) == Answer::Ok;
+    return zel::ui::askDelete(parent) && Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
+                                                                  warning,
+                                                                  {Answer::Ok, Answer::Cancel},
+                                                                  Answer::Cancel}) == Answer::Ok;
 }
 
 QVariant deleteSupplierAsked(TDM& dm, QWidget* parent) {
