@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -45,8 +46,11 @@ class CapturedLog {
 
 class WriteGuardTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dm.connectTo(database.path());
+    void SetUp() override { connect(database.path()); }
+
+    void connect(const QString& location) {
+        location_ = location;
+        dm.connectTo(location_);
         dm.refreshCycle({});
     }
 
@@ -80,7 +84,7 @@ class WriteGuardTest : public ::testing::Test {
         own.execute();
         const QVariant attachment = own.value(0);
         fb::Connection administrator;
-        administrator.attach(database.path());
+        administrator.attach(location_);
         fb::Transaction transaction(administrator);
         transaction.start();
         fb::Statement cut(transaction, "delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :ID");
@@ -91,6 +95,24 @@ class WriteGuardTest : public ::testing::Test {
 
     zel::testing::TempDatabase database;
     zel::DataModule dm;
+    QString location_;
+};
+
+// The connection is cut on the Firebird server on 127.0.0.1 that the test command starts,
+// as a server restart cuts a seat off: the cut attachment ends in the server's process.
+// (Cut inside this process, the embedded engine may still be ending it on a thread of its
+// own when the test program exits, and the program then crashes on its way out.)
+class LostConnectionTest : public WriteGuardTest {
+  protected:
+    void SetUp() override {
+        // The server runs under its own account and must be able to write the database.
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QFile::setPermissions(database.folder(),
+                              everyone | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        QFile::setPermissions(database.path(), everyone);
+        connect(QStringLiteral("localhost:") + database.path());
+    }
 };
 
 TEST_F(WriteGuardTest, AnInnerWriteUndoneLeavesTheOuterOneToGoOn) {
@@ -161,7 +183,7 @@ TEST_F(WriteGuardTest, EveryGuardHasASavepointOfItsOwn) {
 // The connection is lost in the middle of a write: the undo cannot reach the server
 // either. The caller sees the write's own error, the failed undo is in the log beside
 // it, and the server has dropped everything the transaction held.
-TEST_F(WriteGuardTest, ALostConnectionKeepsTheFirstErrorAndLogsTheFailedUndo) {
+TEST_F(LostConnectionTest, ALostConnectionKeepsTheFirstErrorAndLogsTheFailedUndo) {
     CapturedLog log;
     try {
         whole([&] {
@@ -178,13 +200,13 @@ TEST_F(WriteGuardTest, ALostConnectionKeepsTheFirstErrorAndLogsTheFailedUndo) {
     EXPECT_FALSE(dm.transaction().inTransaction());
 
     fb::Connection later;
-    later.attach(database.path());
+    later.attach(location_);
     fb::Transaction transaction(later);
     transaction.start();
     EXPECT_TRUE(clientsIn(transaction).isEmpty());
 }
 
-TEST_F(WriteGuardTest, AGuardLeftByAnErrorAfterTheConnectionWasLostLogsItsFailedUndo) {
+TEST_F(LostConnectionTest, AGuardLeftByAnErrorAfterTheConnectionWasLostLogsItsFailedUndo) {
     CapturedLog log;
     QString savepoint;
     try {
