@@ -67,11 +67,11 @@ struct Fixture {
 
 // The columns the printout reads from each order.
 const QStringList& printedFields() {
-    static const QStringList fields{
-        col::zakaz::DATA,  col::zakaz::NUM,   col::zakaz::NAMEORG,    col::zakaz::FIO,
-        col::zakaz::TEL,   col::zakaz::NAMEIZD, col::zakaz::RENT,     col::zakaz::TIRAZ,
-        col::zakaz::LEN,   col::zakaz::WID,   col::zakaz::PAINTPREDL, col::zakaz::STOIM,
-        col::zakaz::EXEMP};
+    static const QStringList fields{col::zakaz::DATA, col::zakaz::NUM,        col::zakaz::NAMEORG,
+                                    col::zakaz::FIO,  col::zakaz::TEL,        col::zakaz::NAMEIZD,
+                                    col::zakaz::RENT, col::zakaz::TIRAZ,      col::zakaz::LEN,
+                                    col::zakaz::WID,  col::zakaz::PAINTPREDL, col::zakaz::STOIM,
+                                    col::zakaz::EXEMP};
     return fields;
 }
 
@@ -192,13 +192,16 @@ int measurePeakMemory(const QString& path) {
     dm.DSetZakaz->recordCount();
     QApplication::processEvents();
     const long before = statusKb("VmRSS");
-    {
-        zel::reports::ReportPreviewWindow preview(
-            zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false));
+    // As ReportPreview::show does it, with the preview shown (every page painted) and
+    // closed at once instead of waiting for the user.
+    zel::reports::ReportPreview::setHandler([](const zel::reports::ReportDocument& document) {
+        zel::reports::ReportPreviewWindow preview(document);
         preview.dialog().show();
         QApplication::processEvents();
         preview.dialog().close();
-    }
+    });
+    zel::reports::showPreview(zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false),
+                              nullptr);
     QApplication::processEvents();
     std::printf("%ld %ld %ld\n", before, statusKb("VmHWM"), statusKb("VmRSS"));
     return 0;
@@ -222,7 +225,8 @@ void printPeakMemory(const char* program, const Fixture& many, const Fixture& fe
     std::printf("\nMemory of a print preview of the current orders (a process each):\n");
     const QVector<double> manyMb = measure(many);
     const QVector<double> fewMb = measure(few);
-    for (const auto& [orders, figures] : {std::pair{kFewOrders, fewMb}, std::pair{kManyOrders, manyMb}}) {
+    for (const auto& [orders, figures] :
+         {std::pair{kFewOrders, fewMb}, std::pair{kManyOrders, manyMb}}) {
         std::printf("  %5d orders: before %7.1f MB  peak %7.1f MB  after closing %7.1f MB\n",
                     orders, figures[0], figures[1], figures[2]);
     }
@@ -246,7 +250,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Fixture few(kFewOrders);
     Fixture many(kManyOrders);
-    for (const auto& [orders, list] : {std::pair{kFewOrders, &few}, std::pair{kManyOrders, &many}}) {
+    for (const auto& [orders, list] :
+         {std::pair{kFewOrders, &few}, std::pair{kManyOrders, &many}}) {
         Fixture* const at = list;
         const std::string print = name("PrintOrders", orders).toStdString();
         benchmark::RegisterBenchmark(print.c_str(), [at](benchmark::State& state) {

@@ -60,7 +60,7 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
     piece.columns = table.columns;
     piece.rows << table.rows.value(0);
     sample.tables << piece;
-    const TextBody body = buildTextDocument(sample, device);
+    const TextBody body = buildTextDocument(sample, device, pageSize.width());
     const TablePiece& laid = body.pieces.first();
     QTextTableFormat format = laid.grid->format();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -79,8 +79,7 @@ struct Measure {
 };
 
 Measure measure(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
-    const TextBody flat = buildTextDocument(document, device);
-    flat.text->setTextWidth(pageSize.width());
+    const TextBody flat = buildTextDocument(document, device, pageSize.width());
     const QTextDocument& text = *flat.text;
     Measure measured;
     measured.headings.resize(document.tables.size());
@@ -122,8 +121,7 @@ Measure measure(const ReportDocument& document, QPaintDevice& device, const QSiz
 
 // The height of a page printed from `share`, laid out as it is painted.
 double heightOf(const ReportDocument& share, QPaintDevice& device, double width) {
-    const TextBody body = buildTextDocument(share, device);
-    body.text->setTextWidth(width);
+    const TextBody body = buildTextDocument(share, device, width);
     return body.text->documentLayout()->documentSize().height();
 }
 

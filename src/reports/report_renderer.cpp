@@ -78,8 +78,7 @@ void paintFurniture(QPainter& painter, const Pages& pages, const PageFurniture& 
 
 // Lays out and paints the share of one page alone.
 void paintBody(QPainter& painter, QPaintDevice& device, const Pages& pages, int page) {
-    const TextBody share = buildTextDocument(pages.text->page(page), device);
-    share.text->setTextWidth(pages.body.width());
+    const TextBody share = buildTextDocument(pages.text->page(page), device, pages.body.width());
     painter.save();
     const QRectF area(QPointF(0, 0), pages.body.size());
     painter.translate(pages.body.topLeft());
@@ -143,7 +142,14 @@ void ReportRenderer::preparePrinter(QPrinter& printer) const {
 }
 
 bool ReportRenderer::printTo(QPrinter& printer, const Progress& progress) const {
-    return paint(printer, progress);
+    // A stopped print job is withdrawn, so that the pages painted so far are not printed.
+    return paint(printer, [&](int done, int total) {
+        if (!progress || progress(done, total)) {
+            return true;
+        }
+        printer.abort();
+        return false;
+    });
 }
 
 bool ReportRenderer::saveAsPdf(const QString& path) const {

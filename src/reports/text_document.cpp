@@ -282,11 +282,14 @@ QFont reportFont(double pointSize, bool bold) {
     return font;
 }
 
-TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device) {
+TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device, double width) {
     auto text = std::make_unique<QTextDocument>();
     text->setDocumentMargin(0);
     text->setDefaultFont(reportFont(kTablePoints));
     text->setUndoRedoEnabled(false);
+    // Measured against the device and the width once, when the whole text is in place.
+    text->documentLayout()->setPaintDevice(&device);
+    text->setTextWidth(width);
 
     Writer writer(*text);
     if (!document.image.isEmpty()) {
@@ -314,8 +317,6 @@ TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device)
         writer.table(table, document.tables.at(table));
     }
     writer.finish();
-    // Measured once, when the whole text is in place.
-    text->documentLayout()->setPaintDevice(&device);
     return TextBody{std::move(text), writer.pieces(), writer.parts()};
 }
 

@@ -43,8 +43,8 @@ struct TextBody {
 };
 
 // The flowing body of a document (title block, tables with their headings and totals)
-// as one QTextDocument without pages, measured against `device`. A picture that cannot
-// be read is left out.
-TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device);
+// as one QTextDocument without pages, laid out once against `device` in `width` device
+// pixels. A picture that cannot be read is left out.
+TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device, double width);
 
 }  // namespace zel::reports
