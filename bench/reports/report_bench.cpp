@@ -79,7 +79,6 @@ const QStringList& printedFields() {
 // the document built from it and every page rendered to PDF.
 void PrintOrders(benchmark::State& state, Fixture* data) {
     zelvan::TDM& dm = data->dm;
-    int pages = 0;
     for (auto _ : state) {
         dm.refresh(QVariant());
         const zel::reports::ReportRenderer renderer(
@@ -92,9 +91,8 @@ void PrintOrders(benchmark::State& state, Fixture* data) {
         if (!renderer.paint(pdf)) {
             state.SkipWithError("the printout was not painted");
         }
-        pages = static_cast<int>(sink.data().count("/Type /Page\n"));
+        benchmark::DoNotOptimize(sink.data().size());
     }
-    state.counters["pages"] = pages;
 }
 
 // The reference: the same list reopened and every printed column of every row read as
