@@ -478,6 +478,11 @@ void Dataset::setCurrent(int row, bool notify) {
 
 void Dataset::moveTo(int row) {
     requireActive();
+    // Staying on the row being edited keeps the edit: a cell typed into a new row does
+    // not store the row before its other cells are filled.
+    if (isEditing() && row == current_) {
+        return;
+    }
     checkBrowseMode();
     while (row >= fetchedCount() && !isFullyFetched()) {
         fetchMore(std::max(batchSize_, row - fetchedCount() + 1));
@@ -687,6 +692,7 @@ void Dataset::setValue(const QString& field, const QVariant& newValue) {
         edit();
     }
     editBuffer_[index] = stored;
+    modified_ = true;
     recompute(editBuffer_);
     emit rowChanged(editRow_);
 }
@@ -716,6 +722,7 @@ void Dataset::setState(DatasetState state) {
 
 void Dataset::startEditing(DatasetState state, int row) {
     editRow_ = row;
+    modified_ = false;
     setState(state);
 }
 
@@ -759,6 +766,7 @@ void Dataset::insert() {
     if (newRecord_) {
         newRecord_(*this);
     }
+    modified_ = false;
     recompute(editBuffer_);
     emit rowChanged(position);
 }
@@ -796,7 +804,20 @@ QVariant Dataset::keyValue(const Row& row) const {
     return row.at(fieldIndex(table_->key));
 }
 
+void Dataset::checkRow() const {
+    for (const RowCheck& check : rowChecks_) {
+        check(*this);
+    }
+}
+
 void Dataset::post() {
+    if (isEditing()) {
+        checkRow();
+        storeDraft();
+    }
+}
+
+void Dataset::storeDraft() {
     if (!isEditing()) {
         return;
     }

@@ -76,6 +76,7 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
 struct Measure {
     QVector<Unit> units;
     QVector<double> headings;
+    QVector<bool> whole;  // tables printed whole on one page
 };
 
 Measure measure(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
@@ -83,6 +84,9 @@ Measure measure(const ReportDocument& document, QPaintDevice& device, const QSiz
     const QTextDocument& text = *flat.text;
     Measure measured;
     measured.headings.resize(document.tables.size());
+    for (const Table& table : document.tables) {
+        measured.whole << table.keepTogether;
+    }
     int piece = 0;
     for (const BodyPart& part : flat.parts) {
         switch (part.kind) {
@@ -125,9 +129,22 @@ double heightOf(const ReportDocument& share, QPaintDevice& device, double width)
     return body.text->documentLayout()->documentSize().height();
 }
 
+// The last row of the table that `unit` (its caption or heading) opens; `unit` itself
+// when the table has no rows.
+int lastRowOf(const QVector<Unit>& units, int unit) {
+    const int table = units.at(unit).table;
+    int last = unit;
+    while (last + 1 < units.size() && units.at(last + 1).table == table &&
+           (units.at(last + 1).kind == Unit::Heading || units.at(last + 1).kind == Unit::Row)) {
+        ++last;
+    }
+    return last;
+}
+
 // The units from `start` that fit on one page of `height`, by the measures of the body
 // laid out without pages: a unit goes on while it ends at least the reserve above the
 // foot; a caption goes with its table's heading and the heading with the first row; a
+// table printed whole that does not fit below what precedes it starts the next page; a
 // page takes at least one unit. A page that starts with a row repeats its table's
 // heading above it. Returns the first unit of the next page.
 int fill(const Measure& measured, int start, double height) {
@@ -149,6 +166,12 @@ int fill(const Measure& measured, int start, double height) {
         }
         if (units.at(last).kind == Unit::Heading && follows(Unit::Row)) {
             ++last;
+        }
+        const bool opensTable =
+            units.at(unit).kind == Unit::Caption || units.at(unit).kind == Unit::Heading;
+        if (unit > start && opensTable && measured.whole.at(units.at(unit).table) &&
+            used + units.at(lastRowOf(units, unit)).bottom - previous > limit) {
+            break;
         }
         const double cost = units.at(last).bottom - previous;
         if (unit > start && used + cost > limit) {

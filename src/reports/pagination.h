@@ -43,7 +43,8 @@ class PagedBody {
 // The body of `document` laid out on pages of `pageSize` (device pixels of `device`): a
 // table row is never split between two pages; a row that does not fit starts the next
 // page under a repeated table heading; a caption stays on the page of its table's heading
-// and first row. The body is measured once and the rows walked once; `progress` counts
+// and first row; a table kept together that does not fit below what precedes it starts
+// the next page. The body is measured once and the rows walked once; `progress` counts
 // the pieces placed, and nothing is returned when it stops.
 std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& device,
                                   const QSizeF& pageSize, const Progress& progress = {});
