@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
+#include <functional>
 
 #include "reports/text_document.h"
 
@@ -71,22 +72,77 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
     return std::max(0.0, top - pageSize.height() - heading);
 }
 
-// The body laid out once without pages, as units in the order printed, and for each
-// table the room above its rows on a page where it goes on.
+// Rows laid out together when the rows of a table are measured: the text layout never
+// holds more of a long table at once.
+constexpr int kRowsPerMeasure = 64;
+
+// How far the top of each row of `table` lies below the top of the row before it, for
+// every row but the first: the rows laid out a stretch at a time, each stretch with the
+// first row of the next one, so that every height is measured between two rows laid out
+// together (a row's height does not depend on the rows around it). `goesOn` is told the
+// rows measured so far and stops the work by returning false (nothing is returned then).
+std::optional<QVector<double>> rowSteps(const Table& table, QPaintDevice& device, double width,
+                                        const std::function<bool(int rows)>& goesOn) {
+    const int count = static_cast<int>(table.rows.size());
+    QVector<double> steps;
+    steps.reserve(std::max(count - 1, 0));
+    for (int first = 0; first + 1 < count; first += kRowsPerMeasure) {
+        if (!goesOn(first)) {
+            return std::nullopt;
+        }
+        ReportDocument stretch;
+        Table rows;
+        rows.columns = table.columns;
+        rows.rows = table.rows.mid(first, std::min(kRowsPerMeasure + 1, count - first));
+        stretch.tables << rows;
+        const TextBody body = buildTextDocument(stretch, device, width);
+        const TablePiece& laid = body.pieces.first();
+        double top = rowTop(*body.text, *laid.grid, laid.headingRows);
+        for (int row = 1; row < laid.rowCount; ++row) {
+            const double next = rowTop(*body.text, *laid.grid, laid.headingRows + row);
+            steps << next - top;
+            top = next;
+        }
+    }
+    return steps;
+}
+
+// The body without pages, as units in the order printed, and for each table the room
+// above its rows on a page where it goes on. The body is laid out with the last row of
+// each table alone, and the rows of each table a stretch at a time, so that no long
+// table is ever laid out whole; the rows' steps then move everything below them down.
 struct Measure {
     QVector<Unit> units;
     QVector<double> headings;
     QVector<bool> whole;  // tables printed whole on one page
 };
 
-Measure measure(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
-    const TextBody flat = buildTextDocument(document, device, pageSize.width());
+// `progress` counts the rows measured; nothing is returned when it stops.
+std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& device,
+                               const QSizeF& pageSize, const Progress& progress) {
+    int totalRows = 0;
+    for (const Table& table : document.tables) {
+        totalRows += static_cast<int>(table.rows.size());
+    }
+    int rowsBefore = 0;  // rows of the tables measured before the current one
+    const auto goesOn = [&](int rows) {
+        return !progress || progress(rowsBefore + rows, totalRows);
+    };
+    ReportDocument outline = document;
+    for (Table& table : outline.tables) {
+        if (table.rows.size() > 1) {
+            table.rows = {table.rows.last()};
+        }
+    }
+    const TextBody flat = buildTextDocument(outline, device, pageSize.width());
     const QTextDocument& text = *flat.text;
     Measure measured;
     measured.headings.resize(document.tables.size());
     for (const Table& table : document.tables) {
         measured.whole << table.keepTogether;
     }
+    // How far the rows measured so far move what follows them down from the outline.
+    double shift = 0;
     int piece = 0;
     for (const BodyPart& part : flat.parts) {
         switch (part.kind) {
@@ -97,25 +153,37 @@ Measure measure(const ReportDocument& document, QPaintDevice& device, const QSiz
             case BodyPart::Totals:
             case BodyPart::Picture:
                 measured.units << Unit{unitKind(part.kind), part.table, part.index,
-                                       blockBottom(text, part.position)};
+                                       blockBottom(text, part.position) + shift};
                 break;
             case BodyPart::Grid: {
                 const TablePiece& table = flat.pieces.at(piece++);
+                const Table& source = document.tables.at(table.table);
                 const QRectF frame = text.documentLayout()->frameBoundingRect(table.grid);
-                const auto rowStart = [&](int row) {
-                    return row < table.rowCount ? rowTop(text, *table.grid, table.headingRows + row)
-                                                : frame.bottom();
-                };
-                const double firstRow = rowStart(0);
+                const double firstRow = table.rowCount > 0
+                                            ? rowTop(text, *table.grid, table.headingRows)
+                                            : frame.bottom();
                 const double heading = firstRow - frame.top();
                 measured.headings[table.table] =
-                    table.rowCount > 0 ? heading + continuationTop(document.tables.at(table.table),
-                                                                   device, pageSize, heading)
-                                       : heading;
-                measured.units << Unit{Unit::Heading, table.table, 0, firstRow};
-                for (int row = 0; row < table.rowCount; ++row) {
-                    measured.units << Unit{Unit::Row, table.table, row, rowStart(row + 1)};
+                    table.rowCount > 0
+                        ? heading + continuationTop(source, device, pageSize, heading)
+                        : heading;
+                measured.units << Unit{Unit::Heading, table.table, 0, firstRow + shift};
+                if (table.rowCount == 0) {
+                    break;
                 }
+                const std::optional<QVector<double>> measuredSteps =
+                    rowSteps(source, device, pageSize.width(), goesOn);
+                if (!measuredSteps) {
+                    return std::nullopt;
+                }
+                const QVector<double>& steps = *measuredSteps;
+                rowsBefore += static_cast<int>(source.rows.size());
+                for (int row = 0; row < steps.size(); ++row) {
+                    shift += steps.at(row);
+                    measured.units << Unit{Unit::Row, table.table, row, firstRow + shift};
+                }
+                measured.units << Unit{Unit::Row, table.table, static_cast<int>(steps.size()),
+                                       frame.bottom() + shift};
                 break;
             }
         }
@@ -239,7 +307,18 @@ ReportDocument PagedBody::page(int page) const {
 
 std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& device,
                                   const QSizeF& pageSize, const Progress& progress) {
-    Measure measured = measure(document, device, pageSize);
+    // Half the steps measure the rows, the other half cut the pages.
+    constexpr int kSteps = 1000;
+    const auto told = [&progress](int done, int total, int half) {
+        const double share = total > 0 ? static_cast<double>(done) / total : 1.0;
+        return !progress || progress(static_cast<int>((half + share) * kSteps / 2), kSteps);
+    };
+    std::optional<Measure> measuredBody = measure(
+        document, device, pageSize, [&told](int done, int total) { return told(done, total, 0); });
+    if (!measuredBody) {
+        return std::nullopt;
+    }
+    Measure& measured = *measuredBody;
     const int count = static_cast<int>(measured.units.size());
     QVector<int> starts{0};
     int start = 0;
@@ -262,7 +341,7 @@ std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& 
             starts << end;
         }
         start = end;
-        if (progress && !progress(start, count)) {
+        if (!told(start, count, 1)) {
             return std::nullopt;
         }
     }
