@@ -72,6 +72,30 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
     return std::max(0.0, top - pageSize.height() - heading);
 }
 
+// A page that holds nothing but rows of `table` in the middle of it, laid out by itself:
+// how far below the top of the page its first row starts (under the heading), and how
+// far the page runs on below the top of its last row beyond that row's step to the next
+// one (the table's bottom border and the empty paragraph after the table). Measured on
+// the table's heading and its first row twice.
+struct RowsPage {
+    double heading = 0;
+    double tail = 0;
+};
+
+RowsPage rowsPageOf(const Table& table, QPaintDevice& device, double width) {
+    ReportDocument sample;
+    Table piece;
+    piece.columns = table.columns;
+    piece.rows << table.rows.value(0) << table.rows.value(0);
+    sample.tables << piece;
+    const TextBody body = buildTextDocument(sample, device, width);
+    const TablePiece& laid = body.pieces.first();
+    const double first = rowTop(*body.text, *laid.grid, laid.headingRows);
+    const double second = rowTop(*body.text, *laid.grid, laid.headingRows + 1);
+    const double height = body.text->documentLayout()->documentSize().height();
+    return RowsPage{first, height - second - (second - first)};
+}
+
 // Rows laid out together when the rows of a table are measured: the text layout never
 // holds more of a long table at once.
 constexpr int kRowsPerMeasure = 64;
@@ -115,6 +139,7 @@ struct Measure {
     QVector<Unit> units;
     QVector<double> headings;
     QVector<bool> whole;  // tables printed whole on one page
+    QVector<RowsPage> rowsPages;
 };
 
 // `progress` counts the rows measured; nothing is returned when it stops.
@@ -138,6 +163,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
     const QTextDocument& text = *flat.text;
     Measure measured;
     measured.headings.resize(document.tables.size());
+    measured.rowsPages.resize(document.tables.size());
     for (const Table& table : document.tables) {
         measured.whole << table.keepTogether;
     }
@@ -170,6 +196,9 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                 measured.units << Unit{Unit::Heading, table.table, 0, firstRow + shift};
                 if (table.rowCount == 0) {
                     break;
+                }
+                if (source.rows.size() > 1) {
+                    measured.rowsPages[table.table] = rowsPageOf(source, device, pageSize.width());
                 }
                 const std::optional<QVector<double>> measuredSteps =
                     rowSteps(source, device, pageSize.width(), goesOn);
@@ -252,6 +281,26 @@ int fill(const Measure& measured, int start, double height) {
     return unit;
 }
 
+// Whether the page of the units from `start` to `end` surely fits in `height` by the
+// measures alone: a page of rows in the middle of one table, whose height laid out by
+// itself is its heading, the steps of its rows and the tail below them, ending at least a
+// device pixel above the foot. Any other page is laid out to be sure.
+bool surelyFits(const Measure& measured, int start, int end, double height) {
+    const QVector<Unit>& units = measured.units;
+    if (start == 0 || end >= units.size()) {
+        return false;
+    }
+    const int table = units.at(start).table;
+    for (int unit = start - 1; unit <= end; ++unit) {
+        if (units.at(unit).kind != Unit::Row || units.at(unit).table != table) {
+            return false;
+        }
+    }
+    const RowsPage& page = measured.rowsPages.at(table);
+    const double rows = units.at(end - 1).bottom - units.at(start - 1).bottom;
+    return page.heading + rows + page.tail <= height - 1;
+}
+
 }  // namespace
 
 ReportDocument PagedBody::page(int page) const {
@@ -330,7 +379,8 @@ std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& 
             return heightOf(PagedBody(document, measured.units, {start, end}).page(0), device,
                             pageSize.width()) > pageSize.height();
         };
-        while (end - start > 1 && overflows()) {
+        while (end - start > 1 && !surelyFits(measured, start, end, pageSize.height()) &&
+               overflows()) {
             --end;
             while (end - start > 1 && (measured.units.at(end - 1).kind == Unit::Caption ||
                                        measured.units.at(end - 1).kind == Unit::Heading)) {
