@@ -1,7 +1,8 @@
 // Printing the current-orders list: the document prepared from the open list and every
 // page rendered to PDF, beside reading the same rows and columns through the data
 // layer. The growth from 1 000 to 10 000 orders and the cost against the reading are
-// printed at the end, then the peak memory of a preview at each size.
+// printed at the end, then the peak memory of a preview at each size, and of rendering
+// every page to PDF (the printout's own share, without the preview's copy of each page).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -178,10 +179,29 @@ long statusKb(const char* key) {
     return 0;
 }
 
+// Where the memory of a printout is measured: the print preview (every page painted into
+// the preview's own copy of it) or a PDF file (every page painted and let go).
+enum class Target { Preview, Pdf };
+
+const char* targetOption(Target target) {
+    return target == Target::Preview ? "--peak-memory-of=" : "--pdf-memory-of=";
+}
+
+// Every page of the printout painted into a PDF file in memory, as "Сохранить в PDF" does.
+void renderToPdf(const zel::reports::ReportDocument& document) {
+    const zel::reports::ReportRenderer renderer(document);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&sink);
+    pdf.setResolution(zel::reports::ReportRenderer::kResolution);
+    pdf.setPageLayout(renderer.pageLayout());
+    renderer.paint(pdf);
+}
+
 // In a process of its own: the list opened, then its print preview shown (every page
-// painted) and closed. Prints the memory in use before the preview, the peak, and the
-// memory in use after the preview closed, in kilobytes.
-int measurePeakMemory(const QString& path) {
+// painted) and closed, or its pages rendered to PDF. Prints the memory in use before the
+// printout, the peak, and the memory in use after it, in kilobytes.
+int measurePeakMemory(const QString& path, Target target) {
     zelvan::Session session;
     zelvan::TDM dm{session};
     dm.connectTo(path);
@@ -192,7 +212,11 @@ int measurePeakMemory(const QString& path) {
     const long before = statusKb("VmRSS");
     // As ReportPreview::show does it, with the preview shown (every page painted) and
     // closed at once instead of waiting for the user.
-    zel::reports::ReportPreview::setHandler([](const zel::reports::ReportDocument& document) {
+    zel::reports::ReportPreview::setHandler([target](const zel::reports::ReportDocument& document) {
+        if (target == Target::Pdf) {
+            renderToPdf(document);
+            return;
+        }
         zel::reports::ReportPreviewWindow preview(document);
         preview.dialog().show();
         QApplication::processEvents();
@@ -205,11 +229,11 @@ int measurePeakMemory(const QString& path) {
     return 0;
 }
 
-void printPeakMemory(const char* program, const Fixture& many, const Fixture& few) {
-    const auto measure = [program](const Fixture& list) {
+void printPeakMemory(const char* program, const Fixture& many, const Fixture& few, Target target) {
+    const auto measure = [program, target](const Fixture& list) {
         QProcess child;
         child.start(QString::fromLocal8Bit(program),
-                    {QStringLiteral("--peak-memory-of=%1").arg(list.database.path())});
+                    {QString::fromLatin1(targetOption(target)) + list.database.path()});
         child.waitForFinished(1800000);
         const QStringList figures =
             QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
@@ -220,13 +244,14 @@ void printPeakMemory(const char* program, const Fixture& many, const Fixture& fe
         megabytes.resize(3);
         return megabytes;
     };
-    std::printf("\nMemory of a print preview of the current orders (a process each):\n");
+    std::printf("\nMemory of %s of the current orders (a process each):\n",
+                target == Target::Preview ? "a print preview" : "rendering every page to PDF");
     const QVector<double> manyMb = measure(many);
     const QVector<double> fewMb = measure(few);
     for (const auto& [orders, figures] :
          {std::pair{kFewOrders, fewMb}, std::pair{kManyOrders, manyMb}}) {
-        std::printf("  %5d orders: before %7.1f MB  peak %7.1f MB  after closing %7.1f MB\n",
-                    orders, figures[0], figures[1], figures[2]);
+        std::printf("  %5d orders: before %7.1f MB  peak %7.1f MB  after %7.1f MB\n", orders,
+                    figures[0], figures[1], figures[2]);
     }
     if (manyMb[1] > 0 && fewMb[1] > 0) {
         std::printf("  %-20s ratio %.2f\n", "peak 10k/1k", manyMb[1] / fewMb[1]);
@@ -242,8 +267,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2 && arguments.at(1).startsWith(QLatin1String("--peak-memory-of="))) {
-        return measurePeakMemory(arguments.at(1).section(QLatin1Char('='), 1));
+    for (Target target : {Target::Preview, Target::Pdf}) {
+        const QString option = QString::fromLatin1(targetOption(target));
+        if (arguments.size() == 2 && arguments.at(1).startsWith(option)) {
+            return measurePeakMemory(arguments.at(1).mid(option.size()), target);
+        }
     }
     benchmark::Initialize(&argc, argv);
     Fixture few(kFewOrders);
@@ -263,6 +291,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printPeakMemory(argv[0], many, few);
+    printPeakMemory(argv[0], many, few, Target::Preview);
+    printPeakMemory(argv[0], many, few, Target::Pdf);
     return 0;
 }
