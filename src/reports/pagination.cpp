@@ -3,295 +3,399 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
-#include <cmath>
+#include <functional>
+
+#include "reports/text_document.h"
 
 namespace zel::reports {
 
 namespace {
 
-// Rebuilds after the planned breaks only when the planning missed a split row or left a
-// blank page; each round mends one, so a few rounds are plenty.
-constexpr int kCorrectionRounds = 6;
+using Unit = PagedBody::Unit;
+
 // Share of a page kept free at its foot, so that layout rounding never pushes a planned
 // row over.
 constexpr double kPageReserve = 0.004;
 
-QRectF blockRect(const QTextDocument& text, const QTextBlock& block) {
-    return text.documentLayout()->blockBoundingRect(block);
+double blockBottom(const QTextDocument& text, int position) {
+    return text.documentLayout()->blockBoundingRect(text.findBlock(position)).bottom();
 }
 
 // Top of the first line of a row.
-double rowTop(const QTextDocument& text, QTextTable& grid, int row) {
-    return blockRect(text, grid.cellAt(row, 0).firstCursorPosition().block()).top();
+double rowTop(const QTextDocument& text, const QTextTable& grid, int row) {
+    const QTextBlock block = text.findBlock(grid.cellAt(row, 0).firstPosition());
+    return text.documentLayout()->blockBoundingRect(block).top();
 }
 
-// Foot of the lowest cell of a row.
-double rowBottom(const QTextDocument& text, QTextTable& grid, int row) {
-    double bottom = 0;
-    for (int column = 0; column < grid.columns(); ++column) {
-        const QTextTableCell cell = grid.cellAt(row, column);
-        for (auto part = cell.begin(); !part.atEnd(); ++part) {
-            if (part.currentBlock().isValid()) {
-                bottom = std::max(bottom, blockRect(text, part.currentBlock()).bottom());
-            }
-        }
+Unit::Kind unitKind(BodyPart::Kind kind) {
+    switch (kind) {
+        case BodyPart::Image:
+            return Unit::Image;
+        case BodyPart::Title:
+            return Unit::Title;
+        case BodyPart::Info:
+            return Unit::Info;
+        case BodyPart::Caption:
+            return Unit::Caption;
+        case BodyPart::Grid:
+            return Unit::Heading;
+        case BodyPart::Totals:
+            return Unit::Totals;
+        case BodyPart::Picture:
+            break;
     }
-    return bottom;
+    return Unit::Picture;
 }
 
-// The top of the caption paragraph above a table's first piece.
-double captionTop(const TextBody& body, const TablePiece& piece) {
-    return blockRect(*body.text, body.text->findBlock(piece.captionPosition)).top();
-}
-
-// One table as the body laid out without pages shows it: where it starts (its caption
-// included), how far below that the table itself starts (the caption's share, 0 without
-// one), how far below the table's top its first row starts, and where each row starts
-// (one more entry: the table's foot).
-struct TableMeasure {
-    int table = 0;
-    double top = 0;
-    double caption = 0;
-    double heading = 0;
-    QVector<double> rowTops;
-    bool whole = false;
-};
-
-QVector<TableMeasure> measure(const ReportDocument& document, const TextBody& flat) {
-    QVector<TableMeasure> tables;
-    for (const TablePiece& piece : flat.pieces) {
-        const QRectF frame = flat.text->documentLayout()->frameBoundingRect(piece.grid);
-        const double top = piece.captionPosition >= 0 ? captionTop(flat, piece) : frame.top();
-        TableMeasure table{piece.table, top, frame.top() - top, 0, {}, false};
-        table.whole = document.tables.at(piece.table).keepTogether;
-        for (int row = 0; row < piece.rowCount; ++row) {
-            table.rowTops << rowTop(*flat.text, *piece.grid, piece.headingRows + row);
-        }
-        table.heading = table.rowTops.value(0, frame.bottom()) - frame.top();
-        table.rowTops << frame.bottom();
-        tables << table;
-    }
-    return tables;
-}
-
-// The pages of the body. A row fits on its page when it ends at least `footRoom` above
-// the page's foot.
-class Pages {
-  public:
-    explicit Pages(double height) : height_(height), footRoom_(height * kPageReserve) {}
-    double height() const { return height_; }
-    int pageOf(double y) const { return static_cast<int>(std::floor(y / height_)); }
-    double start(double y) const { return pageOf(y) * height_; }
-    double end(double y) const { return start(y) + height_; }
-    bool atTop(double y) const { return y - start(y) < height_ * kPageReserve; }
-    bool fits(double top, double height) const { return top + height <= end(top) - footRoom_; }
-    double footRoom() const { return footRoom_; }
-    void setFootRoom(double room) { footRoom_ = room; }
-
-  private:
-    double height_;
-    double footRoom_;
-};
-
-// Walks the rows as they will fall on the pages and breaks before each row that would
-// run over the foot of its page. A piece that starts a page has its heading `pageTop`
-// below the top of the page, and its first row its own heading's height below that; a
-// table moved whole starts there with its caption, which is kept on one page with the
-// heading and the first row. `shift` is how far the breaks so far have moved everything
-// below them.
-PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const Pages& pages,
-                      double pageTop) {
-    PageBreaks breaks(tableCount);
-    double shift = 0;
-    for (const TableMeasure& table : tables) {
-        const int rows = static_cast<int>(table.rowTops.size()) - 1;
-        const double top = table.top + shift;
-        if (rows == 0) {
-            // A table of a heading alone goes to the next page whole.
-            if (!pages.fits(top, table.caption + table.heading) && !pages.atTop(top)) {
-                breaks[table.table] << 0;
-                shift += pages.end(top) + pageTop - top;
-            }
-            continue;
-        }
-        const double continuation = pageTop + table.heading;
-        double y = top + table.caption + table.heading;
-        const double firstRow = table.rowTops.at(1) - table.rowTops.at(0);
-        // A table kept together needs room for all of its rows, any other for its first.
-        const double needed = table.whole ? table.rowTops.last() - table.top
-                                          : table.caption + table.heading + firstRow;
-        if (!pages.fits(top, needed) && !pages.atTop(top)) {
-            breaks[table.table] << 0;
-            const double next = pages.end(top) + continuation + table.caption;
-            shift += next - y;
-            y = next;
-        }
-        int rowsOnPage = 0;
-        for (int row = 0; row < rows; ++row) {
-            const double height = table.rowTops.at(row + 1) - table.rowTops.at(row);
-            if (rowsOnPage > 0 && !pages.fits(y, height)) {
-                breaks[table.table] << row;
-                const double next = pages.end(y) + continuation;
-                shift += next - y;
-                y = next;
-                rowsOnPage = 0;
-            }
-            y += height;
-            ++rowsOnPage;
-        }
-    }
-    return breaks;
-}
-
-// How far below the top of its page the heading of a piece that starts a page lies (the
-// first row less the height of its table's heading, and of the caption when the piece
-// takes it along); `guess` when no piece starts a page.
-double pageTopOf(const TextBody& body, const Pages& pages, const QVector<double>& headings,
-                 const QVector<double>& captions, double guess) {
-    bool found = false;
-    double offset = 0;
-    for (const TablePiece& piece : body.pieces) {
-        if (piece.startsPage && piece.rowCount > 0) {
-            const double top = rowTop(*body.text, *piece.grid, piece.headingRows);
-            const double caption = piece.captionPosition >= 0 ? captions.at(piece.table) : 0;
-            const double below = top - pages.start(top) - headings.at(piece.table) - caption;
-            offset = found ? std::max(offset, below) : below;
-            found = true;
-        }
-    }
-    return found ? offset : guess;
-}
-
-// The first row that the laid-out pages still split and that is not the first row of
-// its page, as (table, row); false when there is none.
-bool findSplitRow(const TextBody& body, const Pages& pages, int& table, int& row) {
-    for (const TablePiece& piece : body.pieces) {
-        int page = -1;
-        for (int index = 0; index < piece.rowCount; ++index) {
-            const double top = rowTop(*body.text, *piece.grid, piece.headingRows + index);
-            const double bottom = rowBottom(*body.text, *piece.grid, piece.headingRows + index);
-            const bool firstOnPage = pages.pageOf(top) != page;
-            page = pages.pageOf(top);
-            if (!firstOnPage && pages.pageOf(bottom - 1) != page) {
-                table = piece.table;
-                row = piece.firstRow + index;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The first table whose caption the laid-out pages leave at the foot of a page while its
-// heading or first row goes on to the next one; false when there is none.
-bool findLoneCaption(const TextBody& body, const Pages& pages, int& table) {
-    for (const TablePiece& piece : body.pieces) {
-        if (piece.captionPosition < 0 || piece.startsPage) {
-            continue;
-        }
-        const double foot =
-            piece.rowCount > 0
-                ? rowBottom(*body.text, *piece.grid, piece.headingRows)
-                : body.text->documentLayout()->frameBoundingRect(piece.grid).bottom();
-        if (pages.pageOf(captionTop(body, piece)) != pages.pageOf(foot - 1)) {
-            table = piece.table;
-            return true;
-        }
-    }
-    return false;
-}
-
-// A piece that starts a page but lies more than one page below the content before it:
-// the text layout already went on to a new page after that content (a table piece that
-// ends close to the foot of a page still takes a little room below it), and the planned
-// break then left a blank page. Returns false when there is none; else the piece, and in
-// `room` how far above the foot of its page the content before it ended.
-bool findBlankPage(const TextBody& body, const Pages& pages, TablePiece& blank, double& room) {
-    const QTextDocument& text = *body.text;
-    QTextBlock block = text.begin();
-    double above = 0;
-    for (const TablePiece& piece : body.pieces) {
-        // A piece that starts a page with its caption opens there; any other piece at the
-        // character before its first cell.
-        const bool captioned = piece.startsPage && piece.captionPosition >= 0;
-        const int opening = captioned ? piece.captionPosition : piece.grid->firstPosition() - 1;
-        for (; block.isValid() && block.position() < opening; block = block.next()) {
-            if (block.layout() != nullptr && block.layout()->lineCount() > 0) {
-                above = std::max(above, blockRect(text, block).bottom());
-            }
-        }
-        const double top = captioned ? captionTop(body, piece)
-                                     : text.documentLayout()->frameBoundingRect(piece.grid).top();
-        const double foot = std::max(above - 1, 0.0);
-        if (piece.startsPage && pages.pageOf(top) > pages.pageOf(foot) + 1) {
-            blank = piece;
-            room = pages.end(foot) - above;
-            return true;
-        }
-    }
-    return false;
-}
-
-TextBody laidOut(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize,
-                 const PageBreaks& breaks) {
-    TextBody body = buildTextDocument(document, device, breaks);
+// How far below the top of a page the text layout puts the first row of a table piece
+// that starts the page, less the table's heading: measured on the table's heading and
+// first row moved to a second page behind a one-line paragraph. The rows of a continued
+// table are counted from there.
+double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& pageSize,
+                       double heading) {
+    ReportDocument sample;
+    sample.titleLines << QStringLiteral(" ");
+    Table piece;
+    piece.columns = table.columns;
+    piece.rows << table.rows.value(0);
+    sample.tables << piece;
+    const TextBody body = buildTextDocument(sample, device, pageSize.width());
+    const TablePiece& laid = body.pieces.first();
+    QTextTableFormat format = laid.grid->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    format.setTopMargin(0);
+    laid.grid->setFormat(format);
     body.text->setPageSize(pageSize);
-    return body;
+    const double top = rowTop(*body.text, *laid.grid, laid.headingRows);
+    return std::max(0.0, top - pageSize.height() - heading);
+}
+
+// A page that holds nothing but rows of `table` in the middle of it, laid out by itself:
+// how far below the top of the page its first row starts (under the heading), and how
+// far the page runs on below the top of its last row beyond that row's step to the next
+// one (the table's bottom border and the empty paragraph after the table). Measured on
+// the table's heading and its first row twice.
+struct RowsPage {
+    double heading = 0;
+    double tail = 0;
+};
+
+RowsPage rowsPageOf(const Table& table, QPaintDevice& device, double width) {
+    ReportDocument sample;
+    Table piece;
+    piece.columns = table.columns;
+    piece.rows << table.rows.value(0) << table.rows.value(0);
+    sample.tables << piece;
+    const TextBody body = buildTextDocument(sample, device, width);
+    const TablePiece& laid = body.pieces.first();
+    const double first = rowTop(*body.text, *laid.grid, laid.headingRows);
+    const double second = rowTop(*body.text, *laid.grid, laid.headingRows + 1);
+    const double height = body.text->documentLayout()->documentSize().height();
+    return RowsPage{first, height - second - (second - first)};
+}
+
+// Rows laid out together when the rows of a table are measured: the text layout never
+// holds more of a long table at once.
+constexpr int kRowsPerMeasure = 64;
+
+// How far the top of each row of `table` lies below the top of the row before it, for
+// every row but the first: the rows laid out a stretch at a time, each stretch with the
+// first row of the next one, so that every height is measured between two rows laid out
+// together (a row's height does not depend on the rows around it). `goesOn` is told the
+// rows measured so far and stops the work by returning false (nothing is returned then).
+std::optional<QVector<double>> rowSteps(const Table& table, QPaintDevice& device, double width,
+                                        const std::function<bool(int rows)>& goesOn) {
+    const int count = static_cast<int>(table.rows.size());
+    QVector<double> steps;
+    steps.reserve(std::max(count - 1, 0));
+    for (int first = 0; first + 1 < count; first += kRowsPerMeasure) {
+        if (!goesOn(first)) {
+            return std::nullopt;
+        }
+        ReportDocument stretch;
+        Table rows;
+        rows.columns = table.columns;
+        rows.rows = table.rows.mid(first, std::min(kRowsPerMeasure + 1, count - first));
+        stretch.tables << rows;
+        const TextBody body = buildTextDocument(stretch, device, width);
+        const TablePiece& laid = body.pieces.first();
+        double top = rowTop(*body.text, *laid.grid, laid.headingRows);
+        for (int row = 1; row < laid.rowCount; ++row) {
+            const double next = rowTop(*body.text, *laid.grid, laid.headingRows + row);
+            steps << next - top;
+            top = next;
+        }
+    }
+    return steps;
+}
+
+// The body without pages, as units in the order printed, and for each table the room
+// above its rows on a page where it goes on. The body is laid out with the last row of
+// each table alone, and the rows of each table a stretch at a time, so that no long
+// table is ever laid out whole; the rows' steps then move everything below them down.
+struct Measure {
+    QVector<Unit> units;
+    QVector<double> headings;
+    QVector<bool> whole;  // tables printed whole on one page
+    QVector<RowsPage> rowsPages;
+};
+
+// `progress` counts the rows measured; nothing is returned when it stops.
+std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& device,
+                               const QSizeF& pageSize, const Progress& progress) {
+    int totalRows = 0;
+    for (const Table& table : document.tables) {
+        totalRows += static_cast<int>(table.rows.size());
+    }
+    int rowsBefore = 0;  // rows of the tables measured before the current one
+    const auto goesOn = [&](int rows) {
+        return !progress || progress(rowsBefore + rows, totalRows);
+    };
+    ReportDocument outline = document;
+    for (Table& table : outline.tables) {
+        if (table.rows.size() > 1) {
+            table.rows = {table.rows.last()};
+        }
+    }
+    const TextBody flat = buildTextDocument(outline, device, pageSize.width());
+    const QTextDocument& text = *flat.text;
+    Measure measured;
+    measured.headings.resize(document.tables.size());
+    measured.rowsPages.resize(document.tables.size());
+    for (const Table& table : document.tables) {
+        measured.whole << table.keepTogether;
+    }
+    // How far the rows measured so far move what follows them down from the outline.
+    double shift = 0;
+    int piece = 0;
+    for (const BodyPart& part : flat.parts) {
+        switch (part.kind) {
+            case BodyPart::Image:
+            case BodyPart::Title:
+            case BodyPart::Info:
+            case BodyPart::Caption:
+            case BodyPart::Totals:
+            case BodyPart::Picture:
+                measured.units << Unit{unitKind(part.kind), part.table, part.index,
+                                       blockBottom(text, part.position) + shift};
+                break;
+            case BodyPart::Grid: {
+                const TablePiece& table = flat.pieces.at(piece++);
+                const Table& source = document.tables.at(table.table);
+                const QRectF frame = text.documentLayout()->frameBoundingRect(table.grid);
+                const double firstRow = table.rowCount > 0
+                                            ? rowTop(text, *table.grid, table.headingRows)
+                                            : frame.bottom();
+                const double heading = firstRow - frame.top();
+                measured.headings[table.table] =
+                    table.rowCount > 0
+                        ? heading + continuationTop(source, device, pageSize, heading)
+                        : heading;
+                measured.units << Unit{Unit::Heading, table.table, 0, firstRow + shift};
+                if (table.rowCount == 0) {
+                    break;
+                }
+                if (source.rows.size() > 1) {
+                    measured.rowsPages[table.table] = rowsPageOf(source, device, pageSize.width());
+                }
+                const std::optional<QVector<double>> measuredSteps =
+                    rowSteps(source, device, pageSize.width(), goesOn);
+                if (!measuredSteps) {
+                    return std::nullopt;
+                }
+                const QVector<double>& steps = *measuredSteps;
+                rowsBefore += static_cast<int>(source.rows.size());
+                for (int row = 0; row < steps.size(); ++row) {
+                    shift += steps.at(row);
+                    measured.units << Unit{Unit::Row, table.table, row, firstRow + shift};
+                }
+                measured.units << Unit{Unit::Row, table.table, static_cast<int>(steps.size()),
+                                       frame.bottom() + shift};
+                break;
+            }
+        }
+    }
+    return measured;
+}
+
+// The height of a page printed from `share`, laid out as it is painted.
+double heightOf(const ReportDocument& share, QPaintDevice& device, double width) {
+    const TextBody body = buildTextDocument(share, device, width);
+    return body.text->documentLayout()->documentSize().height();
+}
+
+// The last row of the table that `unit` (its caption or heading) opens; `unit` itself
+// when the table has no rows.
+int lastRowOf(const QVector<Unit>& units, int unit) {
+    const int table = units.at(unit).table;
+    int last = unit;
+    while (last + 1 < units.size() && units.at(last + 1).table == table &&
+           (units.at(last + 1).kind == Unit::Heading || units.at(last + 1).kind == Unit::Row)) {
+        ++last;
+    }
+    return last;
+}
+
+// The units from `start` that fit on one page of `height`, by the measures of the body
+// laid out without pages: a unit goes on while it ends at least the reserve above the
+// foot; a caption goes with its table's heading and the heading with the first row; a
+// table printed whole that does not fit below what precedes it starts the next page; a
+// page takes at least one unit. A page that starts with a row repeats its table's
+// heading above it. Returns the first unit of the next page.
+int fill(const Measure& measured, int start, double height) {
+    const QVector<Unit>& units = measured.units;
+    const int count = static_cast<int>(units.size());
+    const double limit = height * (1 - kPageReserve);
+    double used =
+        units.at(start).kind == Unit::Row ? measured.headings.at(units.at(start).table) : 0;
+    double previous = start > 0 ? units.at(start - 1).bottom : 0;
+    int unit = start;
+    while (unit < count) {
+        int last = unit;
+        const auto follows = [&](Unit::Kind kind) {
+            return last + 1 < count && units.at(last + 1).kind == kind &&
+                   units.at(last + 1).table == units.at(last).table;
+        };
+        if (units.at(last).kind == Unit::Caption && follows(Unit::Heading)) {
+            ++last;
+        }
+        if (units.at(last).kind == Unit::Heading && follows(Unit::Row)) {
+            ++last;
+        }
+        const bool opensTable =
+            units.at(unit).kind == Unit::Caption || units.at(unit).kind == Unit::Heading;
+        if (unit > start && opensTable && measured.whole.at(units.at(unit).table) &&
+            used + units.at(lastRowOf(units, unit)).bottom - previous > limit) {
+            break;
+        }
+        const double cost = units.at(last).bottom - previous;
+        if (unit > start && used + cost > limit) {
+            break;
+        }
+        used += cost;
+        previous = units.at(last).bottom;
+        unit = last + 1;
+    }
+    return unit;
+}
+
+// Whether the page of the units from `start` to `end` surely fits in `height` by the
+// measures alone: a page of rows in the middle of one table, whose height laid out by
+// itself is its heading, the steps of its rows and the tail below them, ending at least a
+// device pixel above the foot. Any other page is laid out to be sure.
+bool surelyFits(const Measure& measured, int start, int end, double height) {
+    const QVector<Unit>& units = measured.units;
+    if (start == 0 || end >= units.size()) {
+        return false;
+    }
+    const int table = units.at(start).table;
+    for (int unit = start - 1; unit <= end; ++unit) {
+        if (units.at(unit).kind != Unit::Row || units.at(unit).table != table) {
+            return false;
+        }
+    }
+    const RowsPage& page = measured.rowsPages.at(table);
+    const double rows = units.at(end - 1).bottom - units.at(start - 1).bottom;
+    return page.heading + rows + page.tail <= height - 1;
 }
 
 }  // namespace
 
-TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize) {
-    Pages pages(pageSize.height());
-    const int tableCount = static_cast<int>(document.tables.size());
-    const TextBody flat = buildTextDocument(document, device);
-    flat.text->setTextWidth(pageSize.width());
-    const QVector<TableMeasure> tables = measure(document, flat);
-
-    QVector<double> headings(tableCount);
-    QVector<double> captions(tableCount);
-    for (const TableMeasure& table : tables) {
-        headings[table.table] = table.heading;
-        captions[table.table] = table.caption;
-    }
-    // First guess: a continued table starts with its heading at the very top of the page.
-    double pageTop = 0;
-    PageBreaks breaks = planBreaks(tables, tableCount, pages, pageTop);
-    TextBody body = laidOut(document, device, pageSize, breaks);
-    const double measured = pageTopOf(body, pages, headings, captions, pageTop);
-    if (measured != pageTop) {
-        pageTop = measured;
-        breaks = planBreaks(tables, tableCount, pages, pageTop);
-        body = laidOut(document, device, pageSize, breaks);
-    }
-
-    for (int round = 0; round < kCorrectionRounds; ++round) {
-        int table = 0;
-        int row = 0;
-        TablePiece blank;
-        double room = 0;
-        if (findSplitRow(body, pages, table, row)) {
-            QVector<int>& rows = breaks[table];
-            rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
-        } else if (findLoneCaption(body, pages, table)) {
-            breaks[table].prepend(0);
-        } else if (!findBlankPage(body, pages, blank, room)) {
-            break;
-        } else if (blank.firstRow == 0) {
-            // What precedes the table already filled its page: the table follows on the
-            // next one by itself.
-            breaks[blank.table].removeOne(0);
-        } else {
-            // Plan again with the pieces ending higher above the foot of their pages.
-            pages.setFootRoom(std::max(pages.footRoom(), room) + pages.height() * kPageReserve);
-            breaks = planBreaks(tables, tableCount, pages, pageTop);
+ReportDocument PagedBody::page(int page) const {
+    ReportDocument share;
+    share.name = document_.name;
+    share.orientation = document_.orientation;
+    share.page = document_.page;
+    const int end =
+        page + 1 < starts_.size() ? starts_.at(page + 1) : static_cast<int>(units_.size());
+    int filling = -1;  // the document's table that share.tables.last() is a part of
+    const auto tableOf = [&](int table) -> Table& {
+        if (filling != table) {
+            share.tables << Table();
+            filling = table;
         }
-        body = laidOut(document, device, pageSize, breaks);
+        return share.tables.last();
+    };
+    for (int index = starts_.at(page); index < end; ++index) {
+        const Unit& unit = units_.at(index);
+        const Table* source = unit.table >= 0 ? &document_.tables.at(unit.table) : nullptr;
+        switch (unit.kind) {
+            case Unit::Image:
+                share.image = document_.image;
+                break;
+            case Unit::Title:
+                share.titleLines << document_.titleLines.at(unit.index);
+                break;
+            case Unit::Info:
+                share.infoLines << document_.infoLines.at(unit.index);
+                break;
+            case Unit::Caption:
+                tableOf(unit.table).caption = source->caption;
+                break;
+            case Unit::Heading:
+                tableOf(unit.table).columns = source->columns;
+                break;
+            case Unit::Row: {
+                Table& table = tableOf(unit.table);
+                table.columns = source->columns;
+                table.rows << source->rows.at(unit.index);
+                break;
+            }
+            case Unit::Totals:
+                tableOf(unit.table).totals << source->totals.at(unit.index);
+                break;
+            case Unit::Picture:
+                tableOf(unit.table).picture = source->picture;
+                break;
+        }
     }
-    return body;
+    return share;
+}
+
+std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& device,
+                                  const QSizeF& pageSize, const Progress& progress) {
+    // Half the steps measure the rows, the other half cut the pages.
+    constexpr int kSteps = 1000;
+    const auto told = [&progress](int done, int total, int half) {
+        const double share = total > 0 ? static_cast<double>(done) / total : 1.0;
+        return !progress || progress(static_cast<int>((half + share) * kSteps / 2), kSteps);
+    };
+    std::optional<Measure> measuredBody = measure(
+        document, device, pageSize, [&told](int done, int total) { return told(done, total, 0); });
+    if (!measuredBody) {
+        return std::nullopt;
+    }
+    Measure& measured = *measuredBody;
+    const int count = static_cast<int>(measured.units.size());
+    QVector<int> starts{0};
+    int start = 0;
+    while (start < count) {
+        int end = fill(measured, start, pageSize.height());
+        // The page as painted must not run over its foot: should the measures of the body
+        // without pages have been short, the page gives up its last units.
+        const auto overflows = [&] {
+            return heightOf(PagedBody(document, measured.units, {start, end}).page(0), device,
+                            pageSize.width()) > pageSize.height();
+        };
+        while (end - start > 1 && !surelyFits(measured, start, end, pageSize.height()) &&
+               overflows()) {
+            --end;
+            while (end - start > 1 && (measured.units.at(end - 1).kind == Unit::Caption ||
+                                       measured.units.at(end - 1).kind == Unit::Heading)) {
+                --end;
+            }
+        }
+        if (end < count) {
+            starts << end;
+        }
+        start = end;
+        if (!told(start, count, 1)) {
+            return std::nullopt;
+        }
+    }
+    return PagedBody(document, std::move(measured.units), std::move(starts));
 }
 
 }  // namespace zel::reports

@@ -1,14 +1,53 @@
 #pragma once
 
 #include <QSizeF>
+#include <QVector>
+#include <optional>
 
-#include "reports/text_document.h"
+#include "reports/progress.h"
+#include "reports/report_document.h"
+
+class QPaintDevice;
 
 namespace zel::reports {
 
-// The body of a document laid out on pages of `pageSize` (device pixels of `device`):
-// a table row is never split between two pages; a row that does not fit starts the
-// next page under a repeated table heading.
-TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QSizeF& pageSize);
+// A document's body cut into pages. Each page is printed from a document of its own
+// share: the title block, captions, rows, totals and pictures that fall on it, with the
+// heading of a table that goes on from the page before repeated above its rows. Only the
+// cut is kept; a page's share is made when the page is painted.
+class PagedBody {
+  public:
+    // One piece of the body in the order printed, and how far below the top of the body
+    // laid out without pages it ends.
+    struct Unit {
+        enum Kind { Image, Title, Info, Caption, Heading, Row, Totals, Picture };
+        Kind kind = Title;
+        int table = -1;
+        int index = 0;
+        double bottom = 0;
+    };
+
+    PagedBody(ReportDocument document, QVector<Unit> units, QVector<int> starts)
+        : document_(std::move(document)), units_(std::move(units)), starts_(std::move(starts)) {}
+
+    int pageCount() const { return static_cast<int>(starts_.size()); }
+    // The share of the page `page` (from 0) as a document of its own.
+    ReportDocument page(int page) const;
+
+  private:
+    ReportDocument document_;
+    QVector<Unit> units_;
+    QVector<int> starts_;  // the first unit of each page
+};
+
+// The body of `document` laid out on pages of `pageSize` (device pixels of `device`): a
+// table row is never split between two pages; a row that does not fit starts the next
+// page under a repeated table heading; a caption stays on the page of its table's heading
+// and first row; a table kept together that does not fit below what precedes it starts
+// the next page. The rows are measured a stretch at a time and walked once; `progress`
+// is told the share done (the measuring, then the cutting), and nothing is returned when
+// it stops.
+std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& device,
+                                  const QSizeF& pageSize, const Progress& progress = {});
 
 }  // namespace zel::reports

@@ -1,14 +1,17 @@
 #include "reports/report_preview.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
+#include <malloc.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "reports/file_names.h"
@@ -31,23 +34,66 @@ QString documentTitle(const ReportDocument& document) {
     return document.titleLines.value(0, document.name);
 }
 
+// About three pages of a list.
+constexpr int kFewPagesOfRows = 80;
+
 }  // namespace
+
+PrintProgressDialog::PrintProgressDialog(QWidget* parent)
+    : dialog_(std::make_unique<QProgressDialog>(parent)) {
+    dialog_->setWindowTitle(QStringLiteral("Печать"));
+    dialog_->setLabelText(QStringLiteral("Подготовка документа к печати..."));
+    dialog_->setCancelButtonText(QStringLiteral("Отмена"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+}
+
+PrintProgressDialog::~PrintProgressDialog() = default;
+
+bool PrintProgressDialog::advance(int done, int total) {
+    if (!dialog_->wasCanceled()) {
+        dialog_->setMaximum(total);
+        dialog_->setValue(done);
+        if (!dialog_->isVisible()) {
+            dialog_->show();
+        }
+        QCoreApplication::processEvents();
+    }
+    return !dialog_->wasCanceled();
+}
+
+bool showsProgress(const ReportDocument& document) {
+    qsizetype rows = 0;
+    for (const Table& table : document.tables) {
+        rows += table.rows.size();
+    }
+    return rows > kFewPagesOfRows;
+}
 
 void ReportPreview::show(const ReportDocument& document, QWidget* parent) {
     if (previewHandler()) {
         previewHandler()(document);
-        return;
+    } else {
+        ReportPreviewWindow window(document, parent);
+        window.dialog().exec();
     }
-    ReportPreviewWindow window(document, parent);
-    window.dialog().exec();
+    // The pages of a long preview take many small blocks; once they are freed, the heap
+    // gives its free pages back, so that the program shrinks to its size before the
+    // printout.
+    malloc_trim(0);
 }
 
 void ReportPreview::setHandler(PreviewHandler handler) {
     previewHandler() = std::move(handler);
 }
 
-ReportPreviewWindow::ReportPreviewWindow(const ReportDocument& document, QWidget* parent)
-    : document_(document), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+ReportPreviewWindow::ReportPreviewWindow(const ReportDocument& document, QWidget* parent,
+                                         Progress progress)
+    : document_(document),
+      progress_(std::move(progress)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     ReportRenderer(document_).preparePrinter(*printer_);
     dialog_ = std::make_unique<QPrintPreviewDialog>(printer_.get(), parent);
     dialog_->setWindowTitle(
@@ -60,12 +106,7 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportDocument& document, QWidget
     }
     dialog_->setWindowState(dialog_->windowState() | Qt::WindowMaximized);
     QObject::connect(dialog_.get(), &QPrintPreviewDialog::paintRequested, dialog_.get(),
-                     [this](QPrinter* target) {
-                         if (!ReportRenderer(document_).printTo(*target)) {
-                             ui::Dialogs::showError(
-                                 dialog_.get(), QStringLiteral("Не удалось напечатать документ."));
-                         }
-                     });
+                     [this](QPrinter* target) { paintPages(*target); });
 
     saveAsPdf_ = new QAction(dialog_->style()->standardIcon(QStyle::SP_DialogSaveButton),
                              QStringLiteral("Сохранить в PDF"), dialog_.get());
@@ -79,6 +120,26 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportDocument& document, QWidget
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
+
+void ReportPreviewWindow::paintPages(QPrinter& target) {
+    std::unique_ptr<PrintProgressDialog> shown;
+    Progress progress = progress_;
+    if (!progress && showsProgress(document_)) {
+        shown = std::make_unique<PrintProgressDialog>(dialog_.get());
+        progress = [&shown](int done, int total) { return shown->advance(done, total); };
+    }
+    bool cancelled = false;
+    const bool painted = ReportRenderer(document_).printTo(target, [&](int done, int total) {
+        cancelled = progress && !progress(done, total);
+        return !cancelled;
+    });
+    if (cancelled) {
+        // Back to the window the printout was asked from, with nothing printed.
+        QTimer::singleShot(0, dialog_.get(), &QDialog::reject);
+    } else if (!painted) {
+        ui::Dialogs::showError(dialog_.get(), QStringLiteral("Не удалось напечатать документ."));
+    }
+}
 
 bool ReportPreviewWindow::saveAsPdf(const QString& path) {
     if (ReportRenderer(document_).saveAsPdf(path)) {

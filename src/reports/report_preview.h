@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 
+#include "reports/progress.h"
 #include "reports/report_document.h"
 
 class QAction;
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 namespace zel::reports {
@@ -29,11 +31,34 @@ inline void showPreview(const ReportDocument& document, QWidget* parent) {
     ReportPreview::show(document, parent);
 }
 
+// The progress of a long printout in a window-modal dialog with "Отмена": each step
+// keeps the program answering; once "Отмена" is pressed the next step stops the work.
+class PrintProgressDialog {
+  public:
+    explicit PrintProgressDialog(QWidget* parent);
+    ~PrintProgressDialog();
+    PrintProgressDialog(const PrintProgressDialog&) = delete;
+    PrintProgressDialog& operator=(const PrintProgressDialog&) = delete;
+
+    // Shows the dialog at `done` of `total`; false once the user has cancelled.
+    bool advance(int done, int total);
+    QProgressDialog& dialog() { return *dialog_; }
+
+  private:
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+// Whether a printout is long enough (more than a few pages of rows) to show its progress.
+bool showsProgress(const ReportDocument& document);
+
 // The real preview window: Qt's print preview of the document on its own page layout,
 // with the extra action "Сохранить в PDF". The printer outlives the dialog that paints on it.
+// A long printout is painted under a PrintProgressDialog (or under `progress` when one
+// is given: what tests drive); cancelling it closes the preview with nothing printed.
 class ReportPreviewWindow {
   public:
-    ReportPreviewWindow(const ReportDocument& document, QWidget* parent = nullptr);
+    ReportPreviewWindow(const ReportDocument& document, QWidget* parent = nullptr,
+                        Progress progress = {});
     ~ReportPreviewWindow();
     ReportPreviewWindow(const ReportPreviewWindow&) = delete;
     ReportPreviewWindow& operator=(const ReportPreviewWindow&) = delete;
@@ -45,8 +70,10 @@ class ReportPreviewWindow {
 
   private:
     void chooseFileAndSave();
+    void paintPages(QPrinter& target);
 
     ReportDocument document_;
+    Progress progress_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPrintPreviewDialog> dialog_;
     QAction* saveAsPdf_ = nullptr;

@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
-#include <memory>
+#include <optional>
 
 #include "reports/pagination.h"
 #include "reports/text_document.h"
@@ -21,10 +21,10 @@ namespace {
 constexpr double kFurniturePoints = 7.5;
 const QMarginsF kMarginsMm(12, 10, 10, 8);
 
-// The body of one device: the text laid out in pages of the area that the header and
-// the footer leave free, and the bands of the two.
+// The body of one device: cut into pages of the area that the header and the footer
+// leave free, and the bands of the two.
 struct Pages {
-    TextBody text;
+    std::optional<PagedBody> text;
     QRectF header;
     QRectF body;
     QRectF footer;
@@ -35,7 +35,9 @@ bool hasFooter(const PageFurniture& page) {
     return page.pageNumbers || !page.organisation.isEmpty();
 }
 
-Pages layOut(const ReportDocument& document, QPagedPaintDevice& device) {
+// Without the text when `progress` stops.
+Pages layOut(const ReportDocument& document, QPagedPaintDevice& device,
+             const Progress& progress = {}) {
     Pages pages;
     const QFontMetricsF metrics(reportFont(kFurniturePoints), &device);
     const double band = metrics.height() * 2;
@@ -46,8 +48,8 @@ Pages layOut(const ReportDocument& document, QPagedPaintDevice& device) {
     pages.header = QRectF(0, 0, width, headerBand);
     pages.body = QRectF(0, headerBand, width, height - headerBand - footerBand);
     pages.footer = QRectF(0, height - footerBand, width, footerBand);
-    pages.text = paginate(document, device, pages.body.size());
-    pages.count = pages.text.text->pageCount();
+    pages.text = paginate(document, device, pages.body.size(), progress);
+    pages.count = pages.text ? pages.text->pageCount() : 0;
     return pages;
 }
 
@@ -74,19 +76,17 @@ void paintFurniture(QPainter& painter, const Pages& pages, const PageFurniture& 
     painter.restore();
 }
 
-void paintBody(QPainter& painter, const Pages& pages, int page) {
+// Lays out and paints the share of one page alone.
+void paintBody(QPainter& painter, QPaintDevice& device, const Pages& pages, int page) {
+    const TextBody share = buildTextDocument(pages.text->page(page), device, pages.body.width());
     painter.save();
-    const QRectF slice(0, page * pages.body.height(), pages.body.width(), pages.body.height());
-    painter.translate(pages.body.left(), pages.body.top() - slice.top());
-    painter.setClipRect(slice);
+    const QRectF area(QPointF(0, 0), pages.body.size());
+    painter.translate(pages.body.topLeft());
+    painter.setClipRect(area);
     QAbstractTextDocumentLayout::PaintContext context;
-    // The layout keeps positions in 1/64 pixel, so a paragraph that starts the next page
-    // can lie a fraction of a pixel above this page's foot (and the foot of the last one
-    // on a page a fraction below it). The painter's clip hides such a text anyway; kept
-    // out of the layout's own clip, it is not written into the page as invisible text.
-    context.clip = slice.adjusted(0, 1, 0, -1);
+    context.clip = area;
     context.palette.setColor(QPalette::Text, Qt::black);
-    pages.text.text->documentLayout()->draw(&painter, context);
+    share.text->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
@@ -106,8 +106,18 @@ int ReportRenderer::pageCount(const QPageLayout& layout) const {
     return layOut(document_, measure).count;
 }
 
-bool ReportRenderer::paint(QPagedPaintDevice& device) const {
-    const Pages pages = layOut(document_, device);
+bool ReportRenderer::paint(QPagedPaintDevice& device, const Progress& progress) const {
+    // Half the steps lay the pages out, the other half paint them.
+    constexpr int kSteps = 1000;
+    const auto told = [&progress](double share) {
+        return !progress || progress(static_cast<int>(share * kSteps), kSteps);
+    };
+    const Pages pages = layOut(document_, device, [&told](int done, int total) {
+        return told(total > 0 ? 0.5 * done / total : 0.5);
+    });
+    if (!pages.text) {
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -116,8 +126,12 @@ bool ReportRenderer::paint(QPagedPaintDevice& device) const {
         if (page > 0 && !device.newPage()) {
             return false;
         }
-        paintBody(painter, pages, page);
+        paintBody(painter, device, pages, page);
         paintFurniture(painter, pages, document_.page, page);
+        if (!told(0.5 + 0.5 * (page + 1) / pages.count)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
@@ -127,8 +141,15 @@ void ReportRenderer::preparePrinter(QPrinter& printer) const {
     printer.setDocName(document_.titleLines.value(0, document_.name));
 }
 
-bool ReportRenderer::printTo(QPrinter& printer) const {
-    return paint(printer);
+bool ReportRenderer::printTo(QPrinter& printer, const Progress& progress) const {
+    // A stopped print job is withdrawn, so that the pages painted so far are not printed.
+    return paint(printer, [&](int done, int total) {
+        if (!progress || progress(done, total)) {
+            return true;
+        }
+        printer.abort();
+        return false;
+    });
 }
 
 bool ReportRenderer::saveAsPdf(const QString& path) const {

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include "reports/progress.h"
 #include "reports/report_document.h"
 
 class QPagedPaintDevice;
@@ -13,6 +14,8 @@ namespace zel::reports {
 // Lays a document out on pages and paints it: the body flows from page to page with the
 // table headings repeated at the top of each page; every page gets the optional header
 // line at the top and the footer (organisation on the left, "Стр. N из M" on the right).
+// The body is measured once and cut into pages; each page is then laid out and painted
+// from its own share, so that the work grows with the rows and no page holds the rest.
 class ReportRenderer {
   public:
     // Device pixels per inch of the PDF files and of page counting.
@@ -28,13 +31,15 @@ class ReportRenderer {
     int pageCount(const QPageLayout& layout) const;
 
     // Paints every page onto `device` with the device's current page layout. False when
-    // the device cannot be painted on (a file that cannot be written, a printer error).
-    bool paint(QPagedPaintDevice& device) const;
+    // the device cannot be painted on (a file that cannot be written, a printer error) or
+    // when `progress` stops the work; no page is painted when it stops while the pages
+    // are laid out.
+    bool paint(QPagedPaintDevice& device, const Progress& progress = {}) const;
 
     // Gives the printer the document's own page layout (before a preview or a print dialog).
     void preparePrinter(QPrinter& printer) const;
     // Prints on the printer's current page layout.
-    bool printTo(QPrinter& printer) const;
+    bool printTo(QPrinter& printer, const Progress& progress = {}) const;
     // Writes the document as a PDF file on its own page layout.
     bool saveAsPdf(const QString& path) const;
 

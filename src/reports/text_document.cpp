@@ -65,16 +65,16 @@ class Writer {
     void finish() { cursor_.endEditBlock(); }
 
     const QVector<TablePiece>& pieces() const { return pieces_; }
+    const QVector<BodyPart>& parts() const { return parts_; }
+
+    void record(const BodyPart& part) { parts_ << part; }
 
     // Returns where the paragraph starts.
     int paragraph(const QString& text, const QTextCharFormat& chars, Qt::Alignment align,
-                  double topMargin = 0, bool newPage = false) {
+                  double topMargin = 0) {
         QTextBlockFormat block;
         block.setAlignment(align);
         block.setTopMargin(placeGap(topMargin));
-        if (newPage) {
-            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        }
         startBlock(block, chars);
         const int position = cursor_.block().position();
         cursor_.insertText(text, chars);
@@ -84,10 +84,11 @@ class Writer {
     // Whatever comes next stands a gap below what was written last.
     void gapBelow() { gapAbove_ = kGap; }
 
-    void image(const QByteArray& bytes) {
+    // Returns where the picture's paragraph starts; -1 when the bytes are no picture.
+    int image(const QByteArray& bytes) {
         const QImage picture = QImage::fromData(bytes);
         if (picture.isNull()) {
-            return;
+            return -1;
         }
         const QUrl name(QStringLiteral("report-image:%1").arg(imageCount_++));
         document_.addResource(QTextDocument::ImageResource, name, picture);
@@ -100,49 +101,38 @@ class Writer {
         QTextBlockFormat block;
         block.setTopMargin(placeGap(0));
         startBlock(block, QTextCharFormat());
+        const int position = cursor_.block().position();
         cursor_.insertImage(format);
         gapBelow();
+        return position;
     }
 
-    void table(int index, const Table& table, const QVector<int>& breaks) {
-        // A table moved whole to a new page goes there under its caption.
-        const bool moved = breaks.value(0, -1) == 0 && !table.columns.isEmpty();
-        int captionPosition = -1;
+    void table(int index, const Table& table) {
         if (!table.caption.isEmpty()) {
-            captionPosition =
-                paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap, moved);
+            const int position =
+                paragraph(table.caption, charFormat(kInfoPoints, true), Qt::AlignLeft, kGap);
+            parts_ << BodyPart{BodyPart::Caption, index, 0, position};
         }
         if (!table.columns.isEmpty()) {
-            const double gap = placeGap(0);
-            QVector<int> starts = breaks;
-            if (starts.isEmpty() || starts.first() != 0) {
-                starts.prepend(0);
-            }
-            for (int piece = 0; piece < starts.size(); ++piece) {
-                const int end = piece + 1 < starts.size() ? starts.at(piece + 1)
-                                                          : static_cast<int>(table.rows.size());
-                const bool newPage = piece > 0 || (moved && captionPosition < 0);
-                TablePiece printed =
-                    tablePiece(index, table, starts.at(piece), end - starts.at(piece), newPage,
-                               piece == 0 && !newPage ? gap : 0);
-                if (piece == 0) {
-                    printed.captionPosition = captionPosition;
-                    printed.startsPage = moved;
-                }
-                pieces_ << printed;
-            }
+            pieces_ << tablePiece(index, table, placeGap(0));
+            parts_ << BodyPart{BodyPart::Grid, index, 0, -1};
             tableAbove_ = pieces_.last().grid;
             gapBelow();
         }
         const QTextCharFormat chars = charFormat(kTotalsPoints, true);
         for (int line = 0; line < table.totals.size(); ++line) {
-            paragraph(table.totals.at(line), chars, Qt::AlignLeft, line == 0 ? kGap : 0);
+            const int position =
+                paragraph(table.totals.at(line), chars, Qt::AlignLeft, line == 0 ? kGap : 0);
+            parts_ << BodyPart{BodyPart::Totals, index, line, position};
         }
         if (!table.totals.isEmpty()) {
             gapBelow();
         }
         if (!table.picture.isEmpty()) {
-            image(table.picture);
+            const int position = image(table.picture);
+            if (position >= 0) {
+                parts_ << BodyPart{BodyPart::Picture, index, 0, position};
+            }
         }
     }
 
@@ -176,9 +166,9 @@ class Writer {
         }
     }
 
-    TablePiece tablePiece(int index, const Table& table, int firstRow, int rowCount, bool newPage,
-                          double gapAbove) {
-        TablePiece piece{index, firstRow, rowCount, headingRowsOf(table), newPage, nullptr, -1};
+    TablePiece tablePiece(int index, const Table& table, double gapAbove) {
+        const int rowCount = static_cast<int>(table.rows.size());
+        TablePiece piece{index, rowCount, headingRowsOf(table), nullptr};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
 
@@ -194,9 +184,6 @@ class Writer {
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         format.setColumnWidthConstraints(widths(table.columns));
         format.setHeaderRowCount(piece.headingRows);
-        if (newPage) {
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        }
         piece.grid = cursor_.insertTable(piece.headingRows + rowCount,
                                          static_cast<int>(table.columns.size()), format);
         if (piece.headingRows == 2) {
@@ -208,7 +195,7 @@ class Writer {
         }
         const QTextCharFormat chars = charFormat(kTablePoints);
         for (int row = 0; row < rowCount; ++row) {
-            const QStringList& cells = table.rows.at(firstRow + row);
+            const QStringList& cells = table.rows.at(row);
             for (int column = 0; column < table.columns.size(); ++column) {
                 cell(*piece.grid, piece.headingRows + row, column, cells.value(column), chars,
                      qtAlignment(table.columns.at(column).align));
@@ -282,6 +269,7 @@ class Writer {
     QTextTable* tableAbove_ = nullptr;
     int imageCount_ = 0;
     QVector<TablePiece> pieces_;
+    QVector<BodyPart> parts_;
 };
 
 }  // namespace
@@ -294,36 +282,42 @@ QFont reportFont(double pointSize, bool bold) {
     return font;
 }
 
-TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device,
-                           const PageBreaks& breaks) {
+TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device, double width) {
     auto text = std::make_unique<QTextDocument>();
     text->setDocumentMargin(0);
     text->setDefaultFont(reportFont(kTablePoints));
     text->setUndoRedoEnabled(false);
+    // Measured against the device and the width once, when the whole text is in place.
+    text->documentLayout()->setPaintDevice(&device);
+    text->setTextWidth(width);
 
     Writer writer(*text);
     if (!document.image.isEmpty()) {
-        writer.image(document.image);
+        const int position = writer.image(document.image);
+        if (position >= 0) {
+            writer.record(BodyPart{BodyPart::Image, -1, 0, position});
+        }
     }
     for (int line = 0; line < document.titleLines.size(); ++line) {
         const bool last = line + 1 == document.titleLines.size();
-        writer.paragraph(document.titleLines.at(line),
-                         charFormat(line == 0 ? kTitlePoints : kSubtitlePoints, true),
-                         Qt::AlignHCenter);
+        const int position = writer.paragraph(
+            document.titleLines.at(line),
+            charFormat(line == 0 ? kTitlePoints : kSubtitlePoints, true), Qt::AlignHCenter);
+        writer.record(BodyPart{BodyPart::Title, -1, line, position});
         if (last) {
             writer.gapBelow();
         }
     }
-    for (const QString& line : document.infoLines) {
-        writer.paragraph(line, charFormat(kInfoPoints), Qt::AlignLeft);
+    for (int line = 0; line < document.infoLines.size(); ++line) {
+        const int position =
+            writer.paragraph(document.infoLines.at(line), charFormat(kInfoPoints), Qt::AlignLeft);
+        writer.record(BodyPart{BodyPart::Info, -1, line, position});
     }
     for (int table = 0; table < document.tables.size(); ++table) {
-        writer.table(table, document.tables.at(table), breaks.value(table));
+        writer.table(table, document.tables.at(table));
     }
     writer.finish();
-    // Measured once, when the whole text is in place.
-    text->documentLayout()->setPaintDevice(&device);
-    return TextBody{std::move(text), writer.pieces()};
+    return TextBody{std::move(text), writer.pieces(), writer.parts()};
 }
 
 }  // namespace zel::reports

@@ -52,8 +52,7 @@ Gaps gapsOn(QPaintDevice& device) {
     document.tables = {listTable(3), listTable(2)};
     document.tables[0].caption = "Материалы";
     document.tables[0].totals = {"Итого: 3"};
-    const TextBody body = buildTextDocument(document, device);
-    body.text->setTextWidth(device.width());
+    const TextBody body = buildTextDocument(document, device, device.width());
     QAbstractTextDocumentLayout& layout = *body.text->documentLayout();
     const auto paragraph = [&](const QString& text) {
         for (QTextBlock block = body.text->firstBlock(); block.isValid(); block = block.next()) {

@@ -76,7 +76,7 @@ TEST(ReportDocument, GroupedColumnsGetTwoRepeatingHeadingRows) {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
     QPdfWriter device(&sink);
-    const TextBody body = buildTextDocument(sample(), device);
+    const TextBody body = buildTextDocument(sample(), device, device.width());
     const QVector<QTextTable*> tables = tablesOf(*body.text);
     ASSERT_EQ(tables.size(), 2);
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -28,6 +32,73 @@ ReportDocument smallList() {
     table.rows = {{"ООО Ромашка"}};
     document.tables << table;
     return document;
+}
+
+ReportDocument longList(int rows) {
+    ReportDocument document = smallList();
+    Table& table = document.tables[0];
+    for (int row = 1; row < rows; ++row) {
+        table.rows << QStringList{QStringLiteral("ООО Клиент %1").arg(row)};
+    }
+    return document;
+}
+
+int previewPages(ReportPreviewWindow& preview) {
+    auto* pages = preview.dialog().findChild<QPrintPreviewWidget*>();
+    return pages != nullptr ? pages->pageCount() : -1;
+}
+
+TEST(ReportPreview, OnlyAPrintoutOfMoreThanAFewPagesShowsItsProgress) {
+    EXPECT_FALSE(showsProgress(smallList()));
+    EXPECT_FALSE(showsProgress(longList(60)));
+    EXPECT_TRUE(showsProgress(longList(300)));
+}
+
+// Cancelling while the pages are laid out closes the preview before a page is painted;
+// the window it was asked from goes on, and the next printout is whole.
+TEST(ReportPreview, ACancelledPrintoutClosesThePreviewWithNoPagesAndTheWindowGoesOn) {
+    QWidget window;
+    window.show();
+    int steps = 0;
+    {
+        ReportPreviewWindow preview(longList(300), &window, [&steps](int done, int total) {
+            EXPECT_LE(done, total);
+            return ++steps < 2;
+        });
+        preview.dialog().show();
+        QApplication::processEvents();
+        EXPECT_EQ(steps, 2);
+        EXPECT_FALSE(preview.dialog().isVisible());
+        EXPECT_EQ(preview.dialog().result(), QDialog::Rejected);
+        EXPECT_EQ(previewPages(preview), 0);
+    }
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    ReportPreviewWindow again(longList(300), &window, [](int, int) { return true; });
+    again.dialog().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(again.dialog().isVisible());
+    EXPECT_GT(previewPages(again), 3);
+    again.dialog().close();
+}
+
+// The progress dialog of a long printout: "Отмена" stops the work at the next step.
+TEST(ReportPreview, TheProgressDialogStopsTheWorkWhenCancelled) {
+    QWidget window;
+    window.show();
+    PrintProgressDialog progress(&window);
+    EXPECT_TRUE(progress.advance(1, 10));
+    EXPECT_TRUE(progress.dialog().isVisible());
+    EXPECT_EQ(progress.dialog().maximum(), 10);
+    EXPECT_EQ(progress.dialog().value(), 1);
+    auto* cancel = progress.dialog().findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "Отмена");
+    EXPECT_TRUE(progress.advance(2, 10));
+    cancel->click();
+    EXPECT_FALSE(progress.advance(3, 10));
+    EXPECT_FALSE(progress.advance(4, 10));
 }
 
 TEST(ReportPreview, TheInstalledRecorderReceivesEachDocumentShown) {

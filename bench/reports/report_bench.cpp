@@ -1,0 +1,297 @@
+// Printing the current-orders list: the document prepared from the open list and every
+// page rendered to PDF, beside reading the same rows and columns through the data
+// layer. The growth from 1 000 to 10 000 orders and the cost against the reading are
+// printed at the end, then the peak memory of a preview at each size, and of rendering
+// every page to PDF (the printout's own share, without the preview's copy of each page).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QMap>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "core/fb/statement.h"
+#include "core/schema/columns.h"
+#include "reports/order_list.h"
+#include "reports/report_preview.h"
+#include "reports/report_renderer.h"
+#include "support/temp_database.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
+
+namespace {
+
+namespace col = zel::col;
+
+constexpr int kFewOrders = 1000;
+constexpr int kManyOrders = 10000;
+const QString kOrderList =
+    QStringLiteral("select * from ZAKAZ where kod_archiv=0 and kodmanager<>0 order by data");
+
+struct Fixture {
+    zel::testing::TempDatabase database;
+    zelvan::Session session;
+    zelvan::TDM dm{session};
+
+    explicit Fixture(int orders) {
+        dm.connectTo(database.path());
+        dm.transaction().start();
+        QStringList digits;
+        for (int digit = 0; digit <= 9; ++digit) {
+            digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
+        }
+        fb::Statement(
+            dm.transaction(),
+            QStringLiteral(
+                "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, RENT, "
+                "TIRAZ, FORMAT, LEN, WID, PAINTPREDL, STOIM, EXEMP, KODMANAGER, NAMEMANAGER) "
+                "select k, 0, dateadd(k second to timestamp '2026-01-01 08:00:00'), k, "
+                "'ООО Клиент ' || mod(k, 500), 'Иванов И.И.', '+7 495 000-00-00', "
+                "'Каталог продукции ' || k, 12.5, 1000 + mod(k, 9000), 'A4', 297, 210, "
+                "'4+4; 1+1', k * 1.25, 1.25, 2, 'Иванова' from (select cast(1 + a.n + 10 * b.n "
+                "+ 100 * c.n + 1000 * d.n + 10000 * e.n as integer) as k from (%1) a, (%1) b, "
+                "(%1) c, (%1) d, (%1) e) where k <= %2")
+                .arg(digits.join(QStringLiteral(" union all ")))
+                .arg(orders))
+            .execute();
+        dm.transaction().commit();
+        dm.DSetZakaz->setSelectSql(kOrderList);
+    }
+};
+
+// The columns the printout reads from each order.
+const QStringList& printedFields() {
+    static const QStringList fields{col::zakaz::DATA, col::zakaz::NUM,        col::zakaz::NAMEORG,
+                                    col::zakaz::FIO,  col::zakaz::TEL,        col::zakaz::NAMEIZD,
+                                    col::zakaz::RENT, col::zakaz::TIRAZ,      col::zakaz::LEN,
+                                    col::zakaz::WID,  col::zakaz::PAINTPREDL, col::zakaz::STOIM,
+                                    col::zakaz::EXEMP};
+    return fields;
+}
+
+// What the main window's "Печать" does, the preview's window aside: the list reopened,
+// the document built from it and every page rendered to PDF.
+void PrintOrders(benchmark::State& state, Fixture* data) {
+    zelvan::TDM& dm = data->dm;
+    for (auto _ : state) {
+        dm.refresh(QVariant());
+        const zel::reports::ReportRenderer renderer(
+            zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false));
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&sink);
+        pdf.setResolution(zel::reports::ReportRenderer::kResolution);
+        pdf.setPageLayout(renderer.pageLayout());
+        if (!renderer.paint(pdf)) {
+            state.SkipWithError("the printout was not painted");
+        }
+        benchmark::DoNotOptimize(sink.data().size());
+    }
+}
+
+// The reference: the same list reopened and every printed column of every row read as
+// text through the dataset.
+void ReadOrders(benchmark::State& state, Fixture* data) {
+    zelvan::TDM& dm = data->dm;
+    for (auto _ : state) {
+        dm.refresh(QVariant());
+        zel::Dataset& orders = *dm.DSetZakaz;
+        qsizetype characters = 0;
+        const int count = orders.recordCount();
+        for (int row = 0; row < count; ++row) {
+            for (const QString& field : printedFields()) {
+                characters += orders.displayText(row, field).size();
+            }
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
+QString name(const char* arm, int orders) {
+    return QStringLiteral("%1/%2").arg(QString::fromLatin1(arm)).arg(orders);
+}
+
+// Prints the growth of the printout from the short list to the long one and its cost
+// against reading the same rows, as ratios of CPU time (medians when repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const QString runName = QString::fromStdString(run.run_name.str());
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && medians_.contains(runName)) {
+                continue;
+            }
+            if (median) {
+                medians_.insert(runName);
+            } else if (run.run_type == Run::RT_Aggregate) {
+                continue;
+            }
+            times_[runName] = run.GetAdjustedCPUTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nThe printout of the current orders (CPU time):\n");
+        print("growth 10k/1k", times_.value(name("PrintOrders", kManyOrders)),
+              times_.value(name("PrintOrders", kFewOrders)), "1k");
+        print("against reading 10k", times_.value(name("PrintOrders", kManyOrders)),
+              times_.value(name("ReadOrders", kManyOrders)), "read");
+        print("against reading 1k", times_.value(name("PrintOrders", kFewOrders)),
+              times_.value(name("ReadOrders", kFewOrders)), "read");
+    }
+
+  private:
+    static void print(const char* what, double measured, double baseline, const char* against) {
+        if (measured > 0 && baseline > 0) {
+            std::printf("  %-20s %10.1f ms vs %10.1f ms %-4s ratio %.2f\n", what, measured,
+                        baseline, against, measured / baseline);
+        }
+    }
+
+    QMap<QString, double> times_;
+    QSet<QString> medians_;
+};
+
+// The figure of this process's /proc status line `key` ("VmHWM", "VmRSS"), in kilobytes.
+long statusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(key) + ':')) {
+            return line.mid(static_cast<int>(qstrlen(key)) + 1)
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLong();
+        }
+    }
+    return 0;
+}
+
+// Where the memory of a printout is measured: the print preview (every page painted into
+// the preview's own copy of it) or a PDF file (every page painted and let go).
+enum class Target { Preview, Pdf };
+
+const char* targetOption(Target target) {
+    return target == Target::Preview ? "--peak-memory-of=" : "--pdf-memory-of=";
+}
+
+// Every page of the printout painted into a PDF file in memory, as "Сохранить в PDF" does.
+void renderToPdf(const zel::reports::ReportDocument& document) {
+    const zel::reports::ReportRenderer renderer(document);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&sink);
+    pdf.setResolution(zel::reports::ReportRenderer::kResolution);
+    pdf.setPageLayout(renderer.pageLayout());
+    renderer.paint(pdf);
+}
+
+// In a process of its own: the list opened, then its print preview shown (every page
+// painted) and closed, or its pages rendered to PDF. Prints the memory in use before the
+// printout, the peak, and the memory in use after it, in kilobytes.
+int measurePeakMemory(const QString& path, Target target) {
+    zelvan::Session session;
+    zelvan::TDM dm{session};
+    dm.connectTo(path);
+    dm.DSetZakaz->setSelectSql(kOrderList);
+    dm.refresh(QVariant());
+    dm.DSetZakaz->recordCount();
+    QApplication::processEvents();
+    const long before = statusKb("VmRSS");
+    // As ReportPreview::show does it, with the preview shown (every page painted) and
+    // closed at once instead of waiting for the user.
+    zel::reports::ReportPreview::setHandler([target](const zel::reports::ReportDocument& document) {
+        if (target == Target::Pdf) {
+            renderToPdf(document);
+            return;
+        }
+        zel::reports::ReportPreviewWindow preview(document);
+        preview.dialog().show();
+        QApplication::processEvents();
+        preview.dialog().close();
+    });
+    zel::reports::showPreview(zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false),
+                              nullptr);
+    QApplication::processEvents();
+    std::printf("%ld %ld %ld\n", before, statusKb("VmHWM"), statusKb("VmRSS"));
+    return 0;
+}
+
+void printPeakMemory(const char* program, const Fixture& many, const Fixture& few, Target target) {
+    const auto measure = [program, target](const Fixture& list) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(program),
+                    {QString::fromLatin1(targetOption(target)) + list.database.path()});
+        child.waitForFinished(1800000);
+        const QStringList figures =
+            QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        QVector<double> megabytes;
+        for (const QString& figure : figures) {
+            megabytes << figure.toDouble() / 1024;
+        }
+        megabytes.resize(3);
+        return megabytes;
+    };
+    std::printf("\nMemory of %s of the current orders (a process each):\n",
+                target == Target::Preview ? "a print preview" : "rendering every page to PDF");
+    const QVector<double> manyMb = measure(many);
+    const QVector<double> fewMb = measure(few);
+    for (const auto& [orders, figures] :
+         {std::pair{kFewOrders, fewMb}, std::pair{kManyOrders, manyMb}}) {
+        std::printf("  %5d orders: before %7.1f MB  peak %7.1f MB  after %7.1f MB\n", orders,
+                    figures[0], figures[1], figures[2]);
+    }
+    if (manyMb[1] > 0 && fewMb[1] > 0) {
+        std::printf("  %-20s ratio %.2f\n", "peak 10k/1k", manyMb[1] / fewMb[1]);
+    }
+    if (manyMb[0] > 0) {
+        std::printf("  %-20s ratio %.2f\n", "after/before 10k", manyMb[2] / manyMb[0]);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    for (Target target : {Target::Preview, Target::Pdf}) {
+        const QString option = QString::fromLatin1(targetOption(target));
+        if (arguments.size() == 2 && arguments.at(1).startsWith(option)) {
+            return measurePeakMemory(arguments.at(1).mid(option.size()), target);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    Fixture few(kFewOrders);
+    Fixture many(kManyOrders);
+    for (const auto& [orders, list] :
+         {std::pair{kFewOrders, &few}, std::pair{kManyOrders, &many}}) {
+        Fixture* const at = list;
+        const std::string print = name("PrintOrders", orders).toStdString();
+        benchmark::RegisterBenchmark(print.c_str(), [at](benchmark::State& state) {
+            PrintOrders(state, at);
+        })->Unit(benchmark::kMillisecond);
+        const std::string read = name("ReadOrders", orders).toStdString();
+        benchmark::RegisterBenchmark(read.c_str(), [at](benchmark::State& state) {
+            ReadOrders(state, at);
+        })->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printPeakMemory(argv[0], many, few, Target::Preview);
+    printPeakMemory(argv[0], many, few, Target::Pdf);
+    return 0;
+}
