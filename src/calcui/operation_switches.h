@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "core/schema/column_name.h"
+
 class QWidget;
 
 namespace zelvan {
@@ -36,12 +38,22 @@ void applyManualChoice(QWidget& window, const QString& radioGroupName);
 // Every switch and choice of the window, as the print part on screen has them.
 void applyAllSwitches(QWidget& window);
 
-// A finishing machine look-up: the list of its machines and the column suffix of the
-// operation in the print part.
+// The print part's columns of one finishing operation that take a machine's norms.
+struct FinishingColumns {
+    zel::ColumnName kod;        // KODLAKIR, ...
+    zel::ColumnName speed;      // SPEEDLAKIR, ...
+    zel::ColumnName makeReady;  // PRILADLAKIR, ...
+    zel::ColumnName price;      // CENALAKIR, ...
+    zel::ColumnName calcType;   // TIPCALCLAKIR, ...
+    zel::ColumnName overhead;   // NAKLLAKIR, ...
+};
+
+// A finishing machine look-up: the list of its machines and the operation's columns in
+// the print part.
 struct FinishingLookup {
-    QString name;    // LakirMach, PriprMach, ...
-    QString field;   // the print part's column of the machine's name
-    QString suffix;  // LAKIR, PRIPR, ...
+    QString name;           // LakirMach, PriprMach, ...
+    zel::ColumnName field;  // the print part's column of the machine's name
+    FinishingColumns norms;
     zel::Dataset* zelvan::TDM::*machines;
 };
 

@@ -32,7 +32,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
     return result;
 }
 
-QLineEdit* fieldEdit(const QString& name, zel::Dataset& dataset, const QString& field,
+QLineEdit* fieldEdit(const QString& name, zel::Dataset& dataset, zel::ColumnName field,
                      bool readOnly, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -118,7 +118,7 @@ void TfrmCalcPrilad::buildControls() {
 void TfrmCalcPrilad::showSum() {
     const zel::Dataset& sum = *dm_.DSetSumPrilad;
     const bool shown = sum.isActive() && sum.currentRow() >= 0;
-    lbSum->setText(QString::number(shown ? sum.asDouble(sum.fieldNames().value(0)) : 0.0));
+    lbSum->setText(QString::number(shown ? sum.asDouble(zelvan::fields::KOLVO_SUM) : 0.0));
 }
 
 void TfrmCalcPrilad::calculatePress() {

@@ -7,12 +7,14 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "core/fb/statement.h"
 #include "core/row_window.h"
+#include "core/schema/column_name.h"
 #include "core/schema/schema.h"
 
 namespace fb {
@@ -46,11 +48,11 @@ class Dataset : public QObject {
     class RowAccess {
       public:
         RowAccess(const Dataset& dataset, Row& row) : dataset_(dataset), row_(row) {}
-        QVariant value(const QString& field) const;
-        int asInt(const QString& field) const;
-        double asDouble(const QString& field) const;
-        QString asString(const QString& field) const;
-        void setValue(const QString& field, const QVariant& value);
+        QVariant value(ColumnName field) const;
+        int asInt(ColumnName field) const;
+        double asDouble(ColumnName field) const;
+        QString asString(ColumnName field) const;
+        void setValue(ColumnName field, const QVariant& value);
 
       private:
         const Dataset& dataset_;
@@ -63,6 +65,8 @@ class Dataset : public QObject {
     using NewRecordHandler = std::function<void(Dataset& dataset)>;
 
     static constexpr int kDefaultBatch = 100;
+    // The key KOD a detail follows its master by and a list finds its rows again by.
+    static constexpr ColumnName kKey{u"KOD"};
 
     Dataset(const QString& name, fb::Transaction& transaction, QObject* parent = nullptr);
     ~Dataset() override;
@@ -90,8 +94,8 @@ class Dataset : public QObject {
 
     void setNewRecordHandler(NewRecordHandler handler) { newRecord_ = std::move(handler); }
     // Declares fields that are not stored, and the step that fills them.
-    void setComputedFields(const QStringList& names, CalcFieldsHandler handler);
-    void setDisplayFormat(const QString& field, DisplayFormat format);
+    void setComputedFields(std::initializer_list<ColumnName> names, CalcFieldsHandler handler);
+    void setDisplayFormat(ColumnName field, DisplayFormat format);
     // Rows read at a time: the batch of the sequential reading, the block of a window.
     void setBatchSize(int rows) { batchSize_ = rows; }
     // A windowed dataset reads a stretch of its list by key: it opens at its start, at a
@@ -109,7 +113,7 @@ class Dataset : public QObject {
     void open();
     // Opens and finds the row, as open() then locate(); a windowed list reads the stretch
     // around the key's row at once. An open dataset only finds the row.
-    bool openAt(const QString& field, const QVariant& value);
+    bool openAt(ColumnName field, const QVariant& value);
     void close();
     // Close and open with the same statement and parameters; the current row is kept by
     // key where the row still exists.
@@ -146,26 +150,27 @@ class Dataset : public QObject {
     bool bof() const { return bof_; }
     // Finds the first row whose field equals `value` (numbers by value, text exactly),
     // reading further rows as needed; the current row stays when none matches.
-    bool locate(const QString& field, const QVariant& value);
+    bool locate(ColumnName field, const QVariant& value);
 
     // --- fields ----------------------------------------------------------------------
+    // The fields of the statement in its order (in capitals), then the computed ones.
     QStringList fieldNames() const { return fieldNames_; }
     // Position of a field, -1 when the dataset has none of that name; the accessors below
     // throw DatasetError for such a name instead of reading a null.
-    int fieldIndex(const QString& field) const;
-    bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
-    bool isComputed(const QString& field) const;
-    fb::FieldType fieldType(const QString& field) const;
+    int fieldIndex(ColumnName field) const;
+    bool hasField(ColumnName field) const { return fieldIndex(field) >= 0; }
+    bool isComputed(ColumnName field) const;
+    fb::FieldType fieldType(ColumnName field) const;
     // Values of the current row (the edit buffer while editing); null is an invalid QVariant.
-    QVariant value(const QString& field) const;
-    QVariant valueAt(int row, const QString& field) const;
+    QVariant value(ColumnName field) const;
+    QVariant valueAt(int row, ColumnName field) const;
     // Null reads as 0 / empty text.
-    int asInt(const QString& field) const;
-    double asDouble(const QString& field) const;
-    QString asString(const QString& field) const;
-    QString displayText(int row, const QString& field) const;
+    int asInt(ColumnName field) const;
+    double asDouble(ColumnName field) const;
+    QString asString(ColumnName field) const;
+    QString displayText(int row, ColumnName field) const;
     // Puts the dataset into edit state when it browses, then changes the field.
-    void setValue(const QString& field, const QVariant& value);
+    void setValue(ColumnName field, const QVariant& value);
 
     // --- editing ---------------------------------------------------------------------
     void edit();
@@ -200,7 +205,12 @@ class Dataset : public QObject {
     void setState(DatasetState state);
     void prepareSelect();
     void describeFields();
-    int requireField(const QString& field) const;
+    // The field names the dataset takes from its statement and its table at run time.
+    int indexOf(const QString& field) const;
+    int requireField(ColumnName field) const;
+    bool locateAt(int index, const QVariant& value);
+    QVariant valueOf(int index) const;
+    QVariant valueAtIndex(int row, int index) const;
     void bindParameters(fb::Statement& statement) const;
     Row readRow(const QVector<QVariant>& fetched);
     // The statement's rows, current at the first; the position of the key's row when the

@@ -37,8 +37,6 @@ namespace col = zel::col;
 namespace zelvan {
 namespace {
 
-const QString kKod = col::zakaz::KOD;
-
 // Actions that stand for the whole order list and need at least one order in it.
 const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
                                    "Sost",      "vArchiv",  "VTekush", "VRaschet"};
@@ -269,7 +267,7 @@ void TfrmMain::showAfterLogin() {
     }
     updateActionState();
     if (session_.orderToShow.isValid()) {
-        dm_.DSetZakaz->locate(kKod, session_.orderToShow);
+        dm_.DSetZakaz->locate(col::zakaz::KOD, session_.orderToShow);
         session_.orderToShow = QVariant();
     }
 }
@@ -291,7 +289,7 @@ void TfrmMain::printList() {
     const zel::reports::ReportDocument document =
         zel::reports::buildOrderList(*dm_.DSetZakaz, *dm_.DSetObsh, session_.listIndex == 1);
     zel::reports::showPreview(document, this);
-    dm_.DSetZakaz->locate(kKod, kod);
+    dm_.DSetZakaz->locate(col::zakaz::KOD, kod);
 }
 
 QVector<QVariant> TfrmMain::selectedOrderKods() const {
@@ -301,7 +299,7 @@ QVector<QVariant> TfrmMain::selectedOrderKods() const {
         return kods;
     }
     for (const int row : dbgrZakaz->selectedRows()) {
-        const QVariant kod = list.valueAt(row, kKod);
+        const QVariant kod = list.valueAt(row, col::zakaz::KOD);
         if (kod.isValid()) {
             kods.append(kod);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dataset.h"
+#include "core/schema/columns.h"
 
 namespace zelvan {
 
@@ -14,7 +15,7 @@ QString nextOrderNumber(zel::Dataset& numbers) {
     for (int row = 0; row < numbers.fetchedCount(); ++row) {
         bool whole = false;
         const qlonglong number =
-            numbers.valueAt(row, QStringLiteral("NUM")).toString().trimmed().toLongLong(&whole);
+            numbers.valueAt(row, zel::col::zakaz::NUM).toString().trimmed().toLongLong(&whole);
         if (whole) {
             largest = std::max(largest, number);
         }

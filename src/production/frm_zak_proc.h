@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "core/schema/column_name.h"
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -44,7 +46,7 @@ class TfrmZakProc : public QDialog {
     QGroupBox* buildCutting();
     QGroupBox* buildPrinting();
     QGroupBox* buildSides();
-    QCheckBox* flagBox(QWidget* parent, const QString& field, const QString& text);
+    QCheckBox* flagBox(QWidget* parent, zel::ColumnName field, const QString& text);
     void showPicture();
     void acceptCard();
 

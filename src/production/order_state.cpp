@@ -15,15 +15,15 @@ namespace {
 const QString kWarehouseTypes =
     QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=1 order by Name");
 const QString kAllTypes = QStringLiteral("select * from TipMaterials order by Name");
-const QString kKod = QStringLiteral("KOD");
 
 QVariant currentKey(zel::Dataset& dataset) {
-    return dataset.isActive() && !dataset.isEmpty() ? dataset.value(kKod) : QVariant();
+    return dataset.isActive() && !dataset.isEmpty() ? dataset.value(zel::Dataset::kKey)
+                                                    : QVariant();
 }
 
 void locateKey(zel::Dataset& dataset, const QVariant& key) {
     if (key.isValid() && dataset.isActive()) {
-        dataset.locate(kKod, key);
+        dataset.locate(zel::Dataset::kKey, key);
     }
 }
 

@@ -34,7 +34,7 @@ class FieldDelegate : public QStyledItemDelegate {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         const Dataset* dataset = model_.dataset();
-        const QString field = model_.fieldAt(index.column());
+        const ColumnName field = model_.fieldAt(index.column());
         if (dataset != nullptr && dataset->hasField(field) &&
             isNumberType(dataset->fieldType(field))) {
             editor->setValidator(createNumberValidator(dataset->fieldType(field), editor));
@@ -64,9 +64,8 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     horizontalHeader()->setSectionsClickable(true);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        const QString field = model_->fieldAt(section);
-        if (!field.isEmpty()) {
-            emit titleClicked(field);
+        if (section >= 0 && section < model_->columnCount()) {
+            emit titleClicked(model_->fieldAt(section));
         }
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {

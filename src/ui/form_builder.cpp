@@ -42,11 +42,11 @@ bool grows(const QWidget& widget) {
 FormBuilder::FormBuilder(QWidget& owner, QFormLayout& rows, Dataset& dataset)
     : owner_(owner), rows_(rows), dataset_(dataset) {}
 
-void FormBuilder::requireField(const QString& field) const {
+void FormBuilder::requireField(ColumnName field) const {
     column(field);
 }
 
-const schema::Column* FormBuilder::column(const QString& field) const {
+const schema::Column* FormBuilder::column(ColumnName field) const {
     const schema::Table* table = dataset_.updateTable();
     if (table == nullptr) {
         return nullptr;
@@ -54,13 +54,13 @@ const schema::Column* FormBuilder::column(const QString& field) const {
     const schema::Column* described = table->column(field);
     if (described == nullptr) {
         throw std::invalid_argument(QStringLiteral("%1 has no field %2 (table %3)")
-                                        .arg(dataset_.name(), field, table->name)
+                                        .arg(dataset_.name(), field.toString(), table->name)
                                         .toStdString());
     }
     return described;
 }
 
-int FormBuilder::characters(const QString& field) const {
+int FormBuilder::characters(ColumnName field) const {
     const schema::Column* described = column(field);
     if (described == nullptr) {
         return 0;
@@ -108,8 +108,7 @@ Widget* FormBuilder::named(Widget* widget, const QString& name, const QString& c
     return widget;
 }
 
-QLineEdit* FormBuilder::lineEdit(const QString& name, const QString& field,
-                                 const QString& caption) {
+QLineEdit* FormBuilder::lineEdit(const QString& name, ColumnName field, const QString& caption) {
     auto* edit = new QLineEdit(&owner_);
     const int shown = characters(field);
     if (shown > 0) {
@@ -121,7 +120,7 @@ QLineEdit* FormBuilder::lineEdit(const QString& name, const QString& field,
     return named(edit, name, caption);
 }
 
-QPlainTextEdit* FormBuilder::memo(const QString& name, const QString& field, int lines,
+QPlainTextEdit* FormBuilder::memo(const QString& name, ColumnName field, int lines,
                                   const QString& caption) {
     requireField(field);
     auto* edit = new QPlainTextEdit(&owner_);
@@ -134,7 +133,7 @@ QPlainTextEdit* FormBuilder::memo(const QString& name, const QString& field, int
     return named(edit, name, caption);
 }
 
-QCheckBox* FormBuilder::checkBox(const QString& name, const QString& field, const QString& text,
+QCheckBox* FormBuilder::checkBox(const QString& name, ColumnName field, const QString& text,
                                  const QString& caption) {
     requireField(field);
     auto* box = new QCheckBox(text, &owner_);
@@ -142,8 +141,8 @@ QCheckBox* FormBuilder::checkBox(const QString& name, const QString& field, cons
     return named(box, name, caption);
 }
 
-QComboBox* FormBuilder::lookupCombo(const QString& name, const QString& field, Dataset& list,
-                                    const QString& listField, const QString& caption) {
+QComboBox* FormBuilder::lookupCombo(const QString& name, ColumnName field, Dataset& list,
+                                    ColumnName listField, const QString& caption) {
     auto* combo = new QComboBox(&owner_);
     const int shown = characters(field);
     combo->setMinimumContentsLength(shown > 0 ? std::min(shown, kListLetters) : kListLetters);
@@ -151,8 +150,7 @@ QComboBox* FormBuilder::lookupCombo(const QString& name, const QString& field, D
     return named(combo, name, caption);
 }
 
-QDateEdit* FormBuilder::dateEdit(const QString& name, const QString& field,
-                                 const QString& caption) {
+QDateEdit* FormBuilder::dateEdit(const QString& name, ColumnName field, const QString& caption) {
     requireField(field);
     auto* edit = new QDateEdit(&owner_);
     showDates(*edit);
@@ -160,7 +158,7 @@ QDateEdit* FormBuilder::dateEdit(const QString& name, const QString& field,
     return named(edit, name, caption);
 }
 
-RadioGroup* FormBuilder::radioGroup(const QString& name, const QString& field, const QString& title,
+RadioGroup* FormBuilder::radioGroup(const QString& name, ColumnName field, const QString& title,
                                     const QStringList& items, int columns, const QString& caption) {
     requireField(field);
     auto* group = new RadioGroup(title, items, columns, &owner_);

@@ -32,17 +32,17 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text) {
 }
 
 const QVector<zel::ui::GridColumn> kOrderColumns = {
-    {QStringLiteral("DATA"), QStringLiteral("Дата")},
-    {QStringLiteral("NUM"), QStringLiteral("№ Заказа")},
-    {QStringLiteral("NAMEORG"), QStringLiteral("Организация"), {}, 3},
-    {QStringLiteral("FIO"), QStringLiteral("Контактное лицо"), {}, 2},
-    {QStringLiteral("TEL"), QStringLiteral("Телефоны"), {}, 2},
-    {QStringLiteral("NAMEIZD"), QStringLiteral("Название издания"), {}, 3},
-    {QStringLiteral("TIRAZ"), QStringLiteral("Тираж")},
-    {QStringLiteral("FORMAT"), QStringLiteral("Формат")},
-    {QStringLiteral("LEN"), QStringLiteral("Длина")},
-    {QStringLiteral("WID"), QStringLiteral("Ширина")},
-    {QStringLiteral("PAINT"), QStringLiteral("Красок")},
+    {col::zakaz::DATA, QStringLiteral("Дата")},
+    {col::zakaz::NUM, QStringLiteral("№ Заказа")},
+    {col::zakaz::NAMEORG, QStringLiteral("Организация"), {}, 3},
+    {col::zakaz::FIO, QStringLiteral("Контактное лицо"), {}, 2},
+    {col::zakaz::TEL, QStringLiteral("Телефоны"), {}, 2},
+    {col::zakaz::NAMEIZD, QStringLiteral("Название издания"), {}, 3},
+    {col::zakaz::TIRAZ, QStringLiteral("Тираж")},
+    {col::zakaz::FORMAT, QStringLiteral("Формат")},
+    {col::zakaz::LEN, QStringLiteral("Длина")},
+    {col::zakaz::WID, QStringLiteral("Ширина")},
+    {col::zakaz::PAINT, QStringLiteral("Красок")},
 };
 
 }  // namespace
@@ -143,7 +143,7 @@ void TfrmVybor::editSupplier(bool adding) {
                              : QVariant();
     if (!zel::ui::runOrShowError(this, [&] {
             suppliers.close();
-            suppliers.openAt(QStringLiteral("KOD"), kod);
+            suppliers.openAt(col::postav::KOD, kod);
         })) {
         return;
     }
@@ -161,12 +161,12 @@ void TfrmVybor::deleteSupplier() {
     QVariant show = suppliers.value(col::postav::KOD);
     zel::ui::runOrShowError(this, [&] {
         suppliers.close();
-        suppliers.openAt(QStringLiteral("KOD"), show);
+        suppliers.openAt(col::postav::KOD, show);
         show = deleteSupplierAsked(dm_, this);
     });
     zel::ui::runOrShowError(this, [&] {
         suppliers.close();
-        suppliers.openAt(QStringLiteral("KOD"), show);
+        suppliers.openAt(col::postav::KOD, show);
     });
     updateButtons();
 }

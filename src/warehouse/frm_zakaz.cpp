@@ -26,7 +26,7 @@ TfrmZakaz::TfrmZakaz(TDM& dm, QWidget* parent) : QDialog(parent) {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setEnabled(false);
     auto* rows = new QFormLayout(GroupBox1);
-    const auto field = [&](const char* name, const QString& column, int width = 320) {
+    const auto field = [&](const char* name, zel::ColumnName column, int width = 320) {
         auto* edit = new QLineEdit(GroupBox1);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMinimumWidth(width);
