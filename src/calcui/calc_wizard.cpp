@@ -7,6 +7,7 @@
 #include "calcui/frm_tip.h"
 #include "calcui/frm_works.h"
 #include "calcui/wizard_calculation.h"
+#include "core/whole_write.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
 #include "zelvan/dialog_cycle.h"
@@ -77,9 +78,19 @@ void CalcWizard::start() {
     if (!kod_.isValid()) {
         return;
     }
-    if (zel::ui::runOrShowError(&main_, [this] { dm_.refresh(kod_); })) {
+    const bool ready = zel::ui::runOrShowError(&main_, [this] {
+        dm_.refresh(kod_);
+        snapshot_ = OrderSnapshot::take(dm_.transaction(), kod_);
+    });
+    if (ready) {
         showTip();
     }
+}
+
+void CalcWizard::restoreOrder() {
+    zel::ui::runOrShowError(&main_, [this] {
+        zel::writeWhole(dm_, {}, [this] { snapshot_.restore(dm_.transaction()); });
+    });
 }
 
 void CalcWizard::show(WizardStep& step) {
@@ -156,6 +167,9 @@ void CalcWizard::end() {
 }
 
 void CalcWizard::onTipLeft(Way way) {
+    if (way == Way::Cancel) {
+        restoreOrder();
+    }
     refreshAfterStep();
     if (way == Way::Next) {
         showDoPech();
@@ -166,6 +180,9 @@ void CalcWizard::onTipLeft(Way way) {
 
 void CalcWizard::onDoPechLeft(Way way) {
     zel::ui::runOrShowError(&main_, [this] { dm_.DSetZakDop->checkBrowseMode(); });
+    if (way == Way::Cancel) {
+        restoreOrder();
+    }
     refreshAfterStep();
     if (way == Way::Next) {
         showInput();
@@ -177,6 +194,9 @@ void CalcWizard::onDoPechLeft(Way way) {
 }
 
 void CalcWizard::onInputLeft(Way way) {
+    if (way == Way::Cancel) {
+        restoreOrder();
+    }
     refreshAfterStep();
     if (way == Way::Next) {
         showPostPech();
@@ -189,6 +209,9 @@ void CalcWizard::onInputLeft(Way way) {
 
 void CalcWizard::onPostPechLeft(Way way) {
     zel::ui::runOrShowError(&main_, [this] { dm_.DSetZakPos->checkBrowseMode(); });
+    if (way == Way::Cancel) {
+        restoreOrder();
+    }
     refreshAfterStep();
     if (way == Way::Back) {
         showInput();
@@ -207,7 +230,12 @@ void CalcWizard::onPostPechLeft(Way way) {
 
 void CalcWizard::backToPostPress() {
     kod_ = zelvan::currentOrderKod(dm_);
-    if (kod_.isValid()) {
+    if (!kod_.isValid()) {
+        return;
+    }
+    // "Отмена" from here on returns to the order as the result window showed it.
+    if (zel::ui::runOrShowError(
+            &main_, [this] { snapshot_ = OrderSnapshot::take(dm_.transaction(), kod_); })) {
         showPostPech();
     }
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "calcui/order_snapshot.h"
 #include "calcui/wizard_pickers.h"
 #include "calcui/wizard_step.h"
 
@@ -63,6 +64,8 @@ class CalcWizard : public QObject {
     void showInput();
     void showPostPech();
     void end();
+    // "Отмена" in any step: the order's rows as they were when the wizard opened.
+    void restoreOrder();
 
     void onTipLeft(WizardStep::Way way);
     void onDoPechLeft(WizardStep::Way way);
@@ -72,6 +75,7 @@ class CalcWizard : public QObject {
     zelvan::TDM& dm_;
     QWidget& main_;
     QVariant kod_;
+    OrderSnapshot snapshot_;
     TfrmTip* tip_;
     TfrmDoPech* doPech_;
     TfrmPostPech* postPech_;

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "calcui/calculation_check.h"
 #include "calcui/family.h"
 #include "calcui/frm_tip_pr.h"
 #include "calcui/operation_switches.h"
@@ -75,10 +76,40 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
     }
     layout->addLayout(buttons);
     connect(btnBack, &QPushButton::clicked, this, [this] { leave(Way::Back); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { leave(Way::Next); });
+    connect(btnOK, &QPushButton::clicked, this, &TfrmInput::next);
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
     wireSwitches();
     narrowGrowingEdits();
+    // The colours as typed decide, whichever of the edit and the print part hears first.
+    for (const char* colours : {"PaintLeft1", "PaintRight1"}) {
+        connect(findChild<QLineEdit*>(QString::fromLatin1(colours)), &QLineEdit::textEdited, this,
+                &TfrmInput::followColours);
+    }
+}
+
+void TfrmInput::followColours() {
+    const bool oneSide =
+        printsOneSide(findChild<QLineEdit*>(QStringLiteral("PaintLeft1"))->text(),
+                      findChild<QLineEdit*>(QStringLiteral("PaintRight1"))->text());
+    if (oneSide) {
+        zel::ui::runOrShowError(this, [this] { storeOneSidedTurning(*dm_.DSetZakPrint); });
+    }
+    lockTurning(*this, oneSide);
+}
+
+void TfrmInput::next() {
+    if (confirmCalculation()) {
+        leave(Way::Next);
+    }
+}
+
+bool TfrmInput::confirmCalculation() {
+    QStringList gaps;
+    if (!zel::ui::runOrShowError(this, [&] { gaps = calculationGaps(dm_, family_); })) {
+        return false;
+    }
+    return gaps.isEmpty() || zel::ui::Dialogs::askYesNoDefaultNo(this, calculationQuestion(gaps)) ==
+                                 zel::ui::Answer::Yes;
 }
 
 void TfrmInput::narrowGrowingEdits() {
@@ -213,6 +244,7 @@ void TfrmInput::setUp() {
     }
     dm_.DSetZakPrint->first();
     applyAllSwitches(*this);
+    followColours();
 }
 
 void TfrmInput::rebuildTabs(int selectTip) {
@@ -230,11 +262,13 @@ void TfrmInput::rebuildTabs(int selectTip) {
     rebuildingTabs_ = false;
     selectPrintPart(dm_, selectTip);
     applyAllSwitches(*this);
+    followColours();
 }
 
 void TfrmInput::chooseTab(int index) {
     zel::ui::runOrShowError(this, [this, index] { selectPrintPart(dm_, index); });
     applyAllSwitches(*this);
+    followColours();
 }
 
 void TfrmInput::addOrRenameTab(bool adding) {

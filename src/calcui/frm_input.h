@@ -57,6 +57,8 @@ class TfrmInput : public WizardStep {
   protected:
     TfrmInput(zelvan::TDM& dm, costing::ProductFamily family, const QString& caption,
               QWidget* parent);
+    // "Далее": what the order lacks is listed first (confirmCalculation).
+    void next() override;
 
   private:
     void rebuildTabs(int selectTip);
@@ -74,6 +76,11 @@ class TfrmInput : public WizardStep {
     void fitToScreen();
     void chooseFormat(const QString& lookupName);
     void openPicker(const std::function<void()>& open);
+    // Before "Далее" prices the order: lists what the order lacks and asks whether to go
+    // on ("Нет" by default). True when there is nothing to ask or the user agrees.
+    bool confirmCalculation();
+    // The "Оборот" choice follows the colours of the print part on screen.
+    void followColours();
 
     zelvan::TDM& dm_;
     costing::ProductFamily family_;

@@ -44,6 +44,8 @@ QPushButton* TfrmInput::pickerButton(const char* name, const QString& hint) {
     QPushButton* button = namedButton(name, QStringLiteral("..."));
     button->setToolTip(hint);
     button->setFixedWidth(28);
+    // Tab goes from field to field; the button is for the mouse.
+    button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
 
@@ -116,6 +118,7 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     QPushButton* btnNakl = namedButton("btnNakl", QStringLiteral("..."));
     btnNakl->setToolTip(QStringLiteral("Взять ставку накладных расходов печатной машины"));
     btnNakl->setFixedWidth(28);
+    btnNakl->setFocusPolicy(Qt::ClickFocus);
     form.row(QStringLiteral("Накладные расходы:"),
              {form.lineEdit(QStringLiteral("NaklRasx"), zp::NAKLRASX), btnNakl});
     form.row(QString(), {form.text(QStringLiteral("Вспомогательные материалы(%):")),

@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calcui/family.h"
+#include "calcui/print_part_tabs.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
+#include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
 #include "zelvan/dm.h"
@@ -38,11 +41,23 @@ TfrmTip::TfrmTip(zelvan::TDM& dm, QWidget* parent) : WizardStep(parent), dm_(dm)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmTip::next);
+    connect(btnOK, &QPushButton::clicked, this, [this] { next(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
 }
 
 void TfrmTip::next() {
+    // A family without tabs keeps one print part: the others go only when the user agrees.
+    if (const auto family = familyOfOrder(dm_)) {
+        QStringList removed;
+        if (!zel::ui::runOrShowError(this, [&] { removed = printPartsRemovedBy(dm_, *family); })) {
+            return;
+        }
+        if (!removed.isEmpty() &&
+            zel::ui::Dialogs::askYesNoDefaultNo(this, familyChangeQuestion(removed)) !=
+                zel::ui::Answer::Yes) {
+            return;
+        }
+    }
     // A changed family is stored before the next step reads it.
     if (zel::ui::postOrShowError(this, *dm_.DSetZakaz)) {
         leave(Way::Next);

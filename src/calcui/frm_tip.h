@@ -21,9 +21,11 @@ class TfrmTip : public WizardStep {
   public:
     explicit TfrmTip(zelvan::TDM& dm, QWidget* parent = nullptr);
 
-  private:
-    void next();
+  protected:
+    // Asks before a family without tabs removes print parts, then stores the family.
+    void next() override;
 
+  private:
     zelvan::TDM& dm_;
     zel::ui::RadioGroup* rgTipProd;
     QPushButton* btnOK;

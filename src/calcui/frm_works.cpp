@@ -74,7 +74,7 @@ WorksWindow::WorksWindow(zelvan::TDM& dm, zel::Dataset& works, zel::Dataset& ord
     connect(DBGrid2, &zel::ui::DbGrid::rowDoubleClicked, this, &WorksWindow::addHighlighted);
     connect(btnLeft, &QPushButton::clicked, this, &WorksWindow::removeHighlighted);
     connect(btnBack, &QPushButton::clicked, this, [this] { leave(Way::Back); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { leave(Way::Next); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { next(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
 }
 
@@ -109,7 +109,7 @@ void WorksWindow::removeHighlighted() {
     if (zel::ui::Dialogs::askYesNo(this,
                                    QStringLiteral("Вы действительно хотите удалить запись?")) ==
         zel::ui::Answer::Yes) {
-        zel::ui::runOrShowError(this, [this] { orderWorks_->remove(); });
+        zel::ui::runOrShowError(this, [this] { removeWork(*orderWorks_); });
     }
     updateButtons();
 }

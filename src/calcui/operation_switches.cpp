@@ -162,4 +162,22 @@ void copyMachineNorms(zelvan::TDM& dm, const QString& lookupName) {
     }
 }
 
+bool printsOneSide(const QString& faceColours, const QString& backColours) {
+    return faceColours.trimmed().toDouble() == 0 || backColours.trimmed().toDouble() == 0;
+}
+
+void storeOneSidedTurning(zel::Dataset& part) {
+    constexpr int kOtherSidePlates = 1;  // "Чужой"
+    const QVariant turning = part.value(zel::col::zakprint::OBOROT);
+    if (!turning.isValid() || turning.toInt() != kOtherSidePlates) {
+        part.setValue(zel::col::zakprint::OBOROT, kOtherSidePlates);
+    }
+}
+
+void lockTurning(QWidget& window, bool oneSide) {
+    if (auto* turning = window.findChild<QWidget*>(QStringLiteral("Oborot"))) {
+        turning->setEnabled(!oneSide);
+    }
+}
+
 }  // namespace calcui

@@ -38,6 +38,15 @@ void applyManualChoice(QWidget& window, const QString& radioGroupName);
 // Every switch and choice of the window, as the print part on screen has them.
 void applyAllSwitches(QWidget& window);
 
+// A print part with no colours on one side (face or back colours 0 or empty) has no
+// back to turn onto: its forms and make-readies are counted as "Чужой" whatever OBOROT
+// holds. The window shows it so: "Чужой" is stored in the current print part (put into
+// editing when it is not 1 yet), so that the process cards say the same, and the
+// "Оборот" choice is locked.
+bool printsOneSide(const QString& faceColours, const QString& backColours);
+void storeOneSidedTurning(zel::Dataset& part);
+void lockTurning(QWidget& window, bool oneSide);
+
 // The print part's columns of one finishing operation that take a machine's norms.
 struct FinishingColumns {
     zel::ColumnName kod;        // KODLAKIR, ...

@@ -119,6 +119,33 @@ void deletePrintPart(zelvan::TDM& dm) {
     parts.first();
 }
 
+QStringList printPartsRemovedBy(zelvan::TDM& dm, ProductFamily family) {
+    if (hasTabs(family)) {
+        return {};
+    }
+    fb::Statement select(dm.transaction(), QStringLiteral("select NAMETIP from ZAKPRINT where "
+                                                          "KOD_ZAKAZ=:KOD order by TIP, KOD"));
+    select.setParameter(QStringLiteral("KOD"), dm.DSetZakaz->value(col::zakaz::KOD));
+    select.open();
+    QStringList names;
+    while (select.fetch()) {
+        names.append(select.value(0).toString());
+    }
+    if (!names.isEmpty()) {
+        names.removeFirst();
+    }
+    return names;
+}
+
+QString familyChangeQuestion(const QStringList& removedParts) {
+    QStringList quoted;
+    for (const QString& name : removedParts) {
+        quoted.append(QStringLiteral("«%1»").arg(name));
+    }
+    return QStringLiteral("При смене типа продукции будут удалены части: %1.\nПродолжить?")
+        .arg(quoted.join(QStringLiteral(", ")));
+}
+
 void keepFirstPrintPartOnly(zelvan::TDM& dm) {
     zel::Dataset& parts = *dm.DSetZakPrint;
     parts.checkBrowseMode();

@@ -40,6 +40,12 @@ bool selectPrintPart(zelvan::TDM& dm, int tip);
 // ones 0, 1, 2 … in their order; the first is current afterwards.
 void deletePrintPart(zelvan::TDM& dm);
 
+// The names of the order's stored print parts that opening the input window of `family`
+// removes: every one after the first for a family without tabs, none otherwise.
+QStringList printPartsRemovedBy(zelvan::TDM& dm, costing::ProductFamily family);
+// The question asked before the family change removes them.
+QString familyChangeQuestion(const QStringList& removedParts);
+
 // Deletes every print part after the first, with their make-ready items.
 void keepFirstPrintPartOnly(zelvan::TDM& dm);
 

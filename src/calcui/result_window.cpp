@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -453,6 +454,14 @@ void TfrmResult::showEvent(QShowEvent* event) {
     for (zel::ui::DbGrid* grid : findChildren<zel::ui::DbGrid*>()) {
         grid->fitColumns();
     }
+}
+
+void TfrmResult::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmResult::closeEvent(QCloseEvent* event) {

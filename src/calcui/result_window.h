@@ -50,6 +50,8 @@ class TfrmResult : public QWidget {
                QWidget* parent);
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape that no control takes is "Закрыть".
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildPrintGroup();

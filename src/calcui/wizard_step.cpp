@@ -1,6 +1,7 @@
 #include "calcui/wizard_step.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "ui/db_actions.h"
 
@@ -14,6 +15,24 @@ void WizardStep::leave(Way way) {
     }
     way_ = way;
     close();
+}
+
+void WizardStep::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            next();
+            return;
+        case Qt::Key_Escape:
+            leave(Way::Cancel);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void WizardStep::closeEvent(QCloseEvent* event) {

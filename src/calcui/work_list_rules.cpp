@@ -25,4 +25,25 @@ void addWork(zel::Dataset& works, zel::Dataset& orderWorks, const QVariant& copi
     orderWorks.post();
 }
 
+void removeWork(zel::Dataset& orderWorks) {
+    namespace dopostpech = zel::col::dopostpech;
+    orderWorks.checkBrowseMode();
+    if (orderWorks.isEmpty()) {
+        return;
+    }
+    orderWorks.remove();
+    const int count = orderWorks.recordCount();
+    for (int row = 0; row < count; ++row) {
+        orderWorks.moveTo(row);
+        const QVariant number = orderWorks.value(dopostpech::NUM);
+        if (!number.isValid() || number.toInt() != row + 1) {
+            orderWorks.setValue(dopostpech::NUM, row + 1);
+            orderWorks.post();
+        }
+    }
+    if (count > 0) {
+        orderWorks.first();
+    }
+}
+
 }  // namespace calcui

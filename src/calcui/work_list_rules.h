@@ -14,4 +14,9 @@ namespace calcui {
 // when the shop's list is empty.
 void addWork(zel::Dataset& works, zel::Dataset& orderWorks, const QVariant& copies);
 
+// Removes the current work of the order's list and numbers the rest 1, 2, 3 … in their
+// order (by number), so that the next added work does not share a number with another.
+// Does nothing on an empty list.
+void removeWork(zel::Dataset& orderWorks);
+
 }  // namespace calcui

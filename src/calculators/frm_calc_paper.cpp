@@ -335,6 +335,8 @@ QWidget* TfrmCalcPaper::buildPreview() {
 void TfrmCalcPaper::showEvent(QShowEvent* event) {
     layOutForFamily();
     zel::ui::runOrShowError(this, [this] {
+        partBefore_ = zel::records::readPrintPart(*dm_.DSetZakPrint);
+        runBefore_ = dm_.DSetZakaz->value(col::zakaz::TIRAZ);
         for (Dataset* list : {dm_.DSetGotIzd, dm_.DSetPredrez, dm_.DSetBig}) {
             list->open();
             list->fetchAll();
@@ -382,12 +384,36 @@ void TfrmCalcPaper::drawLayoutPreview() {
 
 void TfrmCalcPaper::chooseFormats() {
     bool chosen = true;
-    zel::ui::runOrShowError(this, [&] { chosen = chooseFormatsAutomatically(dm_); });
-    if (!chosen) {
+    bool paperKept = false;
+    zel::ui::runOrShowError(this, [&] {
+        paperKept = costing::paperPicked(zel::records::readPrintPart(*dm_.DSetZakPrint));
+        chosen = chooseFormatsAutomatically(dm_);
+    });
+    if (chosen) {
+        return;
+    }
+    if (paperKept) {
+        zel::ui::Dialogs::inform(
+            this, QStringLiteral("Ни один печатный лист не подходит к листу выбранной бумаги, "
+                                 "изделию и печатной машине, форматы оставлены без изменений."));
+    } else {
         zel::ui::Dialogs::inform(
             this, QStringLiteral("Ни одна пара форматов не подходит к изделию и печатной машине, "
                                  "форматы оставлены без изменений."));
     }
+}
+
+void TfrmCalcPaper::reject() {
+    zel::ui::runOrShowError(this, [this] {
+        if (partBefore_) {
+            zel::records::writePrintPart(*dm_.DSetZakPrint, *partBefore_);
+        }
+        if (dm_.DSetZakaz->value(col::zakaz::TIRAZ) != runBefore_) {
+            dm_.DSetZakaz->setValue(col::zakaz::TIRAZ, runBefore_);
+        }
+    });
+    partBefore_.reset();
+    QDialog::reject();
 }
 
 void TfrmCalcPaper::calculate() {
@@ -404,6 +430,7 @@ void TfrmCalcPaper::acceptAndClose() {
         }
     });
     if (stored) {
+        partBefore_.reset();
         accept();
     }
 }
@@ -425,6 +452,8 @@ void TfrmCalcPaper::openMakeReady() {
     for (Dataset* list : lists) {
         list->close();
     }
+    // The make-ready sheets changed: the paper for them is weighed and priced again.
+    zel::ui::runOrShowError(this, [this] { layOutPrintPart(dm_); });
 }
 
 void calculatePaper(zelvan::TDM& dm, TfrmCalcPaper& window, QWidget* inputWindow) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QVariant>
 #include <memory>
+#include <optional>
+
+#include "costing/print_part.h"
 
 #include "core/schema/column_name.h"
 
@@ -30,7 +34,8 @@ class TfrmCalcPrilad;
 // press sheet, parent sheet) with their gaps and margins, drawn to scale, the automatic
 // choice of formats, the layout with its sheet counts, paper weight and cost, and the
 // make-ready calculator behind its button. Every edit goes straight into the print part
-// (and the run into the order); "Принять и закрыть" stores both.
+// (and the run into the order); "Принять и закрыть" stores both, "Отмена" (Escape, or
+// closing the window) puts back what they held when the window opened.
 class TfrmCalcPaper : public QDialog {
     Q_OBJECT
   public:
@@ -53,6 +58,9 @@ class TfrmCalcPaper : public QDialog {
     // opens at its size).
     void layOutForFamily();
 
+    // "Отмена" (Escape): the print part and the run as the window found them.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -71,6 +79,9 @@ class TfrmCalcPaper : public QDialog {
     void updateSwitches();
 
     zelvan::TDM& dm_;
+    // The print part and the run as the window found them, for "Отмена".
+    std::optional<costing::PrintPart> partBefore_;
+    QVariant runBefore_;
     // A window of its own rather than a child: both windows have controls of the same names.
     std::unique_ptr<TfrmCalcPrilad> frmCalcPrilad;
 

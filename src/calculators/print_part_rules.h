@@ -26,7 +26,8 @@ void layOutPrintPart(zelvan::TDM& dm);
 
 // "Форматы автоматически": the press-sheet and parent-sheet formats with the least waste
 // for the part's press, written into the print part (stored) with automatic orientations,
-// then the part laid out. False when no pair of formats fits: the part is left unchanged.
+// then the part laid out; a part whose paper has been picked keeps its parent sheet and
+// gets only the press sheet. False when nothing fits: the part is left unchanged.
 bool chooseFormatsAutomatically(zelvan::TDM& dm);
 
 // The press's own make-ready sheets (PRILADLISTPRINT) from its waste bands and plates;

@@ -677,6 +677,24 @@ QString Dataset::displayText(int row, ColumnName field) const {
     return zel::displayText(shown);
 }
 
+void Dataset::setValues(const QVector<QPair<ColumnName, QVariant>>& values) {
+    requireActive();
+    QVector<QPair<int, QVariant>> stored;
+    stored.reserve(values.size());
+    for (const auto& [field, newValue] : values) {
+        const int index = requireField(field);
+        stored.append({index, normalised(newValue, fieldTypes_.at(index), fieldNames_.at(index))});
+    }
+    if (!isEditing()) {
+        edit();
+    }
+    for (const auto& [index, value] : stored) {
+        editBuffer_[index] = value;
+    }
+    recompute(editBuffer_);
+    emit rowChanged(editRow_);
+}
+
 void Dataset::setValue(ColumnName field, const QVariant& newValue) {
     requireActive();
     const int index = requireField(field);

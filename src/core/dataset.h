@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -171,6 +172,10 @@ class Dataset : public QObject {
     QString displayText(int row, ColumnName field) const;
     // Puts the dataset into edit state when it browses, then changes the field.
     void setValue(ColumnName field, const QVariant& value);
+    // The same for several fields of the row at once, announced as one change: a whole
+    // record written back (a print part of 252 columns) does not make every control bound
+    // to the row redraw once per column. A bad field or value changes nothing.
+    void setValues(const QVector<QPair<ColumnName, QVariant>>& values);
 
     // --- editing ---------------------------------------------------------------------
     void edit();

@@ -33,6 +33,11 @@ bool fitsPress(const Format& pressFormat, MachineSize press) {
 
 }  // namespace
 
+bool paperPicked(const PrintPart& part) {
+    const bool named = part.NAMELIST && part.NAMELIST->find_first_not_of(' ') != std::string::npos;
+    return named && !part.CENALIST.isNull() && part.CENALIST != 0;
+}
+
 PairWaste assessFormatPair(const PrintPart& part, ProductFamily family, MachineSize press,
                            const Format& parentFormat, const Format& pressFormat) {
     const double r = pressFormat.LEN;
@@ -69,16 +74,21 @@ std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeade
                                                std::span<const Format> pressFormats,
                                                std::span<const Format> parentFormats) {
     const MachineSize press = machine.value_or(kAnySheetPress);
+    // The picked paper's sheet is the only parent sheet tried.
+    const bool keepPaper = paperPicked(part);
+    const Format paperSheet{part.FORMATLIST.value_or(""), part.LENLIST, part.WIDLIST};
+    const std::span<const Format> parents =
+        keepPaper ? std::span<const Format>(&paperSheet, 1) : parentFormats;
     std::optional<ChosenFormats> best;
     double leastWaste = 2 * kNoSheetWaste;
-    for (std::size_t parent = 0; parent < parentFormats.size(); ++parent) {
+    for (std::size_t parent = 0; parent < parents.size(); ++parent) {
         for (std::size_t pressFormat = 0; pressFormat < pressFormats.size(); ++pressFormat) {
-            const double waste = assessFormatPair(part, family, press, parentFormats[parent],
-                                                  pressFormats[pressFormat])
-                                     .waste;
+            const double waste =
+                assessFormatPair(part, family, press, parents[parent], pressFormats[pressFormat])
+                    .waste;
             if (waste < leastWaste) {
                 leastWaste = waste;
-                best = ChosenFormats{parent, pressFormat};
+                best = ChosenFormats{keepPaper ? std::nullopt : std::optional(parent), pressFormat};
             }
         }
     }
@@ -86,13 +96,15 @@ std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeade
         return best;  // nothing fits: the part keeps the formats the user had
     }
     const Format& pressChoice = pressFormats[best->press];
-    const Format& parentChoice = parentFormats[best->parent];
     part.LENPREDREZ = Trunc(pressChoice.LEN);
     part.WIDPREDREZ = Trunc(pressChoice.WID);
     part.FORMATPREDREZ = pressChoice.NAME;
-    part.LENLIST = parentChoice.LEN;
-    part.WIDLIST = parentChoice.WID;
-    part.FORMATLIST = parentChoice.NAME;
+    if (best->parent) {
+        const Format& parentChoice = parentFormats[*best->parent];
+        part.LENLIST = parentChoice.LEN;
+        part.WIDLIST = parentChoice.WID;
+        part.FORMATLIST = parentChoice.NAME;
+    }
     part.TIPDOLYA = 0;
     part.RASPOL = 0;
     part.PREDREZ = 0;

@@ -26,17 +26,24 @@ inline constexpr MachineSize kAnySheetPress{10000, 10000};
 PairWaste assessFormatPair(const PrintPart& part, ProductFamily family, MachineSize press,
                            const Format& parentFormat, const Format& pressFormat);
 
-// The chosen pair, as positions in the two lists.
+// The chosen pair, as positions in the two lists; no parent position when the part's
+// own parent sheet was kept for its picked paper.
 struct ChosenFormats {
-    std::size_t parent = 0;
+    std::optional<std::size_t> parent;
     std::size_t press = 0;
 };
 
+// Whether a paper has been picked for the part (its name and price are set): the paper
+// comes in its own parent sheet, which the automatic choice keeps.
+bool paperPicked(const PrintPart& part);
+
 // Tries every press format on every parent format (lists in their display order) and
 // takes the first pair with the least waste; writes it into the part with automatic
-// orientations and lays the part out. With no usable pair the answer is empty and the
-// part is left exactly as it was, formats, orientations and counts alike. machine: the largest
-// sheet of the part's printing machine, or none when the machine is not found.
+// orientations and lays the part out. A part with a picked paper keeps its parent sheet
+// (LENLIST × WIDLIST, FORMATLIST): only the press format and the layout are chosen. With
+// no usable pair the answer is empty and the part is left exactly as it was, formats,
+// orientations and counts alike. machine: the largest sheet of the part's printing
+// machine, or none when the machine is not found.
 std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeader& order,
                                                ProductFamily family,
                                                std::optional<MachineSize> machine,

@@ -33,18 +33,17 @@ constexpr FormColumns kPlates{
     &PrintPart::KOLPLAST,  &PrintPart::TIMEALLPLAST, &PrintPart::CENAPLAST,
 };
 
-constexpr double kOtherSidePlates = 1;  // OBOROT 1 "Чужой": the back has plates of its own
-
 bool isOdd(double n) {
     return std::fmod(n, 2.0) != 0;
 }
 
-// Forms for the colours of one copy's press sheets. With separate back plates every colour
-// of every press sheet needs a form; in work-and-turn face and back share them, so half as
-// many, and an odd colour count needs one more.
+// Forms for the colours of one copy's press sheets. With separate back plates (and on a
+// part printed on one side) every colour of every press sheet needs a form; in
+// work-and-turn face and back share them, so half as many, and an odd colour count needs
+// one more.
 double formsForColours(const PrintPart& part, bool book, QuarterSheet quarterSheet) {
     const double colours = part.PAINTLEFT + part.PAINTRIGHT;
-    const bool separateBackPlates = part.OBOROT == kOtherSidePlates;
+    const bool separateBackPlates = separateBackForms(part);
     if (!book) {
         if (separateBackPlates) {
             return colours;

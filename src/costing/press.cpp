@@ -7,8 +7,6 @@ namespace costing {
 
 namespace {
 
-constexpr double kOtherSidePlates = 1;  // OBOROT 1 "Чужой"
-
 // Overhead modes of TIPNAKL.
 constexpr double kOverheadPercentOfLabour = 0;
 constexpr double kOverheadPerPressHour = 1;
@@ -20,10 +18,11 @@ double passesForBothSides(const PrintPart& part) {
 }
 
 // How many times the press is made ready and washed up. Work-and-turn prints face and
-// back from one make-ready, so it halves the passes. A book is made ready for every press
+// back from one make-ready, so it halves the passes; a part printed on one side has no
+// back to turn onto and is made ready for every pass. A book is made ready for every press
 // sheet of a copy, unless both form counts were typed by hand.
 double makeReadyCount(const PrintPart& part, double passes, ProductFamily family) {
-    const double makeReadies = part.OBOROT == kOtherSidePlates ? passes : passes / 2;
+    const double makeReadies = separateBackForms(part) ? passes : passes / 2;
     if (family == ProductFamily::Book && !(part.TIPCALCPHOTO == 1 && part.TIPCALCPLAST == 1)) {
         return part.KOLPOLOS * makeReadies;
     }

@@ -46,6 +46,11 @@ std::optional<std::size_t> printPartColumnIndex(std::string_view name) {
     return found == positions.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool separateBackForms(const PrintPart& part) {
+    constexpr double kOtherSidePlates = 1;  // OBOROT 1 "Чужой"
+    return part.OBOROT == kOtherSidePlates || part.PAINTLEFT == 0 || part.PAINTRIGHT == 0;
+}
+
 double PechListCalc(const PrintPart& part) {
     return roundToCents(part.KOLLISTPECH + part.ITOGOLISTPRILAD);
 }

@@ -45,6 +45,11 @@ std::span<const PrintPartMember> printPartMembers();
 // Position of a column in printPartColumns(), by its name in capitals.
 std::optional<std::size_t> printPartColumnIndex(std::string_view name);
 
+// Whether the back is printed from forms of its own ("Чужой"), so that films, plates and
+// make-readies are counted per side: OBOROT 1, or a part with no colours on one side,
+// which has no back to turn onto whatever OBOROT holds.
+bool separateBackForms(const PrintPart& part);
+
 // Press sheets including make-ready ("Всего печатных листов:"), rounded to cents.
 double PechListCalc(const PrintPart& part);
 

@@ -46,6 +46,8 @@ QPushButton* smallButton(QWidget* parent, const char* name, const QString& text,
 QPushButton* pickButton(QWidget* parent, const char* name, const QString& hint) {
     QPushButton* button = smallButton(parent, name, QStringLiteral("..."), hint);
     button->setFixedWidth(32);
+    // Tab goes from field to field; the button is for the mouse.
+    button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
 

@@ -20,6 +20,7 @@ void chooseMaterial(zelvan::TDM& dm, TfrmVybMat& picker, QWidget* inputWindow,
         })) {
         return;
     }
+    picker.openFor(buttonName);
     picker.setWindowState(Qt::WindowNoState);
     picker.resize(700, 500);
     if (inputWindow != nullptr) {

@@ -58,9 +58,9 @@ void TfrmChMach::buildControls() {
 
     Admin = new zel::ui::DbGrid(this);
     Admin->setObjectName(QStringLiteral("Admin"));
-    Admin->setColumns({{col::tippech::NAME, QStringLiteral("NAME")},
-                       {col::tippech::SPEED, QStringLiteral("SPEED"), number},
-                       {col::tippech::KOEF, QStringLiteral("Коэф. ст-ти"), number}});
+    Admin->setColumns({{col::tippech::NAME, QStringLiteral("Режим")},
+                       {col::tippech::SPEED, QStringLiteral("Скорость"), number},
+                       {col::tippech::KOEF, QStringLiteral("Коэфф."), number}});
     Admin->setDataset(dm_.DSetTipPech);
 
     btnOK = button(QStringLiteral("Выбрать"), QStringLiteral("btnOK"), this);
@@ -78,6 +78,21 @@ void TfrmChMach::buildControls() {
     connect(btnOK, &QPushButton::clicked, this, &TfrmChMach::choose);
     connect(Admin, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmChMach::choose);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The modes follow the highlighted press (the data module reopens them first).
+    connect(dm_.DSetMach, &zel::Dataset::currentRowChanged, this, [this] {
+        if (isVisible()) {
+            selectDefaultMode();
+        }
+    });
+}
+
+void TfrmChMach::selectDefaultMode() {
+    zel::ui::runOrShowError(this, [this] {
+        const int row = defaultModeRow(*dm_.DSetTipPech, *dm_.DSetZakPrint, *dm_.DSetMach);
+        if (row >= 0) {
+            dm_.DSetTipPech->moveTo(row);
+        }
+    });
 }
 
 void TfrmChMach::showEvent(QShowEvent* event) {
@@ -108,8 +123,14 @@ void choosePress(zelvan::TDM& dm, TfrmChMach& window, QWidget* inputWindow) {
     if (zel::ui::runOrShowError(inputWindow, [&] {
             presses.setSelectSql(kPresses);
             presses.open();
+            // The press the print part is printed on, when it is among the presses.
+            const QVariant current = dm.DSetZakPrint->value(col::zakprint::KODPRINT);
+            if (current.isValid()) {
+                presses.locate(col::machine::KOD, current);
+            }
             dm.DSetTipPech->open();
         })) {
+        window.selectDefaultMode();
         window.setWindowState(Qt::WindowNoState);
         window.resize(750, 400);
         if (inputWindow != nullptr) {

@@ -24,6 +24,8 @@ class TfrmChMach : public QDialog {
     // "Выбрать" (also a double click on the modes): the highlighted press and mode go into
     // the print part, then the window closes.
     void choose();
+    // Makes the mode the list opens on current (defaultModeRow) for the highlighted press.
+    void selectDefaultMode();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/dataset.h"
+#include "core/fb/statement.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -88,6 +89,10 @@ void TfrmVybMat::showEvent(QShowEvent* event) {
         typesStatement_ = types_.selectSql();
         types_.setSelectSql(kTypesForCalculation);
         types_.open();
+        if (const auto last = lastTypeOfField_.constFind(field_);
+            last != lastTypeOfField_.constEnd()) {
+            types_.locate(col::tipmaterials::KOD, *last);
+        }
         if (!materials_.isActive()) {
             materials_.open();
         }
@@ -144,18 +149,49 @@ void TfrmVybMat::showTypeOfTab(int index) {
 }
 
 void TfrmVybMat::find(const QString& text) {
-    if (!materials_.isActive()) {
+    if (!materials_.isActive() || findOnCurrentType(text)) {
         return;
     }
+    // Compared here rather than by the server, so that Cyrillic ignores case as on screen.
+    zel::ui::runOrShowError(this, [&] {
+        fb::Statement select(
+            types_.transaction(),
+            QStringLiteral("select m.KOD_TIP, m.KOD, m.NAME from Materials m join TipMaterials t "
+                           "on t.KOD = m.KOD_TIP where t.tipvisible=0 or t.tipvisible=2 "
+                           "order by t.NAME, m.NAME"));
+        select.open();
+        while (select.fetch()) {
+            if (select.value(2).toString().contains(text, Qt::CaseInsensitive)) {
+                showMaterial(select.value(0), select.value(1));
+                return;
+            }
+        }
+    });
+}
+
+bool TfrmVybMat::findOnCurrentType(const QString& text) {
     const int rows = materials_.recordCount();
-    for (int row = 0; row < rows; ++row) {
-        if (materials_.valueAt(row, col::materials::NAME)
-                .toString()
-                .startsWith(text, Qt::CaseInsensitive)) {
-            materials_.moveTo(row);
-            return;
+    for (const bool fromStart : {true, false}) {
+        for (int row = 0; row < rows; ++row) {
+            const QString name = materials_.valueAt(row, col::materials::NAME).toString();
+            if (fromStart ? name.startsWith(text, Qt::CaseInsensitive)
+                          : name.contains(text, Qt::CaseInsensitive)) {
+                materials_.moveTo(row);
+                return true;
+            }
         }
     }
+    return false;
+}
+
+void TfrmVybMat::showMaterial(const QVariant& type, const QVariant& material) {
+    if (!types_.locate(col::tipmaterials::KOD, type)) {
+        return;
+    }
+    rebuilding_ = true;
+    pgctrlTipMater->setCurrentIndex(types_.currentRow());
+    rebuilding_ = false;
+    materials_.locate(col::materials::KOD, material);
 }
 
 void TfrmVybMat::sortBy(const QString& field) {
@@ -169,6 +205,7 @@ void TfrmVybMat::sortBy(const QString& field) {
 void TfrmVybMat::choose() {
     if (materials_.isActive() && !materials_.isEmpty()) {
         choice_ = currentMaterial(types_, materials_);
+        lastTypeOfField_.insert(field_, types_.value(col::tipmaterials::KOD));
         accept();
     } else {
         reject();

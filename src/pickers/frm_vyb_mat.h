@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QVariant>
 #include <optional>
 
 #include "pickers/material_choice.h"
@@ -34,7 +36,11 @@ class TfrmVybMat : public QDialog {
     // "Выбрать" (also a double click on the grid): hands back the highlighted material
     // when the type has any, and closes.
     void choose();
-    // Moves to the first material whose name begins with `text`, ignoring case.
+    // The field the picker is opened for (the input window's button, btnPaper …): it opens
+    // on the material type last chosen from for that field.
+    void openFor(const QString& field) { field_ = field; }
+    // Moves to the first material whose name begins with `text`, else contains it, ignoring
+    // case: on the current type first, then on every type, moving to that type's tab.
     void find(const QString& text);
     // Sorts the materials by a column (a title click); the order stays for the list.
     void sortBy(const QString& field);
@@ -49,8 +55,15 @@ class TfrmVybMat : public QDialog {
     void rebuildTabs();
     void showTypeOfTab(int index);
 
+    // Finds the material among the current type's rows; false when none matches.
+    bool findOnCurrentType(const QString& text);
+    // Moves to the type's tab and the material, keeping what was typed into the search.
+    void showMaterial(const QVariant& type, const QVariant& material);
+
     zel::Dataset& types_;
     zel::Dataset& materials_;
+    QString field_;
+    QHash<QString, QVariant> lastTypeOfField_;
     QString typesStatement_;
     std::optional<MaterialChoice> choice_;
     bool rebuilding_ = false;

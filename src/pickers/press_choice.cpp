@@ -44,4 +44,33 @@ void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel:
                        hasModes ? modes.value(col::tippech::KOEF) : QVariant(1.0));
 }
 
+int defaultModeRow(zel::Dataset& modes, const zel::Dataset& printPart,
+                   const zel::Dataset& presses) {
+    if (!modes.isActive() || modes.isEmpty()) {
+        return -1;
+    }
+    const int count = modes.recordCount();
+    const bool partOnThisPress =
+        printPart.isActive() && (printPart.isEditing() || printPart.currentRow() >= 0) &&
+        presses.isActive() && presses.currentRow() >= 0 &&
+        printPart.value(col::zakprint::KODPRINT).isValid() &&
+        printPart.asInt(col::zakprint::KODPRINT) == presses.asInt(col::machine::KOD);
+    if (partOnThisPress) {
+        const double speed = printPart.asDouble(col::zakprint::SPEEDPRINT);
+        const double coefficient = printPart.asDouble(col::zakprint::KOEFPRINT);
+        for (int row = 0; row < count; ++row) {
+            if (modes.valueAt(row, col::tippech::SPEED).toDouble() == speed &&
+                modes.valueAt(row, col::tippech::KOEF).toDouble() == coefficient) {
+                return row;
+            }
+        }
+    }
+    for (int row = 0; row < count; ++row) {
+        if (modes.valueAt(row, col::tippech::KOEF).toDouble() == 1) {
+            return row;
+        }
+    }
+    return 0;
+}
+
 }  // namespace pickers

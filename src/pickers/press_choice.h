@@ -13,4 +13,10 @@ namespace pickers {
 // The print part is put into editing first; with no press it is left as it was.
 void writePressChoice(zel::Dataset& printPart, const zel::Dataset& presses, zel::Dataset& modes);
 
+// The row of `modes` (the printing modes of the current press of `presses`) the choice
+// opens on, so that "Выбрать" never takes a mode nobody looked at: the mode the print part
+// already has when it is printed on that press (its speed and cost coefficient), else the
+// mode of coefficient 1, else the first; -1 when the press has no modes.
+int defaultModeRow(zel::Dataset& modes, const zel::Dataset& printPart, const zel::Dataset& presses);
+
 }  // namespace pickers

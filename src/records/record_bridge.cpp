@@ -86,10 +86,12 @@ template <typename Record>
 void writeColumns(Dataset& dataset, const Record& record,
                   std::span<const costing::RecordColumn<Record>> columns,
                   const QVector<ColumnName>& names) {
+    QVector<QPair<ColumnName, QVariant>> values;
+    values.reserve(static_cast<qsizetype>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        dataset.setValue(names.at(static_cast<qsizetype>(i)),
-                         fromNumber(record.*columns[i].member));
+        values.append({names.at(static_cast<qsizetype>(i)), fromNumber(record.*columns[i].member)});
     }
+    dataset.setValues(values);
 }
 
 }  // namespace
@@ -112,19 +114,21 @@ costing::PrintPart readPrintPart(const Dataset& dataset) {
 void writePrintPart(Dataset& dataset, const costing::PrintPart& part) {
     const auto members = costing::printPartMembers();
     const QVector<ColumnName>& names = printPartFields();
+    QVector<QPair<ColumnName, QVariant>> values;
+    values.reserve(names.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         const ColumnName name = names.at(static_cast<qsizetype>(i));
         if (name == col::zakprint::KOD) {
             continue;  // the row keeps its own key
         }
         if (const auto* text = std::get_if<costing::Text costing::PrintPart::*>(&members[i])) {
-            dataset.setValue(name, fromText(part.**text));
+            values.append({name, fromText(part.**text)});
         } else {
-            dataset.setValue(
-                name,
-                fromNumber(part.*std::get<costing::Number costing::PrintPart::*>(members[i])));
+            values.append({name, fromNumber(part.*std::get<costing::Number costing::PrintPart::*>(
+                                                      members[i]))});
         }
     }
+    dataset.setValues(values);
 }
 
 costing::OrderHeader readOrder(const Dataset& dataset) {

@@ -83,7 +83,10 @@ QMessageBox::Icon iconOf(DialogKind kind) {
 
 Answer Dialogs::ask(QWidget* parent, DialogKind kind, const QString& text,
                     const QVector<Answer>& buttons) {
-    const DialogRequest request{kind, text, buttons};
+    return answer(parent, {kind, text, buttons});
+}
+
+Answer Dialogs::answer(QWidget* parent, const DialogRequest& request) {
     if (handler()) {
         return handler()(request);
     }
@@ -98,7 +101,9 @@ QMessageBox* Dialogs::createMessageBox(QWidget* parent, const DialogRequest& req
     for (Answer answer : request.buttons) {
         QPushButton* button = box->addButton(captionOf(answer), roleOf(answer));
         button->setProperty(kAnswerProperty, static_cast<int>(answer));
-        if (box->defaultButton() == nullptr) {
+        const bool isDefault = request.defaultAnswer ? answer == *request.defaultAnswer
+                                                     : box->defaultButton() == nullptr;
+        if (isDefault) {
             box->setDefaultButton(button);
         }
     }
@@ -133,6 +138,10 @@ void Dialogs::showDatabaseError(QWidget* parent, const fb::Error& error) {
 
 Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {
     return ask(parent, DialogKind::Confirmation, text, {Answer::Yes, Answer::No});
+}
+
+Answer Dialogs::askYesNoDefaultNo(QWidget* parent, const QString& text) {
+    return answer(parent, {DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No});
 }
 
 Answer Dialogs::askOkCancel(QWidget* parent, DialogKind kind, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -21,6 +22,8 @@ struct DialogRequest {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
+    // The button Enter presses; the first one when none is named.
+    std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 enum class FileDialogKind { Open, Save };
@@ -50,6 +53,8 @@ class Dialogs {
 
     // A confirmation with "Да" and "Нет".
     static Answer askYesNo(QWidget* parent, const QString& text);
+    // The same, with "Нет" pressed by Enter: for a question whose "Да" loses or risks data.
+    static Answer askYesNoDefaultNo(QWidget* parent, const QString& text);
     // A box of the given kind with "ОК" and "Отмена".
     static Answer askOkCancel(QWidget* parent, DialogKind kind, const QString& text);
     // A confirmation with "Отмена" and "Игнорировать" (the guard question names that button).
@@ -60,6 +65,7 @@ class Dialogs {
 
     static Answer ask(QWidget* parent, DialogKind kind, const QString& text,
                       const QVector<Answer>& buttons);
+    static Answer answer(QWidget* parent, const DialogRequest& request);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // The name to save under: the user may keep `suggestedName` or choose another.
     static QString saveFileName(QWidget* parent, const QString& caption,

@@ -128,6 +128,29 @@ TEST_F(WizardTest, TheSwitchesFollowThePrintPartOfTheChosenTab) {
     EXPECT_TRUE(child<QWidget>(input, "LakirMach")->isEnabled());
 }
 
+// A side without colours leaves nothing to turn: "Чужой" is stored and the "Оборот"
+// choice is locked while the part on screen prints one side, whichever tab it is.
+TEST_F(WizardTest, OneSidedPrintingShowsOtherSidePlatesAndLocksTheTurning) {
+    // The cover takes the order's 4+0, the block its inner block's 1+1; both stored "Свой".
+    TfrmInput& input = openInputWindow();
+    auto* turning = child<zel::ui::RadioGroup>(input, "Oborot");
+    EXPECT_FALSE(turning->isEnabled());
+    EXPECT_EQ(turning->itemIndex(), 1);
+    EXPECT_EQ(dm.DSetZakPrint->asInt("OBOROT"), 1);
+
+    child<QTabBar>(input, "tbTip")->setCurrentIndex(1);
+    EXPECT_TRUE(turning->isEnabled());
+    EXPECT_EQ(turning->itemIndex(), 0);
+
+    zel::testing::retype(input, "PaintRight1", "0");
+    EXPECT_FALSE(turning->isEnabled());
+    EXPECT_EQ(turning->itemIndex(), 1);
+    zel::testing::retype(input, "PaintRight1", "1");
+    EXPECT_TRUE(turning->isEnabled());
+    nextDespiteGaps(input);
+    EXPECT_EQ(storedInt("select count(*) from ZAKPRINT where OBOROT=1"), 2);
+}
+
 void choose(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();

@@ -65,7 +65,7 @@ TEST_F(WizardTest, ALabelOrderGetsOneTabAndTheWindowShowsOnlyItsOwnTabs) {
 }
 
 // A book order with three parts (the second with make-ready items) switched to another
-// family.
+// family: the user agrees to lose the parts, and "Отмена" brings them back.
 TEST_F(WizardTest, TheFamilySwitchKeepsOnlyTheFirstPrintPartUnderTheFamilysName) {
     const struct {
         int family;
@@ -87,12 +87,15 @@ TEST_F(WizardTest, TheFamilySwitchKeepsOnlyTheFirstPrintPartUnderTheFamilysName)
             "insert into ZAK_PRILAD (KOD, KOD_ZAKPRINT, NAME, KOLVO) values (2, 101, "
             "'Резка', 10)");
         setFamily(each.family);
+        dialogs.answerNext(zel::ui::Answer::Yes);
         TfrmInput& input = openInputWindow();
-        click(input, "btnCancel");
         EXPECT_EQ(storedTabs(), each.tabs);
         const int expectedItems = each.tabs.size() == 1 ? 1 : 2;
         EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD"), expectedItems);
         EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=101"), 1);
+        click(input, "btnCancel");
+        EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь", "2:Вкладыш"}));
+        EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD"), 2);
     }
 }
 
@@ -113,7 +116,7 @@ TEST_F(WizardTest, AnAddedTabComesLastWithTheOrdersValuesSelectedAndCurrent) {
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Тетрадь", "Вкладыш"}));
     EXPECT_EQ(child<QTabBar>(input, "tbTip")->currentIndex(), 2);
     EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), "Вкладыш");
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь", "2:Вкладыш"}));
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=2"), 40);
     EXPECT_EQ(storedInt("select LENIZD from ZAKPRINT where TIP=2"), 148);
@@ -135,7 +138,7 @@ TEST_F(WizardTest, CancellingTheNameDialogKeepsThePrintPartsAsTheyWere) {
     answerNameDialog(input, "Блок", true);
     click(input, "btnEdit");
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Блок"}));
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Блок"}));
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=1"), 11);
 }
@@ -156,10 +159,13 @@ TEST_F(WizardTest, DeletingATabRenumbersThePartsAndRemovesItsMakeReadyItems) {
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Вкладыш"}));
     EXPECT_EQ(child<QTabBar>(input, "tbTip")->currentIndex(), 0);
     EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), "Обложка");
-    click(input, "btnCancel");
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Вкладыш"}));
     EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=102"), 0);
     EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=103"), 1);
+    // "Отмена" of the wizard brings the deleted part back with its item.
+    click(input, "btnCancel");
+    EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь", "2:Вкладыш"}));
+    EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=102"), 1);
 }
 
 TEST_F(WizardTest, TheLastTabCannotBeDeletedAndANoKeepsTheTab) {
@@ -187,7 +193,6 @@ TEST_F(WizardTest, TwoTabsWithOneNameAreEachEditable) {
         zel::testing::retype(input, "DBEdit2", QString::number(index * 16));
     }
     tabs->setCurrentIndex(0);
-    click(input, "btnCancel");
     EXPECT_EQ(storedInt("select VSTR from ZAKPRINT where KOD=102"), 16);
     EXPECT_EQ(storedInt("select VSTR from ZAKPRINT where KOD=103"), 32);
 }

@@ -123,6 +123,13 @@ class WizardTest : public zelvan::testing::DataModuleTest {
         });
     }
 
+    // "Далее" of an input window whose print parts lack paper or a press: "Да" to the
+    // question whether to calculate anyway.
+    void nextDespiteGaps(QWidget& input) {
+        dialogs.answerNext(zel::ui::Answer::Yes);
+        zel::testing::click(input, "btnOK");
+    }
+
     int storedInt(const QString& sql) { return selectValue(sql).toInt(); }
 
     // Stored print parts of order 10 in tab order: "TIP:NAMETIP".

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <vector>
 
 #include "costing/order_totals.h"
@@ -129,7 +130,7 @@ TEST_F(WizardRunTest, ABookOrderCalculatedThroughTheWindowsStoresTheEnginesTotal
     costing::CalcOrderTotals(order, parts, 1, prepressLines, postpress, settings,
                              costing::ProductFamily::Book);
 
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     ASSERT_TRUE(wizard.postPechWindow().isVisible());
     click(wizard.postPechWindow(), "btnRight");
     click(wizard.postPechWindow(), "btnOK");
@@ -179,12 +180,127 @@ TEST_F(WizardRunTest, CancelAtEachStepLeavesTheStoredRowsUnchanged) {
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(storedRows(), before);
 
+    // Print parts calculated and committed, then "Отмена" in the post-press works: the
+    // order is as it was before the wizard opened, its parts and price included.
     openInputWindow();
-    click(input, "btnOK");
-    const QStringList calculated = storedRows();
+    nextDespiteGaps(input);
+    EXPECT_NE(storedRows(), before);
     click(wizard.postPechWindow(), "btnCancel");
     EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_EQ(storedRows(), calculated);
+    EXPECT_EQ(storedRows(), before);
+}
+
+// Switching a two-part label order to boxes would remove its second part: the user is
+// asked first, naming it; "Нет" keeps the family step open and nothing changes; after
+// "Да", "Отмена" in any later step brings back the parts, the family and the price.
+TEST_F(WizardRunTest, AFamilyChangeAsksBeforeRemovingPartsAndCancelBringsThemBack) {
+    setFamily(2);
+    addPrintParts({"Этикетка", "Кольеретка"});
+    execute("update ZAKAZ set STOIM=1234.5, SEBES=1000 where KOD=10");
+    execute("insert into ZAK_PRILAD (KOD, KOD_ZAKPRINT, NAME, KOLVO) values (1, 102, 'Резка', 10)");
+    execute(
+        "insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, KOLVO) values (1, 10, 0, 1, "
+        "'Верстка', 1)");
+    commit();
+    dm.refresh(kOrder);
+    const QStringList before = storedRows();
+    auto* families = wizard.tipWindow().findChild<zel::ui::RadioGroup*>("rgTipProd");
+    const QString question =
+        "При смене типа продукции будут удалены части: «Кольеретка».\nПродолжить?";
+
+    wizard.start();
+    families->setItemIndex(3);
+    dialogs.answerNext(zel::ui::Answer::No);
+    click(wizard.tipWindow(), "btnOK");
+    ASSERT_EQ(dialogs.texts(), QStringList({question}));
+    EXPECT_EQ(dialogs.requests().last().defaultAnswer, zel::ui::Answer::No);
+    EXPECT_TRUE(wizard.tipWindow().isVisible());
+    EXPECT_FALSE(wizard.doPechWindow().isVisible());
+    click(wizard.tipWindow(), "btnCancel");
+    EXPECT_EQ(storedRows(), before);
+
+    // Each way out after "Да": the pre-press works, the box's input window, the post-press
+    // works.
+    for (int cancelAt = 0; cancelAt < 3; ++cancelAt) {
+        SCOPED_TRACE(cancelAt);
+        wizard.start();
+        families->setItemIndex(3);
+        dialogs.answerNext(zel::ui::Answer::Yes);
+        click(wizard.tipWindow(), "btnOK");
+        click(wizard.doPechWindow(), cancelAt == 0 ? "btnCancel" : "btnOK");
+        if (cancelAt > 0) {
+            TfrmInput& box = wizard.inputWindow(3);
+            ASSERT_TRUE(box.isVisible());
+            EXPECT_EQ(storedTabs(), QStringList({"0:Коробка"}));
+            dialogs.answerNext(zel::ui::Answer::Yes);
+            click(box, cancelAt == 1 ? "btnCancel" : "btnOK");
+        }
+        if (cancelAt == 2) {
+            ASSERT_TRUE(wizard.postPechWindow().isVisible());
+            click(wizard.postPechWindow(), "btnCancel");
+        }
+        EXPECT_TRUE(mainWindow.isEnabled());
+        EXPECT_EQ(storedRows(), before);
+        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble("STOIM"), 1234.5) << "the list shows the old price";
+    }
+}
+
+// "Далее" on print parts without sheets, paper or press lists them per part and asks;
+// "Нет" (also Enter's answer) keeps the input window open and prices nothing.
+TEST_F(WizardRunTest, NextListsWhatThePartsLackAndNoKeepsTheWindow) {
+    TfrmInput& input = openInputWindow();
+    dialogs.answerNext(zel::ui::Answer::No);
+    click(input, "btnOK");
+    ASSERT_FALSE(dialogs.requests().isEmpty());
+    const zel::ui::DialogRequest& question = dialogs.requests().last();
+    EXPECT_EQ(question.text,
+              "Для расчета не хватает данных:\n«Обложка»: не указан печатный лист, не указан "
+              "большой лист, не выбрана бумага, не выбрана печатная машина\n«Тетрадь»: не указан "
+              "печатный лист, не указан большой лист, не выбрана бумага, не выбрана печатная "
+              "машина\n\nПродолжить расчет?");
+    EXPECT_EQ(question.defaultAnswer, zel::ui::Answer::No);
+    EXPECT_TRUE(input.isVisible());
+    EXPECT_FALSE(wizard.postPechWindow().isVisible());
+    EXPECT_EQ(storedInt("select count(*) from ZAKPRINT where KOLLISTPECH is not null"), 0);
+}
+
+// Enter that no control takes is "Далее" and Escape is "Отмена" in every step: typed
+// into an edit of the input window, they reach the window.
+TEST_F(WizardRunTest, EnterGoesOnAndEscapeCancelsInEveryStep) {
+    addPrintParts({"Обложка", "Тетрадь"});
+    const QStringList before = storedRows();
+    wizard.start();
+    QTest::keyClick(&wizard.tipWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(wizard.tipWindow().isVisible());
+    EXPECT_TRUE(mainWindow.isEnabled());
+
+    wizard.start();
+    QTest::keyClick(&wizard.tipWindow(), Qt::Key_Return);
+    ASSERT_TRUE(wizard.doPechWindow().isVisible());
+    QTest::keyClick(&wizard.doPechWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(mainWindow.isEnabled());
+
+    wizard.start();
+    QTest::keyClick(&wizard.tipWindow(), Qt::Key_Return);
+    QTest::keyClick(&wizard.doPechWindow(), Qt::Key_Enter, Qt::KeypadModifier);
+    TfrmInput& input = wizard.inputWindow(0);
+    ASSERT_TRUE(input.isVisible());
+    auto* speed = child<QLineEdit>(input, "DBEdit1");
+    QTest::keyClick(speed, Qt::Key_Escape);
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_EQ(storedRows(), before);
+
+    wizard.start();
+    QTest::keyClick(&wizard.tipWindow(), Qt::Key_Return);
+    QTest::keyClick(&wizard.doPechWindow(), Qt::Key_Return);
+    dialogs.answerNext(zel::ui::Answer::Yes);
+    QTest::keyClick(speed, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.texts().last().endsWith("Продолжить расчет?"));
+    ASSERT_TRUE(wizard.postPechWindow().isVisible());
+    QTest::keyClick(&wizard.postPechWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(wizard.postPechWindow().isVisible());
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(storedRows(), before);
 }
 
 TEST_F(WizardRunTest, BackReturnsToThePreviousStep) {
@@ -199,7 +315,7 @@ TEST_F(WizardRunTest, BackReturnsToThePreviousStep) {
     click(input, "btnBack");
     EXPECT_TRUE(wizard.doPechWindow().isVisible());
     click(wizard.doPechWindow(), "btnOK");
-    click(input, "btnOK");
+    nextDespiteGaps(input);
     click(wizard.postPechWindow(), "btnBack");
     EXPECT_TRUE(input.isVisible());
     click(input, "btnCancel");
@@ -234,13 +350,13 @@ TEST_F(WizardRunTest, AFamilyWithoutAWindowEndsTheWizardAfterThePrePressWorks) {
     EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-// Works are numbered after the count of the order's works; removing one keeps the
-// others' numbers; line totals come with "Далее".
-TEST_F(WizardRunTest, WorksAreNumberedByCountAndTotalledWhenLeftByNext) {
+// Works are numbered in order: an added one comes last, removing one numbers the rest
+// again; line totals come with "Далее".
+TEST_F(WizardRunTest, WorksAreNumberedInOrderAndTotalledWhenLeftByNext) {
     wizard.start();
     click(wizard.tipWindow(), "btnOK");
     click(wizard.doPechWindow(), "btnOK");
-    click(wizard.inputWindow(0), "btnOK");
+    nextDespiteGaps(wizard.inputWindow(0));
     TfrmPostPech& works = wizard.postPechWindow();
     zel::Dataset& shop = *dm.DSetPosPech;
     for (int i = 0; i < 3; ++i) {
@@ -269,7 +385,8 @@ TEST_F(WizardRunTest, WorksAreNumberedByCountAndTotalledWhenLeftByNext) {
                          .arg(select.value(4).toDouble()));
     }
     // 3000 copies: "Доставка" 0.001 h and 0.1 a copy, "Упаковка" 0.0012 h and 0.2.
-    EXPECT_EQ(lines, QStringList({"1 Доставка 3000 3 300", "3 Доставка 3000 3 300",
+    // The second of three removed: the third becomes 2, and the added one is 3.
+    EXPECT_EQ(lines, QStringList({"1 Доставка 3000 3 300", "2 Доставка 3000 3 300",
                                   "3 Упаковка 3000 3.6 600"}));
 }
 

@@ -44,7 +44,7 @@ class MakeReadyCalculatorTest : public PrintPartTest {
     }
 
     // Opens the paper calculator, and from it the make-ready calculator, in which
-    // `inWindow` acts; both close afterwards.
+    // `inWindow` acts; both close afterwards, the paper calculator by "Принять и закрыть".
     void calculateMakeReady(const std::function<void(costwin::TfrmCalcPrilad&)>& inWindow) {
         openOrder();
         costwin::TfrmCalcPrilad& makeReady = paper.makeReadyWindow();
@@ -55,7 +55,7 @@ class MakeReadyCalculatorTest : public PrintPartTest {
                 makeReady.reject();
             });
             click(paper, "btnPrilad");
-            paper.reject();
+            paper.acceptAndClose();
         });
         costwin::calculatePaper(dm, paper, &inputWindow);
     }

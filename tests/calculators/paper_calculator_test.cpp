@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "calculators/frm_calc_paper.h"
@@ -50,13 +51,14 @@ class PaperCalculatorTest : public PrintPartTest {
         commit();
     }
 
-    // Opens the calculator from an input window; `inWindow` acts while it shows.
+    // Opens the calculator from an input window; `inWindow` acts while it shows, then
+    // "Принять и закрыть" unless it closed the window itself.
     void calculate(const std::function<void(costwin::TfrmCalcPaper&)>& inWindow) {
         openOrder();
         QTimer::singleShot(0, &window, [this, inWindow] {
             inWindow(window);
             if (window.isVisible()) {
-                window.reject();
+                window.acceptAndClose();
             }
         });
         costwin::calculatePaper(dm, window, &inputWindow);
@@ -176,6 +178,32 @@ TEST_F(PaperCalculatorTest, AcceptStoresPartAndRunAndKeepsThemEditing) {
     EXPECT_TRUE(dm.DSetZakaz->isEditing());
     EXPECT_EQ(storedColumn("ZAZOR").toDouble(), 4);
     EXPECT_EQ(selectValue("select TIRAZ from ZAKAZ where KOD=10").toInt(), 2500);
+}
+
+// Escape is "Отмена": what was typed, chosen and calculated in the window goes, the
+// print part and the run are as the window found them.
+TEST_F(PaperCalculatorTest, EscapePutsThePartAndTheRunBack) {
+    QVariantList before;
+    QVariantList after;
+    const QStringList columns{"ZAZOR",      "FORMATLIST", "LENLIST",   "FORMATPREDREZ",
+                              "WIDPREDREZ", "TIPDOLYA",   "KOLPREDREZ"};
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        for (const QString& column : columns) {
+            before << dm.DSetZakPrint->value(column);
+        }
+        before << dm.DSetZakaz->value("TIRAZ");
+        zel::testing::retype(calculator, "DBEdit1", QStringLiteral("2500"));
+        zel::testing::retype(calculator, "edZazor1", QStringLiteral("4"));
+        click(calculator, "btnAuto");
+        QTest::keyClick(&calculator, Qt::Key_Escape);
+        EXPECT_FALSE(calculator.isVisible());
+    });
+    for (const QString& column : columns) {
+        after << dm.DSetZakPrint->value(column);
+    }
+    after << dm.DSetZakaz->value("TIRAZ");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(dm.DSetZakPrint->asString("FORMATLIST"), QStringLiteral("свой"));
 }
 
 TEST_F(PaperCalculatorTest, BookControlsShowForBooksOnly) {

@@ -305,6 +305,32 @@ TEST_F(DatasetTest, ComputedFieldsAreFilledOnReadAndOnChange) {
     EXPECT_EQ(works.asDouble("TOTAL"), 10.0);
 }
 
+// Several fields at once: one change announced, the computed fields once; a field the
+// dataset lacks refuses the whole change.
+TEST_F(DatasetTest, SeveralFieldsChangeAsOne) {
+    execute("insert into DOPOSTPECH (KOD, KOLVO, CENA) values (1, 10, 2.5)");
+    Dataset works("DSetZakPos", transaction);
+    works.setSelectSql("select * from DOPOSTPECH");
+    works.setUpdateTable(zel::schema::table("DOPOSTPECH"), "DOPOSTPECH_KOD_GEN");
+    int computed = 0;
+    works.setComputedFields({"TOTAL"}, [&computed](Dataset::RowAccess& row) {
+        ++computed;
+        row.setValue("TOTAL", row.asInt("KOLVO") * row.asDouble("CENA"));
+    });
+    works.open();
+    QSignalSpy changed(&works, &Dataset::rowChanged);
+    computed = 0;
+    works.setValues({{"KOLVO", 4}, {"CENA", 3}, {"NAME", QString::fromUtf8("Упаковка")}});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(works.asDouble("TOTAL"), 12.0);
+    EXPECT_EQ(works.asString("NAME"), QString::fromUtf8("Упаковка"));
+
+    EXPECT_THROW(works.setValues({{"KOLVO", 7}, {"NO_SUCH", 1}}), DatasetError);
+    EXPECT_EQ(works.asInt("KOLVO"), 4);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(DatasetTest, ALockConflictOnPostKeepsTheRowInEditState) {
     addClients(1);
     transaction.commit();

@@ -139,6 +139,44 @@ TEST(ChooseFormatsAuto, ProductWithoutSizeMinimisesParentWasteAlone) {
     EXPECT_EQ(part.FORMATPREDREZ, "32x45");
 }
 
+// A self-adhesive paper picked in its own 500 × 700 sheet at a price: the automatic choice
+// keeps that sheet (not the list's 1000 × 700 under its name and price) and picks only
+// the press sheet. 700 × 500 does not go on it with a margin of 10 (702 > 690);
+// 450 × 320 goes twice (690 / 322 = 2 along the length, 490 / 452 = 1 across): waste
+// 350000 − 2 × 144000 = 62000 on the parent sheet and 30600 on the press sheet.
+TEST(ChooseFormatsAuto, APickedPaperKeepsItsParentSheet) {
+    PrintPart part = productPart();
+    part.NAMELIST = "Самоклеящаяся бумага 500x700";
+    part.CENALIST = 28;
+    part.FORMATLIST = "50x70";
+    part.LENLIST = 700;
+    part.WIDLIST = 500;
+    const auto chosen = ChooseFormatsAuto(part, orderOf(1000), ProductFamily::Label, std::nullopt,
+                                          kPressFormats, kParentFormats);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(chosen->parent.has_value());
+    EXPECT_EQ(chosen->press, 1u);
+    EXPECT_EQ(part.FORMATLIST, "50x70");
+    EXPECT_EQ(part.LENLIST, 700);
+    EXPECT_EQ(part.WIDLIST, 500);
+    EXPECT_EQ(part.CENALIST, 28);
+    EXPECT_EQ(part.FORMATPREDREZ, "32x45");
+    EXPECT_EQ(part.KOLPREDREZ, 2);
+    EXPECT_EQ(part.DOLYA, 21);
+    EXPECT_EQ(part.KOLBUMLIST, 24);  // ⌈1000 / 42⌉
+
+    // Without a price the paper counts as not picked: the list's least-waste pair.
+    PrintPart unpriced = productPart();
+    unpriced.NAMELIST = "Самоклеящаяся бумага 500x700";
+    unpriced.LENLIST = 700;
+    unpriced.WIDLIST = 500;
+    const auto listed = ChooseFormatsAuto(unpriced, orderOf(1000), ProductFamily::Label,
+                                          std::nullopt, kPressFormats, kParentFormats);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(listed->parent, 0u);
+    EXPECT_EQ(unpriced.FORMATLIST, "70x100");
+}
+
 // The columns whose values differ between two print parts (a null differs from 0).
 std::vector<std::string> differingColumns(const PrintPart& a, const PrintPart& b) {
     std::vector<std::string> names;
@@ -178,6 +216,17 @@ TEST(ChooseFormatsAuto, NoUsablePairLeavesThePartAsItWas) {
         EXPECT_EQ(differingColumns(part, before), std::vector<std::string>{})
             << "press formats: " << presses.size();
     }
+    // A picked paper whose sheet takes no press sheet of the list: nothing changes either,
+    // although the list's parent sheets would take them.
+    part.NAMELIST = "Бумага 43x30";
+    part.CENALIST = 5;
+    part.LENLIST = 430;
+    part.WIDLIST = 300;
+    const PrintPart picked = part;
+    EXPECT_FALSE(ChooseFormatsAuto(part, orderOf(100), ProductFamily::Sheet, std::nullopt,
+                                   kPressFormats, kParentFormats)
+                     .has_value());
+    EXPECT_EQ(differingColumns(part, picked), std::vector<std::string>{});
 }
 
 TEST(ChooseFormatsAuto, BookPlacesSpreads) {

@@ -46,10 +46,10 @@ TEST(CountFilmsAndPlates, FormsForTheColours) {
         {"book 10 sheets 4+1 turn: 25, odd colours + 1", ProductFamily::Book, 0, 10, 4, 1, 0, 26},
         {"book 0.5 sheet, own plates: at least one per colour", ProductFamily::Book, 0, 0.5, 4, 0,
          1, 4},
-        {"book 0.25 sheet turn 4+0: at least half the colours", ProductFamily::Book, 0, 0.25, 4, 0,
-         0, 2},
-        {"book 0.25 sheet turn 1+0: Trunc(0.5) then odd + 1", ProductFamily::Book, 0, 0.25, 1, 0, 0,
-         1},
+        {"book 0.25 sheet turn 4+4: at least half the colours", ProductFamily::Book, 0, 0.25, 4, 4,
+         0, 4},
+        {"book 0.25 sheet turn 2+1: Trunc(1.5) then odd + 1", ProductFamily::Book, 0, 0.25, 2, 1, 0,
+         2},
     };
     for (const Case& c : cases) {
         PrintPart part = formsPart(c.left, c.right, c.oborot);
@@ -60,6 +60,40 @@ TEST(CountFilmsAndPlates, FormsForTheColours) {
         EXPECT_EQ(part.KOLPLAST, c.forms) << c.what;
         EXPECT_DOUBLE_EQ(part.CENAPHOTOV, 10 * c.forms) << c.what;
         EXPECT_DOUBLE_EQ(part.CENAPLAST, 25 * c.forms) << c.what;
+    }
+}
+
+// A part printed on one side has no back to turn onto: its forms are counted as with
+// separate back plates whatever OBOROT holds, in every family and on either side.
+TEST(CountFilmsAndPlates, OneSidedPartHasAFormPerColourWhateverTheTurning) {
+    struct Case {
+        const char* what;
+        ProductFamily family;
+        double kolpolos;
+        double left;
+        double right;
+        double forms;
+    };
+    const Case cases[] = {
+        {"leaflet 4+0: one form per colour, not Trunc(4 / 2) = 2", ProductFamily::Sheet, 0, 4, 0,
+         4},
+        {"label 4+0", ProductFamily::Label, 0, 4, 0, 4},
+        {"box 0+4, colours on the back only", ProductFamily::Box, 0, 0, 4, 4},
+        {"leaflet 1+0: not Trunc(0.5) + 1 = 1 by luck but 1 form", ProductFamily::Sheet, 0, 1, 0,
+         1},
+        {"book 2 sheets 4+0: Trunc(2 × 4) = 8, not 4", ProductFamily::Book, 2, 4, 0, 8},
+        {"book 0.25 sheet 4+0: at least one per colour, not half", ProductFamily::Book, 0.25, 4, 0,
+         4},
+    };
+    for (const Case& c : cases) {
+        for (const double oborot : {0.0, 1.0}) {
+            PrintPart part = formsPart(c.left, c.right, oborot);
+            part.STRNALIST = 0;
+            part.KOLPOLOS = c.kolpolos;
+            CountFilmsAndPlates(part, c.family, QuarterSheet::CountUp);
+            EXPECT_EQ(part.KOLPHOTOV, c.forms) << c.what << ", OBOROT " << oborot;
+            EXPECT_EQ(part.KOLPLAST, c.forms) << c.what << ", OBOROT " << oborot;
+        }
     }
 }
 

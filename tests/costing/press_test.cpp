@@ -69,6 +69,38 @@ TEST(CalcPress, PassesAndHoursOfALeaflet) {
     }
 }
 
+// A 4+0 part on the four-unit press: one pass of 1100 sheets. Made ready once per pass
+// whatever OBOROT holds: 0.75 h + 1100 / 5000 = 0.97 h (work-and-turn would halve the
+// make-ready to 0.375 h: 0.595 → 0.60 h). A book of 2 press sheets per copy is made ready
+// for each of them: 0.75 × 2 × 1 + 0.22 = 1.72 h.
+TEST(CalcPress, OneSidedPartIsMadeReadyForEveryPassWhateverTheTurning) {
+    struct Case {
+        ProductFamily family;
+        double left;
+        double right;
+        double hours;
+    };
+    const Case cases[] = {
+        {ProductFamily::Sheet, 4, 0, 0.97},
+        {ProductFamily::Label, 4, 0, 0.97},
+        {ProductFamily::Box, 0, 4, 0.97},
+        {ProductFamily::Book, 4, 0, 1.72},
+    };
+    for (const Case& c : cases) {
+        for (const double oborot : {0.0, 1.0}) {
+            PrintPart part = pressPart();
+            part.PAINTLEFT = c.left;
+            part.PAINTRIGHT = c.right;
+            part.OBOROT = oborot;
+            part.KOLPOLOS = 2;
+            CalcPress(part, pressSettings(), c.family);
+            EXPECT_EQ(part.LISTPROGON, 1100);
+            EXPECT_DOUBLE_EQ(part.KOLHOURPRINT, c.hours)
+                << "family " << int(c.family) << ", OBOROT " << oborot;
+        }
+    }
+}
+
 TEST(CalcPress, CostsFollowTheHours) {
     PrintPart part = pressPart();
     CalcPress(part, pressSettings(), ProductFamily::Sheet);

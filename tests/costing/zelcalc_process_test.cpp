@@ -118,6 +118,26 @@ TEST(ZelcalcProcess, CalcFillsEveryColumnAndTheOrderTotals) {
     EXPECT_EQ(out["settings"]["OSNVAL"], "руб.");
 }
 
+// The leaflet is printed 4+0: it has no back to turn onto, so "Свой" (OBOROT 0) counts
+// four plates, not Trunc(4 / 2) = 2, and makes the press ready once per pass, not half:
+// the same 0.77 h as with "Чужой".
+TEST(ZelcalcProcess, OneSidedPartIsCountedAsOtherSidePlates) {
+    for (const int oborot : {0, 1}) {
+        Json order = leafletOrder();
+        order["parts"][0]["OBOROT"] = oborot;
+        order["parts"][0]["TIPPLAST"] = 1;
+        order["parts"][0]["TIPPHOTOV"] = 1;
+        const ProcessResult run = runZelcalc("calc", order.dump());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Json out = Json::parse(run.out);
+        const Json& part = out["parts"][0];
+        EXPECT_EQ(part["KOLPLAST"], 4) << "OBOROT " << oborot;
+        EXPECT_EQ(part["KOLPHOTOV"], 4) << "OBOROT " << oborot;
+        EXPECT_EQ(part["LISTPROGON"], 76) << "OBOROT " << oborot;
+        EXPECT_DOUBLE_EQ(part["KOLHOURPRINT"].get<double>(), 0.77) << "OBOROT " << oborot;
+    }
+}
+
 TEST(ZelcalcProcess, OutputReadsBackAsInputAndGivesTheSameAnswer) {
     const ProcessResult first = runZelcalc("calc", leafletOrder().dump());
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -142,6 +162,29 @@ TEST(ZelcalcProcess, FormatsWithoutAFittingPairLeaveThePartAlone) {
          {"FORMATLIST", "LENLIST", "WIDLIST", "FORMATPREDREZ", "LENPREDREZ", "WIDPREDREZ"}) {
         EXPECT_EQ(output["part"][column], part[column]) << column;
     }
+}
+
+// A picked paper (name and price) keeps its 500 × 700 sheet; only the press sheet is
+// chosen, and "chosen" says the paper's sheet was kept.
+TEST(ZelcalcProcess, FormatsKeepAPickedPapersSheet) {
+    const Json part = Json::parse(R"({"LENIZD": 90, "WIDIZD": 60, "ZAZOR": 3, "OTSTIZD": 5,
+                                      "ZAZORPECH": 2, "OTSTPECH": 10, "NAMELIST": "Самоклейка",
+                                      "CENALIST": 28, "FORMATLIST": "50x70", "LENLIST": 700,
+                                      "WIDLIST": 500})");
+    Json formats = {{"family", 2}, {"order", {{"TIRAZ", 1000}}}, {"part", part}};
+    formats["machine"] = nullptr;
+    formats["pressFormats"] = Json::parse(
+        R"([{"NAME": "50x70", "LEN": 700, "WID": 500}, {"NAME": "32x45", "LEN": 450, "WID": 320}])");
+    formats["parentFormats"] = Json::parse(R"([{"NAME": "72x102", "LEN": 1020, "WID": 720}])");
+    const ProcessResult run = runZelcalc("formats", formats.dump());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json output = Json::parse(run.out);
+    EXPECT_EQ(output["chosen"]["paperKept"], true);
+    EXPECT_EQ(output["chosen"]["parent"]["NAME"], "50x70");
+    EXPECT_EQ(output["chosen"]["press"]["NAME"], "32x45");
+    EXPECT_EQ(output["part"]["LENLIST"], 700);
+    EXPECT_EQ(output["part"]["WIDLIST"], 500);
+    EXPECT_EQ(output["part"]["FORMATPREDREZ"], "32x45");
 }
 
 TEST(ZelcalcProcess, LayoutFormatsAndMakeReady) {
@@ -211,6 +254,15 @@ TEST(ZelcalcProcess, MalformedInputIsRefusedWithTheKeyAndNothingWritten) {
         {"calc", R"({"family": 1, "settings": {"NDS": true}})", "settings.NDS"},
         {"calc", R"({"family": 1, "postpech": [{"CENA": "5"}]})", "postpech[0].CENA"},
         {"calc", R"([1, 2])", "input"},
+        {"calc", R"({"family": 1, "order": {"TIRAZ": -5}})", "order.TIRAZ: must not be negative"},
+        {"calc", R"({"family": 1, "settings": {"NDS": -20}})",
+         "settings.NDS: must not be negative"},
+        {"calc", R"({"family": 1, "parts": [{}, {"WIDIZD": -70}]})",
+         "parts[1].WIDIZD: must not be negative"},
+        {"calc", R"({"family": 1, "parts": [{"LENLIST": -0.5}]})", "parts[0].LENLIST"},
+        {"layout", R"({"family": 1, "part": {"LENPREDREZ": -450}})", "part.LENPREDREZ"},
+        {"formats", R"({"family": 1, "order": {"TIRAZ": -1}})", "order.TIRAZ"},
+        {"makeready", R"({"family": 1, "part": {"WIDLIST": -700}})", "part.WIDLIST"},
         {"formats", R"({"family": 1, "pressFormats": [{"NAME": 5}]})", "pressFormats[0].NAME"},
         {"makeready", R"({"family": 1, "press": {"bands": [{"PROCENT": "3"}]}})",
          "press.bands[0].PROCENT"},
@@ -407,6 +459,10 @@ TEST(ZelcalcProcess, EveryInputLineHasItsAnswerLine) {
          order + "\n" + overflowing.dump() + "\n",
          2,
          {{}, "line 2: order.STOIMDOPVAL: the result is not a finite number"}},
+        {"a negative run length on its own line",
+         order + "\n" + R"({"family": 1, "order": {"TIRAZ": -5}})" + "\n" + order,
+         2,
+         {{}, "line 2: order.TIRAZ: must not be negative", {}}},
         {"a key too long for a message",
          R"({"family": 1, "parts": [{")" + std::string(100000, 'K') + R"(": 1}]})",
          2,

@@ -215,6 +215,43 @@ TEST_F(MaterialChoiceTest, SearchIgnoresCaseAndATitleClickSorts) {
     EXPECT_EQ(firstByPrice, QStringLiteral("Картон"));
 }
 
+// Each field opens on the type last chosen from for it; a search that the type on
+// screen does not answer finds the material by any part of its name on another type
+// (not a warehouse-only one) and moves to its tab.
+TEST_F(MaterialChoiceTest, EachFieldOpensOnItsLastTypeAndSearchCoversEveryType) {
+    addMaterial(1, 1, QStringLiteral("Бумага мелованная"), QStringLiteral("л"), 720, 1020, 130, 3);
+    addMaterial(2, 2, QStringLiteral("Лак УФ глянцевый"), QStringLiteral("кг"), 1000, 1000, 4, 780);
+    addMaterial(3, 3, QStringLiteral("Мыло УФ-стойкое"), QStringLiteral("шт"), 0, 0, 0, 1);
+    const auto shownTab = [](pickers::TfrmVybMat& window) {
+        auto* tabs = child<QTabBar>(window, "pgctrlTipMater");
+        return tabs->tabText(tabs->currentIndex());
+    };
+    chooseNamed(QStringLiteral("btnLak"), QStringLiteral("Отделка"), QStringLiteral("Лак"));
+    QStringList opened;
+    for (const char* field : {"btnLak", "btnPaper", "btnLak"}) {
+        choose(QString::fromLatin1(field), [&](pickers::TfrmVybMat& window) {
+            opened << shownTab(window);
+            click(window, "btnCancel");
+        });
+    }
+    EXPECT_EQ(opened, QStringList({"Отделка", "Бумага", "Отделка"}));
+
+    QString tab;
+    QString found;
+    QString typed;
+    choose(QStringLiteral("btnPaper"), [&](pickers::TfrmVybMat& window) {
+        zel::testing::typeText(child<QLineEdit>(window, "edFind"), QStringLiteral("уф"));
+        tab = shownTab(window);
+        found = dm.DSetMaterials->asString("NAME");
+        typed = child<QLineEdit>(window, "edFind")->text();
+        click(window, "btnOK");
+    });
+    EXPECT_EQ(tab, QStringLiteral("Отделка"));
+    EXPECT_EQ(found, QStringLiteral("Лак УФ глянцевый"));
+    EXPECT_EQ(typed, QStringLiteral("уф"));
+    EXPECT_EQ(dm.DSetZakPrint->asString("NAMELIST"), QStringLiteral("Лак УФ глянцевый"));
+}
+
 TEST_F(MaterialChoiceTest, LongTypeAndMaterialNamesAreCutToTheirColumns) {
     // A name longer than the print part's column (written here directly, as no stored
     // material can hold one) is cut, so the print part can still be stored.

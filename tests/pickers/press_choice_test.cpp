@@ -3,6 +3,7 @@
 #include "pickers/frm_ch_mach.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
+#include "ui/db_grid.h"
 
 namespace zelvan::testing {
 namespace {
@@ -94,6 +95,69 @@ TEST_F(PressChoiceTest, TheHighlightedModeGivesSpeedAndCoefficientAndThePressThe
     part.post();
     commit();
     EXPECT_EQ(storedColumn("NAMEPRINT").toString(), QStringLiteral("Ромайор"));
+}
+
+// "Выбрать" without a click on a mode takes the mode the list opened on, and it is never
+// the first by name by accident: the part's own mode on its press, else coefficient 1,
+// else the first. The modes of "Ромайор" by name: Быстрый 1.1, Картон 1.2, Норма 1,
+// Тонкий 1.4; "Адаст" gets two modes without a coefficient of 1.
+TEST_F(PressChoiceTest, TheModeListOpensOnAVisiblySelectedMode) {
+    addPresses();
+    execute(
+        "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (3, 1, 'Картон', 6000, "
+        "1.2)");
+    execute(
+        "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (4, 1, 'Норма', 7500, 1)");
+    execute(
+        "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (5, 2, 'Плотный', 3000, "
+        "1.3)");
+    execute(
+        "insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (6, 2, 'Быстрый', 4500, "
+        "1.1)");
+    commit();
+    struct Case {
+        const char* partsPress;   // KODPRINT, SPEEDPRINT, KOEFPRINT already on the part
+        const char* highlighted;  // the press the user highlights, or none
+        int modeRow;
+        double speed;
+        double coefficient;
+    };
+    const Case cases[] = {
+        {"KODPRINT=null, SPEEDPRINT=null, KOEFPRINT=null", "Ромайор", 2, 7500, 1},
+        {"KODPRINT=1, SPEEDPRINT=4000, KOEFPRINT=1.4", nullptr, 3, 4000, 1.4},
+        // A mode the press no longer has.
+        {"KODPRINT=1, SPEEDPRINT=4000, KOEFPRINT=1.2", nullptr, 2, 7500, 1},
+        {"KODPRINT=1, SPEEDPRINT=4000, KOEFPRINT=1.4", "Адаст", 0, 4500, 1.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partsPress);
+        execute(QStringLiteral("update ZAKPRINT set %1 where KOD=101")
+                    .arg(QString::fromLatin1(c.partsPress)));
+        commit();
+        int current = -1;
+        QModelIndexList selected;
+        QStringList titles;
+        choosePress([&](pickers::TfrmChMach& shown) {
+            if (c.highlighted != nullptr) {
+                highlightPress(QString::fromUtf8(c.highlighted));
+            }
+            current = dm.DSetTipPech->currentRow();
+            auto* modes = child<zel::ui::DbGrid>(shown, "Admin");
+            selected = modes->selectionModel()->selectedRows();
+            for (int column = 0; column < 3; ++column) {
+                titles << modes->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            click(shown, "btnOK");
+        });
+        EXPECT_EQ(current, c.modeRow);
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), c.modeRow);
+        EXPECT_EQ(titles, QStringList({"Режим", "Скорость", "Коэфф."}));
+        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble("SPEEDPRINT"), c.speed);
+        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble("KOEFPRINT"), c.coefficient);
+        dm.DSetZakPrint->cancel();
+        dm.DSetZakPrint->close();
+    }
 }
 
 TEST_F(PressChoiceTest, CancelAndNoPressesLeaveThePressColumnsAlone) {

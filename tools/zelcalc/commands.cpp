@@ -122,9 +122,17 @@ Json runFormats(const Json& input) {
     const auto chosen = costing::ChooseFormatsAuto(one.part, one.order, one.family, machine,
                                                    pressFormats, parentFormats);
     Json output = echoWithPart(input, one.part);
-    output["chosen"] = chosen ? Json{{"parent", writeFormat(parentFormats[chosen->parent])},
-                                     {"press", writeFormat(pressFormats[chosen->press])}}
-                              : Json(nullptr);
+    if (chosen) {
+        // A picked paper keeps its own parent sheet, which is no entry of the list.
+        const costing::Format paperSheet{one.part.FORMATLIST.value_or(""), one.part.LENLIST,
+                                         one.part.WIDLIST};
+        output["chosen"] = {
+            {"parent", writeFormat(chosen->parent ? parentFormats[*chosen->parent] : paperSheet)},
+            {"press", writeFormat(pressFormats[chosen->press])},
+            {"paperKept", !chosen->parent.has_value()}};
+    } else {
+        output["chosen"] = nullptr;
+    }
     output["preview"] = previewJson(costing::layoutPreview(one.part, one.family));
     return output;
 }

@@ -1,12 +1,14 @@
 #include "json_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "costing/record_columns.h"
 #include "message_line.h"
@@ -97,6 +99,24 @@ double valueAt(const Json& object, const char* key, const std::string& where) {
 std::string textAt(const Json& object, const char* key, const std::string& where) {
     return toText(member(object, key), keyPath(where, key)).value_or("");
 }
+
+// A run length, a VAT rate or a size below zero cannot be meant: priced, it gives a negative
+// price per copy. Such input is refused naming the key.
+void refuseNegative(const Number& value, const std::string& where, std::string_view key) {
+    if (!value.isNull() && value < 0) {
+        throw InputError(keyPath(where, key) + ": must not be negative");
+    }
+}
+
+// The sizes of a print part: the finished product, the parent sheet and the press sheet.
+constexpr std::array kSizeColumns{
+    std::pair{&PrintPart::LENIZD, "LENIZD"},
+    std::pair{&PrintPart::WIDIZD, "WIDIZD"},
+    std::pair{&PrintPart::LENLIST, "LENLIST"},
+    std::pair{&PrintPart::WIDLIST, "WIDLIST"},
+    std::pair{&PrintPart::LENPREDREZ, "LENPREDREZ"},
+    std::pair{&PrintPart::WIDPREDREZ, "WIDPREDREZ"},
+};
 
 void requireObject(const Json& object, const std::string& where) {
     if (!object.is_object()) {
@@ -278,12 +298,16 @@ PrintPart readPrintPart(const Json& object, const std::string& where) {
                 toNumber(value, path, columns[*index].type);
         }
     }
+    for (const auto& [size, key] : kSizeColumns) {
+        refuseNegative(part.*size, where, key);
+    }
     return part;
 }
 
 costing::OrderHeader readOrder(const Json& object, const std::string& where) {
     costing::OrderHeader order;
     readColumns(order, costing::orderColumns(), object, where);
+    refuseNegative(order.TIRAZ, where, "TIRAZ");
     return order;
 }
 
@@ -291,6 +315,7 @@ costing::Settings readSettings(const Json& object, const std::string& where) {
     costing::Settings settings;
     // The settings' switches are taken as plain numbers, like their money and percentages.
     readColumns(settings, costing::settingsColumns(), object, where, ColumnType::Double);
+    refuseNegative(settings.NDS, where, "NDS");
     return settings;
 }
 

@@ -40,7 +40,8 @@ costing::ProductFamily readFamily(const Json& root);
 
 // Records from objects keyed by column names in capitals; a missing key is null. The
 // readers check the columns the costing uses; other keys of the order, settings and works
-// are left for the writers to copy back unchanged.
+// are left for the writers to copy back unchanged. A run length (order.TIRAZ), VAT rate
+// (settings.NDS) or size of a print part below zero is refused.
 costing::PrintPart readPrintPart(const Json& object, const std::string& where);
 costing::OrderHeader readOrder(const Json& object, const std::string& where);
 costing::Settings readSettings(const Json& object, const std::string& where);
