@@ -7,9 +7,10 @@
 #include "calcui/frm_tip.h"
 #include "calcui/frm_works.h"
 #include "calcui/wizard_calculation.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 
@@ -73,24 +74,29 @@ void CalcWizard::setPickers(const WizardPickers& pickers) {
     }
 }
 
+// The wizard opens on the order the user chose; when another seat deleted it meanwhile
+// the user is told so and nothing opens.
 void CalcWizard::start() {
-    kod_ = zelvan::currentOrderKod(dm_);
+    const zelvan::ChosenOrder chosen = zelvan::chosenOrder(dm_);
+    kod_ = chosen.kod;
     if (!kod_.isValid()) {
         return;
     }
-    const bool ready = zel::ui::runOrShowError(&main_, [this] {
-        dm_.refresh(kod_);
-        snapshot_ = OrderSnapshot::take(dm_.transaction(), kod_);
-    });
+    if (!zel::ui::runOrShowError(&main_, [this] { dm_.refresh(kod_); }) ||
+        !zelvan::stillChosen(dm_, chosen, &main_)) {
+        return;
+    }
+    // The order as it is before the wizard, taken only once it is known to be there.
+    const bool ready = zel::ui::runOrShowError(
+        &main_, [this] { snapshot_ = OrderSnapshot::take(dm_.transaction(), kod_); });
     if (ready) {
         showTip();
     }
 }
 
 void CalcWizard::restoreOrder() {
-    zel::ui::runOrShowError(&main_, [this] {
-        zel::writeWhole(dm_, {}, [this] { snapshot_.restore(dm_.transaction()); });
-    });
+    zel::ui::runOrShowError(
+        &main_, [this] { zel::writeWhole(dm_, [this] { snapshot_.restore(dm_.transaction()); }); });
 }
 
 void CalcWizard::show(WizardStep& step) {

@@ -309,7 +309,7 @@ void TfrmInput::deleteTab() {
             this, QStringLiteral("Для расчета должна остаться хотя бы одна вкладка!"));
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(
+    if (zel::ui::Dialogs::askDeletion(
             this, QStringLiteral("Вы действительно хотите удалить текущую вкладку?")) !=
         zel::ui::Answer::Yes) {
         return;

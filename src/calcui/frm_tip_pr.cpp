@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calcui/print_part_tabs.h"
+#include "core/entry_rules.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/form_builder.h"
@@ -47,6 +48,9 @@ void TfrmTipPr::prepare(Mode mode, int tip) {
 
 void TfrmTipPr::accept() {
     const bool stored = zel::ui::runOrShowError(this, [this] {
+        if (dm_.DSetZakPrint->value(zel::col::zakprint::NAMETIP).toString().trimmed().isEmpty()) {
+            throw zel::DatasetError(zel::blankNameMessage(QStringLiteral("Название")));
+        }
         if (mode_ == Mode::Add) {
             finishNewPrintPart(dm_, tip_);
         } else {

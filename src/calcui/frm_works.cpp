@@ -106,8 +106,8 @@ void WorksWindow::removeHighlighted() {
     if (!orderWorks_->isActive() || orderWorks_->isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(this,
-                                   QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (zel::ui::Dialogs::askDeletion(this,
+                                      QStringLiteral("Вы действительно хотите удалить запись?")) ==
         zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this, [this] { removeWork(*orderWorks_); });
     }

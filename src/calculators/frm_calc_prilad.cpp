@@ -133,7 +133,8 @@ void TfrmCalcPrilad::removeItem() {
     zel::Dataset& items = *dm_.DSetZakPrilad;
     if (!items.isActive() || items.isEmpty()) {
         Dialogs::inform(this, QStringLiteral("Нет записи для удаления, таблица пуста."));
-    } else if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    } else if (Dialogs::askDeletion(this,
+                                    QStringLiteral("Вы действительно хотите удалить запись?")) ==
                zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this, [&items] { items.remove(); });
     }

@@ -479,6 +479,11 @@ void Dataset::setCurrent(int row, bool notify) {
 
 void Dataset::moveTo(int row) {
     requireActive();
+    // Staying on the row being edited keeps the edit: a cell typed into a new row does
+    // not store the row before its other cells are filled.
+    if (isEditing() && row == current_) {
+        return;
+    }
     checkBrowseMode();
     while (row >= fetchedCount() && !isFullyFetched()) {
         fetchMore(std::max(batchSize_, row - fetchedCount() + 1));
@@ -703,6 +708,7 @@ void Dataset::setValue(ColumnName field, const QVariant& newValue) {
         edit();
     }
     editBuffer_[index] = stored;
+    modified_ = true;
     recompute(editBuffer_);
     emit rowChanged(editRow_);
 }
@@ -732,6 +738,7 @@ void Dataset::setState(DatasetState state) {
 
 void Dataset::startEditing(DatasetState state, int row) {
     editRow_ = row;
+    modified_ = false;
     setState(state);
 }
 
@@ -775,6 +782,7 @@ void Dataset::insert() {
     if (newRecord_) {
         newRecord_(*this);
     }
+    modified_ = false;
     recompute(editBuffer_);
     emit rowChanged(position);
 }
@@ -812,7 +820,20 @@ QVariant Dataset::keyValue(const Row& row) const {
     return row.at(indexOf(table_->key));
 }
 
+void Dataset::checkRow() const {
+    for (const RowCheck& check : rowChecks_) {
+        check(*this);
+    }
+}
+
 void Dataset::post() {
+    if (isEditing()) {
+        checkRow();
+        storeDraft();
+    }
+}
+
+void Dataset::storeDraft() {
     if (!isEditing()) {
         return;
     }

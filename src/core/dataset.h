@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/fb/statement.h"
 #include "core/row_window.h"
@@ -64,6 +65,9 @@ class Dataset : public QObject {
     using CalcFieldsHandler = std::function<void(RowAccess& row)>;
     using DisplayFormat = std::function<QString(const QVariant& value)>;
     using NewRecordHandler = std::function<void(Dataset& dataset)>;
+    // What the row being stored must satisfy (a name that may not be blank, a number
+    // within the range a shop could mean); throws DatasetError with the user's message.
+    using RowCheck = std::function<void(const Dataset& dataset)>;
 
     static constexpr int kDefaultBatch = 100;
     // The key KOD a detail follows its master by and a list finds its rows again by.
@@ -94,6 +98,11 @@ class Dataset : public QObject {
     Dataset* master() const { return master_; }
 
     void setNewRecordHandler(NewRecordHandler handler) { newRecord_ = std::move(handler); }
+    // post() runs every check on the row before it writes; the first that fails stops it
+    // and the row stays in edit state, as typed.
+    void addRowCheck(RowCheck check) { rowChecks_.push_back(std::move(check)); }
+    // Runs the checks on the current row. Throws DatasetError.
+    void checkRow() const;
     // Declares fields that are not stored, and the step that fills them.
     void setComputedFields(std::initializer_list<ColumnName> names, CalcFieldsHandler handler);
     void setDisplayFormat(ColumnName field, DisplayFormat format);
@@ -182,10 +191,16 @@ class Dataset : public QObject {
     void insert();  // a new row before the current one
     void append();  // a new row after the last one
     void post();
+    // Stores the row being edited without the row checks: a row the user fills in after
+    // its lists (a new machine), checked by checkRow() before the window takes it.
+    void storeDraft();
     void cancel();
     void remove();
     // Posts a pending edit or insert (before moving elsewhere).
     void checkBrowseMode();
+    // True while the row being edited has a value set since editing began (a new row's
+    // defaults do not count): a new row nobody typed into can be dropped.
+    bool isModified() const { return isEditing() && modified_; }
     bool isEditing() const {
         return state_ == DatasetState::Edit || state_ == DatasetState::Insert;
     }
@@ -246,6 +261,7 @@ class Dataset : public QObject {
     Dataset* master_ = nullptr;
     QString masterParam_;
     NewRecordHandler newRecord_;
+    std::vector<RowCheck> rowChecks_;
     QStringList computedNames_;
     CalcFieldsHandler calcFields_;
     std::map<QString, DisplayFormat> displayFormats_;
@@ -267,6 +283,7 @@ class Dataset : public QObject {
     Row editBuffer_;
     int editRow_ = -1;
     int rowBeforeInsert_ = -1;
+    bool modified_ = false;
     bool closedWithMaster_ = false;
 };
 

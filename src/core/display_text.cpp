@@ -102,4 +102,15 @@ QString displayText(const QVariant& value) {
     }
 }
 
+QString materialUnitText(const QVariant& unit) {
+    const QString text = unit.toString().trimmed();
+    if (text == QLatin1String("0")) {
+        return QStringLiteral("кг");
+    }
+    if (text == QLatin1String("1")) {
+        return QStringLiteral("лист.");
+    }
+    return unit.toString();
+}
+
 }  // namespace zel

@@ -19,6 +19,11 @@ QString formatNumber(const QVariant& number, int decimals = 2);
 // The date alone, dd.MM.yyyy.
 QString formatDate(const QVariant& date);
 
+// The unit of a row of an order's materials as it reads: a paper row keeps the price unit
+// of its print part as a code, "0" (kilograms) and "1" (sheets), which reads "кг" and
+// "лист."; any other unit reads as typed.
+QString materialUnitText(const QVariant& unit);
+
 // A field value as a list shows it: numbers in their shortest form with a decimal comma
 // and no grouping (quantities, codes and order numbers read as typed: "94,1", "1000"),
 // dates as dd.MM.yyyy with hours and minutes when the moment is not midnight, text as

@@ -18,13 +18,18 @@ QString materialTypesSql(CatalogueView view) {
     return QStringLiteral("select * from TipMaterials  order by Name");
 }
 
+QString materialsSql(const QString& orderBy, bool inStockOnly) {
+    return QStringLiteral("select * from Materials  where KOD_TIP=:KOD ") +
+           (inStockOnly ? QStringLiteral(" and ostatok<>0 ") : QString()) +
+           QStringLiteral(" order by ") + orderBy;
+}
+
 MaterialDatasets addMaterialDatasets(DataModule& module) {
     MaterialDatasets catalogue;
     catalogue.types =
         module.addDataset(QStringLiteral("DSetTipMater"), materialTypesSql(CatalogueView::All));
-    catalogue.materials = module.addDataset(
-        QStringLiteral("DSetMaterials"),
-        QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by name"));
+    catalogue.materials =
+        module.addDataset(QStringLiteral("DSetMaterials"), materialsSql(QStringLiteral("name")));
     catalogue.materials->setMaster(catalogue.types);
     return catalogue;
 }

@@ -23,6 +23,11 @@ enum class CatalogueView { All, Warehouse, Calculation };
 // The statement of the material types seen in `view`, ordered by name.
 QString materialTypesSql(CatalogueView view);
 
+// The statement of the materials of the current type (the KOD parameter, which the
+// master link gives), ordered by the column `orderBy`; with `inStockOnly` those with a
+// balance other than 0 alone.
+QString materialsSql(const QString& orderBy, bool inStockOnly = false);
+
 // Declares both datasets in `module` under their names, with their statements and the
 // master link of the materials to their type.
 MaterialDatasets addMaterialDatasets(DataModule& module);

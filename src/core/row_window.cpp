@@ -137,15 +137,15 @@ QString RowWindow::condition(Direction direction, const Row& from, bool inclusiv
     return QStringLiteral("((%1))").arg(alternatives.join(QStringLiteral(") or (")));
 }
 
-QString RowWindow::leftOutFilter() const {
-    if (leftOut_.isEmpty()) {
-        return QString();
-    }
+QString RowWindow::leftOutFilter(QVector<std::pair<QString, QVariant>>& values) const {
     QStringList keys;
     for (const qlonglong key : leftOut_) {
-        keys.append(QString::number(key));
+        const QString name = QStringLiteral("WINDOW_OUT") + QString::number(keys.size());
+        values.append({name, key});
+        keys.append(QLatin1Char(':') + name);
     }
-    return QStringLiteral("%1 not in (%2)").arg(keyField_, keys.join(QLatin1Char(',')));
+    return keyField_ + QStringLiteral(" not in (") + keys.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
 }
 
 QVector<RowWindow::Row> RowWindow::runRead(const QString& where,
@@ -155,8 +155,9 @@ QVector<RowWindow::Row> RowWindow::runRead(const QString& where,
     if (!where.isEmpty()) {
         conditions.append(where);
     }
+    QVector<std::pair<QString, QVariant>> bound = values;
     if (!leftOut_.isEmpty()) {
-        conditions.append(leftOutFilter());
+        conditions.append(leftOutFilter(bound));
     }
     const QString filter =
         conditions.isEmpty() ? QString()
@@ -164,7 +165,7 @@ QVector<RowWindow::Row> RowWindow::runRead(const QString& where,
     fb::Statement& reader = statement(QStringLiteral("select * from (%1) W%2 order by %3 rows :%4")
                                           .arg(inner_, filter, orderText(direction), kRows));
     binder_(reader);
-    for (const auto& [name, value] : values) {
+    for (const auto& [name, value] : bound) {
         reader.setParameter(name, value);
     }
     reader.setParameter(kRows, rows);

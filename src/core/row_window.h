@@ -119,7 +119,8 @@ class RowWindow {
     QString orderText(Direction direction) const;
     QString condition(Direction direction, const Row& from, bool inclusive,
                       QVector<std::pair<QString, QVariant>>& values) const;
-    QString leftOutFilter() const;
+    // The condition that leaves out the rows written locally, their keys added to `values`.
+    QString leftOutFilter(QVector<std::pair<QString, QVariant>>& values) const;
     Row boundary(const Row& row) const;
     std::optional<Row> orderValues(const QVariant& key);
     fb::Statement& statement(const QString& sql);

@@ -25,9 +25,11 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/menu_clicks.h"
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
 #include "ui/window_placement.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/working_list.h"
@@ -154,6 +156,7 @@ void TfrmMain::buildMenus() {
                              "Clients", "Izdanie"}) {
         mnuSettings_->addAction(actions_.value(item));
     }
+    zel::ui::keepOpeningClicksFromChoosing(*menuBar());
 }
 
 void TfrmMain::buildToolBar() {
@@ -227,10 +230,12 @@ void TfrmMain::wireActions() {
 
 void TfrmMain::rebuildList() {
     rebuildWorkingList(dm_, session_);
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
 }
 
 void TfrmMain::sortBy(const QString& field) {
     sortWorkingList(dm_, session_, field);
+    dbgrZakaz->showSortColumn(field);
 }
 
 void TfrmMain::updateActionState() {
@@ -292,20 +297,32 @@ void TfrmMain::printList() {
     dm_.DSetZakaz->locate(col::zakaz::KOD, kod);
 }
 
-QVector<QVariant> TfrmMain::selectedOrderKods() const {
-    QVector<QVariant> kods;
+QVector<ChosenOrder> TfrmMain::selectedOrders() const {
+    QVector<ChosenOrder> orders;
     const Dataset& list = *dm_.DSetZakaz;
     if (!list.isActive()) {
-        return kods;
+        return orders;
     }
     for (const int row : dbgrZakaz->selectedRows()) {
-        const QVariant kod = list.valueAt(row, col::zakaz::KOD);
-        if (kod.isValid()) {
-            kods.append(kod);
+        const ChosenOrder order = orderOnRow(list, row);
+        if (order.kod.isValid()) {
+            orders.append(order);
         }
+    }
+    return orders;
+}
+
+namespace {
+
+QVector<QVariant> keysOf(const QVector<ChosenOrder>& orders) {
+    QVector<QVariant> kods;
+    for (const ChosenOrder& order : orders) {
+        kods.append(order.kod);
     }
     return kods;
 }
+
+}  // namespace
 
 void TfrmMain::showList(int index, const QVariant& kod) {
     {
@@ -315,15 +332,18 @@ void TfrmMain::showList(int index, const QVariant& kod) {
     session_.listIndex = index;
     const QVariant returnTo = kod.isValid() ? kod : currentOrderKod(dm_);
     zel::ui::runOrShowError(this, [this, &returnTo] {
-        dm_.DSetZakaz->setSelectSql(workingListSql(session_, QStringLiteral("data")));
+        setWorkingList(*dm_.DSetZakaz, session_, QStringLiteral("data"));
         dm_.refresh(returnTo);
     });
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
     updateActionState();
 }
 
-// The keys are taken before the first refresh cycle of the move, which reopens the list.
+// The keys are taken before the first refresh cycle of the move, which reopens the list;
+// orders another seat deleted or moved meanwhile are left out and named.
 void TfrmMain::moveSelected(int target) {
-    const QVector<QVariant> kods = selectedOrderKods();
+    const QVector<ChosenOrder> chosen = selectedOrders();
+    const QVector<QVariant> kods = keysOf(chosen);
     if (kods.isEmpty()) {
         return;
     }
@@ -333,9 +353,15 @@ void TfrmMain::moveSelected(int target) {
     }
     const QVariant current = currentOrderKod(dm_);
     QVariant returnTo;
+    QVector<QVariant> present;
     const bool moved = zel::ui::runOrShowError(
-        this, [&] { returnTo = moveOrders(dm_, *dm_.DSetZakaz, kods, current, target); });
+        this, [&] { returnTo = moveOrders(dm_, *dm_.DSetZakaz, kods, current, target, &present); });
     if (!moved) {
+        updateActionState();
+        return;
+    }
+    reportGone(chosen, present, this);
+    if (present.isEmpty()) {
         updateActionState();
         return;
     }
@@ -348,23 +374,33 @@ void TfrmMain::moveSelected(int target) {
 }
 
 void TfrmMain::deleteSelected() {
-    const QVector<QVariant> kods = selectedOrderKods();
+    const QVector<ChosenOrder> chosen = selectedOrders();
+    const QVector<QVariant> kods = keysOf(chosen);
     if (kods.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(this, deleteQuestion()) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(this, deleteQuestion()) == zel::ui::Answer::Yes) {
         const QVariant current = currentOrderKod(dm_);
-        zel::ui::runOrShowError(this, [&] { deleteOrders(dm_, kods, current); });
+        QVector<QVariant> deleted;
+        if (zel::ui::runOrShowError(this, [&] { deleteOrders(dm_, kods, current, &deleted); })) {
+            reportGone(chosen, deleted, this);
+        }
     }
     updateActionState();
 }
 
+// The copy is made of the order the user chose, never of another that the cycle found
+// in its place.
 void TfrmMain::copyCurrent() {
-    if (!zel::ui::runOrShowError(this, [this] { rebuildList(); })) {
+    const ChosenOrder chosen = chosenOrder(dm_);
+    if (!chosen.kod.isValid() || !zel::ui::runOrShowError(this, [this] { rebuildList(); })) {
         return;
     }
-    if (currentOrderKod(dm_).isValid() &&
-        zel::ui::Dialogs::askYesNo(this, copyQuestion()) == zel::ui::Answer::Yes) {
+    if (!stillChosen(dm_, chosen, this)) {
+        updateActionState();
+        return;
+    }
+    if (zel::ui::Dialogs::askYesNo(this, copyQuestion()) == zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this, [this] { copyOrder(dm_, *dm_.DSetZakaz); });
     }
     updateActionState();

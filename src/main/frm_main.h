@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "core/root_cfg.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/session.h"
 
 class QAction;
@@ -41,9 +42,9 @@ class TfrmMain : public QMainWindow {
     void printList();
     void startWarehouse();
 
-    // The keys of the orders selected in the grid, in list order; the current order when
-    // none is selected; none when the list is empty.
-    QVector<QVariant> selectedOrderKods() const;
+    // The orders selected in the grid, in list order; the current order when none is
+    // selected; none when the list is empty.
+    QVector<ChosenOrder> selectedOrders() const;
     // Shows the list `index` (0 current orders, 1 estimates) rebuilt, on the order `kod`
     // (the current one when `kod` is not given), and updates the action state.
     void showList(int index, const QVariant& kod = QVariant());

@@ -25,6 +25,7 @@
 #include "refdata/frm_razn.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
 #include "zelvan/frm_pass.h"
@@ -49,7 +50,7 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
     }
     onAction("Users", windows.users, [&dm] {
         return DialogRun{.reopen = {dm.DSetAdmin, dm.DSetMan, dm.DSetTechn, dm.DSetUsers},
-                         .size = QSize(480, 450)};
+                         .size = QSize(760, 480)};
     });
     onAction("Obsh", windows.obsh, [&dm] {
         return DialogRun{.reopen = {dm.DSetObsh}, .prepare = [&dm] { dm.DSetObsh->edit(); }};
@@ -89,7 +90,15 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
         });
         QObject::connect(
             &main, &TfrmMain::orderCardRequested, card, [&main, &dm, &session, card](bool adding) {
+                const ChosenOrder chosen = chosenOrder(dm);
+                if (!adding && !chosen.kod.isValid()) {
+                    return;
+                }
                 if (!zel::ui::runOrShowError(&main, [&] { rebuildWorkingList(dm, session); })) {
+                    return;
+                }
+                if (!adding && !stillChosen(dm, chosen, &main)) {
+                    main.updateActionState();
                     return;
                 }
                 const auto mode = adding ? TfrmZakaz::Mode::Add : TfrmZakaz::Mode::Edit;
@@ -108,10 +117,14 @@ void composeWindows(TfrmMain& main, TDM& dm, Session& session, const Windows& wi
 void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
     QObject::connect(
         main.action(QStringLiteral("Sost")), &QAction::triggered, &main, [&main, &dm, &session] {
-            const QVariant kod = currentOrderKod(dm);
-            if (!kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
-                    enterDialogCycle(dm, production::orderStateDatasets(dm), kod);
+            const ChosenOrder chosen = chosenOrder(dm);
+            if (!chosen.kod.isValid() || !zel::ui::runOrShowError(&main, [&] {
+                    enterDialogCycle(dm, production::orderStateDatasets(dm), chosen.kod);
                 })) {
+                return;
+            }
+            if (!stillChosen(dm, chosen, &main)) {
+                main.updateActionState();
                 return;
             }
             auto* window = new production::TfrmSost(dm, session, main);
@@ -130,17 +143,18 @@ void composeResults(TfrmMain& main, TDM& dm, const Windows& windows) {
     }
     QObject::connect(
         main.action(QStringLiteral("See")), &QAction::triggered, results, [&main, &dm, results] {
-            const QVariant kod = currentOrderKod(dm);
-            if (!kod.isValid()) {
+            const ChosenOrder chosen = chosenOrder(dm);
+            if (!chosen.kod.isValid()) {
                 return;
             }
             const bool ready = zel::ui::runOrShowError(&main, [&] {
-                dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
+                dm.refresh(chosen.kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
             });
-            if (ready) {
-                results->show(
-                    {ResultOpener::MainWindow, &main, [&main] { main.updateActionState(); }});
+            if (!ready || !stillChosen(dm, chosen, &main)) {
+                main.updateActionState();
+                return;
             }
+            results->show({ResultOpener::MainWindow, &main, [&main] { main.updateActionState(); }});
         });
     if (calcui::CalcWizard* wizard = windows.wizard) {
         wizard->setResultStep([&main, results] {

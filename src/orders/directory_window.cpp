@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "orders/field_length_delegate.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
@@ -42,7 +41,6 @@ DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QStr
     grid_->setObjectName(gridName);
     grid_->setDataset(&list);
     grid_->setEditable(true);
-    grid_->setItemDelegate(new FieldLengthDelegate(*grid_->datasetModel(), grid_));
     grid_->horizontalHeader()->setStretchLastSection(true);
 
     btnOK = new QPushButton(QStringLiteral("Выбрать"), this);
@@ -69,7 +67,14 @@ DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QStr
     connect(btnAdd, &QToolButton::clicked, this, &DirectoryWindow::addRow);
     connect(btnDel, &QToolButton::clicked, this, &DirectoryWindow::deleteRow);
     connect(btnOK, &QPushButton::clicked, this, &DirectoryWindow::chooseRow);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // "Закрыть" of the list kept from the settings menu stores the row being typed or
+    // stays on it with the message; "Отмена" of a pick drops it.
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        if (opener_ && *opener_ == Opener::MainWindow && !postPendingEdit()) {
+            return;
+        }
+        reject();
+    });
     connect(grid_, &zel::ui::DbGrid::rowDoubleClicked, this, &DirectoryWindow::chooseRow);
     connect(grid_, &zel::ui::DbGrid::titleClicked, this, &DirectoryWindow::sortBy);
 }
@@ -138,15 +143,21 @@ void DirectoryWindow::prepare(Opener opener) {
     }
 }
 
+// A new row nobody typed into is dropped; a row that cannot be stored (a blank name)
+// shows its message and stays.
 bool DirectoryWindow::postPendingEdit() {
+    if (list_.state() == zel::DatasetState::Insert && !list_.isModified()) {
+        list_.cancel();
+        return true;
+    }
     return !list_.isEditing() || zel::ui::postOrShowError(this, list_);
 }
 
+// The new row is stored once the user has filled it in and leaves it.
 void DirectoryWindow::addRow() {
-    zel::ui::runOrShowError(this, [this] {
-        list_.append();
-        list_.post();
-    });
+    if (postPendingEdit()) {
+        zel::ui::runOrShowError(this, [this] { list_.append(); });
+    }
     grid_->setFocus();
 }
 
@@ -155,8 +166,8 @@ void DirectoryWindow::deleteRow() {
         Dialogs::warn(this, QStringLiteral("Нет записи для удаления, таблица пуста!"));
         return;
     }
-    if (Dialogs::askYesNo(this,
-                          QStringLiteral("Вы действительно хотите удалить выделенную запись?")) !=
+    if (Dialogs::askDeletion(
+            this, QStringLiteral("Вы действительно хотите удалить выделенную запись?")) !=
         Answer::Yes) {
         return;
     }
@@ -205,9 +216,16 @@ void DirectoryWindow::searchForward(zel::ColumnName field, const QString& text) 
     grid_->setFocus();
 }
 
+// "Выбрать" and "Закрыть" keep the user on a row that cannot be stored; Escape, the close
+// box and the program's ending drop it whole.
 void DirectoryWindow::done(int result) {
-    if (!postPendingEdit()) {
+    if (result == Accepted && !postPendingEdit()) {
         return;
+    }
+    try {
+        list_.checkBrowseMode();
+    } catch (const std::exception&) {
+        list_.cancel();
     }
     opener_.reset();
     QDialog::done(result);

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,7 +71,9 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     organisation->addWidget(btnClient);
     filterRows->addRow(QStringLiteral("С:"), date1);
     filterRows->addRow(QStringLiteral("По:"), date2);
-    filterRows->addRow(QStringLiteral("Организация:"), organisation);
+    // The organisation on a line of its own, wide enough for a name.
+    filterRows->addRow(new QLabel(QStringLiteral("Организация:"), filter));
+    filterRows->addRow(organisation);
     filterRows->addRow(btnZapros);
 
     btnVern = button(QStringLiteral("Вернуть"), "btnVern", this);
@@ -118,6 +121,7 @@ void TfrmArchiv::prepare() {
 
 void TfrmArchiv::showAll() {
     zel::Dataset& archiv = *dm_.DSetArchiv;
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
     zel::ui::runOrShowError(this, [&] {
         showWholeArchive(archiv, session_);
         if (archiv.isEmpty()) {
@@ -136,6 +140,7 @@ void TfrmArchiv::query() {
                      {date1->date(), date2->date(), edNameOrg->text(), QString()},
                      QStringLiteral("data"));
     });
+    dbgrZakaz->showSortColumn(col::zakaz::DATA);
 }
 
 void TfrmArchiv::sortBy(const QString& field) {
@@ -148,6 +153,7 @@ void TfrmArchiv::sortBy(const QString& field) {
             archiv.locate(col::zakaz::KOD, kod);
         }
     });
+    dbgrZakaz->showSortColumn(field);
 }
 
 void TfrmArchiv::handBack() {
@@ -184,9 +190,7 @@ void TfrmArchiv::view() {
     zel::Dataset& zakaz = *dm_.DSetZakaz;
     const QString listSql = zakaz.selectSql();
     const bool ready = zel::ui::runOrShowError(this, [&] {
-        zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 and kod=:KOD"));
-        zakaz.setParam(QStringLiteral("KOD"), kod);
-        zakaz.open();
+        showArchivedOrder(zakaz, kod);
         for (zel::Dataset* dataset :
              {dm_.DSetZakDop, dm_.DSetZakPrint, dm_.DSetZakPos, dm_.DSetObsh}) {
             if (!dataset->isActive()) {
@@ -232,8 +236,7 @@ void TfrmArchiv::use() {
     const QVariant kod = archiv.value(col::zakaz::KOD);
     zel::Dataset& zakaz = *dm_.DSetZakaz;
     const bool copied = zel::ui::runOrShowError(this, [&] {
-        zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 order by data"));
-        if (zakaz.openAt(col::zakaz::KOD, kod)) {
+        if (openArchiveAt(zakaz, kod)) {
             copyOrder(dm_, zakaz);
         }
     });

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "core/schema/columns.h"
 #include "orders/frm_client.h"
@@ -155,10 +156,28 @@ void TfrmZakaz::showRoleHeight() {
     setFixedHeight(sizeHint().height());
 }
 
+// A technologist looks at an order but does not change it: the card shows it read-only,
+// with "Закрыть" alone.
+void TfrmZakaz::showReadOnly(bool readOnly) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->setReadOnly(readOnly);
+    }
+    DBMemo2->setReadOnly(readOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{DateZakaz, FormatIzd, ZakManager,
+                                                            btnNumZak, btnClient, btnIzd}) {
+        control->setEnabled(!readOnly);
+    }
+    btnOK->setVisible(!readOnly);
+    btnCancel->setText(readOnly ? QStringLiteral("Закрыть") : QStringLiteral("Отмена"));
+}
+
 void TfrmZakaz::prepare(Mode mode) {
-    mode_ = mode;
+    readOnly_ = session_.user.role == kTechnologist;
+    mode_ = readOnly_ ? Mode::Edit : mode;
+    mode = mode_;
     newOrderStored_ = false;
     showRoleHeight();
+    showReadOnly(readOnly_);
     Dataset& zakaz = *dm_.DSetZakaz;
     kodBefore_ = zakaz.value(col::zakaz::KOD);
     const bool ready = zel::ui::runOrShowError(this, [this, &zakaz, mode] {
@@ -175,14 +194,17 @@ void TfrmZakaz::prepare(Mode mode) {
             if (zakaz.currentRow() < 0) {
                 throw zel::DatasetError(QStringLiteral("В списке нет заказа для изменения."));
             }
-            zakaz.edit();
+            chosen_ = chosenOrder(dm_);
+            if (!readOnly_) {
+                zakaz.edit();
+            }
             const QDate date = zakaz.value(col::zakaz::DATA).toDate();
             DateZakaz->setDate(date.isValid() ? date : QDate::currentDate());
         }
         orderKod_ = zakaz.value(col::zakaz::KOD);
     });
     prepared_ = ready;
-    btnOK->setEnabled(ready);
+    btnOK->setEnabled(ready && !readOnly_);
     shown_ = calculatedHeading(*dm_.DSetZakaz);
     DBEdit1->setFocus();
 }
@@ -234,14 +256,37 @@ void TfrmZakaz::chooseManager(int index) {
 }
 
 bool TfrmZakaz::storeHeading() {
-    return zel::ui::runOrShowError(this, [this] {
+    const auto store = [this] {
         const bool adding = mode_ == Mode::Add;
         const QVariant kod = storeOrderHeading(*dm_.DSetZakaz, session_, adding, DateZakaz->date());
         if (adding) {
             newOrderStored_ = true;
             orderKod_ = kod;
         }
-    });
+    };
+    if (mode_ == Mode::Add) {
+        return zel::ui::runOrShowError(this, store);
+    }
+    const zel::ui::WriteOutcome outcome =
+        zel::ui::writeOrReload(this, *dm_.DSetZakaz, store, [this] { reloadOrder(); });
+    if (outcome == zel::ui::WriteOutcome::Reloaded && dm_.DSetZakaz->isEditing()) {
+        const QDate date = dm_.DSetZakaz->value(col::zakaz::DATA).toDate();
+        DateZakaz->setDate(date.isValid() ? date : QDate::currentDate());
+    }
+    return outcome == zel::ui::WriteOutcome::Written;
+}
+
+void TfrmZakaz::reloadOrder() {
+    Dataset& zakaz = *dm_.DSetZakaz;
+    zakaz.cancel();
+    dm_.refreshCycle(datasets(dm_), &zakaz, orderKod_);
+    if (zakaz.currentRow() < 0 || zakaz.value(col::zakaz::KOD) != orderKod_) {
+        Dialogs::warn(this, ordersGoneText({chosen_}));
+        QDialog::reject();
+        return;
+    }
+    zakaz.edit();
+    shown_ = calculatedHeading(zakaz);
 }
 
 bool TfrmZakaz::carryIntoCalculation() {
@@ -250,6 +295,10 @@ bool TfrmZakaz::carryIntoCalculation() {
 }
 
 void TfrmZakaz::accept() {
+    if (readOnly_) {
+        reject();
+        return;
+    }
     if (!storeHeading()) {
         return;
     }
@@ -260,6 +309,16 @@ void TfrmZakaz::accept() {
         return;
     }
     QDialog::accept();
+}
+
+// However the card goes away (hidden without "Принять" or "Отмена" too), a new order it
+// has not taken is dropped before the main window's refresh cycle could commit it.
+void TfrmZakaz::hideEvent(QHideEvent* event) {
+    Dataset& zakaz = *dm_.DSetZakaz;
+    if (mode_ == Mode::Add && zakaz.state() == zel::DatasetState::Insert) {
+        zakaz.cancel();
+    }
+    QDialog::hideEvent(event);
 }
 
 void TfrmZakaz::reject() {

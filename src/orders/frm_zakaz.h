@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "orders/order_card_rules.h"
+#include "zelvan/chosen_order.h"
 #include "zelvan/session.h"
 
 class QComboBox;
@@ -42,7 +43,8 @@ class TfrmZakaz : public QDialog {
     static QVector<zel::Dataset*> datasets(const TDM& dm);
 
     // Prepares the card for the current order of DSetZakaz (Edit) or a new order in
-    // session.listIndex's list (Add); then show it. The main window has opened
+    // session.listIndex's list (Add); then show it. A technologist's card shows the
+    // current order read-only, whatever the mode. The main window has opened
     // DSetZakaz, DSetGotIzd, DSetUsers, DSetClients and DSetProduct.
     void prepare(Mode mode);
     // The order to select once the card has closed: the new order after an add (also
@@ -57,19 +59,28 @@ class TfrmZakaz : public QDialog {
     // "Принять": stores the heading, carries format and colour changes into the print
     // parts on request, and closes; on a database error the card stays open as it was.
     void accept() override;
-    // "Отмена" (and Escape): drops the changes not yet stored and closes.
+    // "Отмена" (and Escape, the close box, the program's ending): drops the changes not
+    // yet stored and closes.
     void reject() override;
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();
     void showRoleHeight();
+    void showReadOnly(bool readOnly);
     void assignNumber();
     void pickClient();
     void pickEdition();
     void chooseFormat(int index);
     void chooseManager(int index);
     // Steps of "Принять"; each returns false when it stopped on an error.
+    // Stores the heading; a conflict with another seat reloads the order (reloadOrder).
     bool storeHeading();
+    // After a conflict: the order read afresh and in edit state again; when another seat
+    // deleted it, the user is told so and the card closes.
+    void reloadOrder();
     bool carryIntoCalculation();
 
     TDM& dm_;
@@ -78,7 +89,9 @@ class TfrmZakaz : public QDialog {
     CalculatedHeading shown_;
     QVariant kodBefore_;
     QVariant orderKod_;
+    ChosenOrder chosen_;
     bool prepared_ = false;
+    bool readOnly_ = false;
     bool newOrderStored_ = false;
 
     TfrmClient* frmClient;

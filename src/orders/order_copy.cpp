@@ -7,7 +7,7 @@
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
-#include "orders/all_or_nothing.h"
+#include "core/write_guard.h"
 #include "orders/order_heading.h"
 #include "orders/order_lists.h"
 #include "ui/field_limits.h"
@@ -103,7 +103,7 @@ QVariant copyOrder(TDM& dm, zel::Dataset& orders) {
         return QVariant();
     }
     QVariant copy;
-    writeAllOrNothing(
+    zel::writeWhole(
         dm,
         [&] {
             putOnOneLine(orders, col::zakaz::NOTE);

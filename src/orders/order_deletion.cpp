@@ -2,7 +2,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
-#include "orders/all_or_nothing.h"
+#include "core/write_guard.h"
 #include "orders/order_lists.h"
 #include "zelvan/dm.h"
 
@@ -56,12 +56,13 @@ QString deleteQuestion() {
     return QStringLiteral("Вы действительно хотите удалить выдленные записи?");
 }
 
-QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current) {
+QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current,
+                      QVector<QVariant>* deleted) {
     zel::Dataset& list = *dm.DSetZakaz;
     dm.refreshCycle({&list}, &list, current);
     const QVariant showAfter = orderToShowAfter(list, kods);
     const QVector<QVariant> present = keysInList(list, kods);
-    writeAllOrNothing(
+    zel::writeWhole(
         dm,
         [&] {
             for (const QVariant& kod : present) {
@@ -74,6 +75,9 @@ QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& cu
         },
         [&] { dm.refresh(current); });
     dm.refresh(showAfter);
+    if (deleted != nullptr) {
+        *deleted = present;
+    }
     return showAfter;
 }
 

@@ -16,8 +16,10 @@ QString deleteQuestion();
 // stages, materials. A refresh cycle on the order `current` comes first; the order to
 // show afterwards is the nearest one after `current` that is not deleted (before it
 // when there is none after). A second cycle commits and returns to that order, which is
-// returned. Orders no longer in the list are skipped. A failure part-way leaves every
-// order as it was (the error is passed on). Throws fb::Error or zel::DatasetError.
-QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current);
+// returned. Orders no longer in the list (deleted or moved by another seat) are skipped;
+// `deleted`, when given, receives the keys that were deleted. A failure part-way leaves
+// every order as it was (the error is passed on). Throws fb::Error or zel::DatasetError.
+QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& current,
+                      QVector<QVariant>* deleted = nullptr);
 
 }  // namespace zelvan

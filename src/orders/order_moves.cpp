@@ -4,7 +4,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
-#include "orders/all_or_nothing.h"
+#include "core/write_guard.h"
 #include "orders/order_lists.h"
 #include "orders/order_number.h"
 #include "zelvan/dm.h"
@@ -27,11 +27,11 @@ QString moveQuestion(int target) {
 }
 
 QVariant moveOrders(TDM& dm, zel::Dataset& list, const QVector<QVariant>& kods,
-                    const QVariant& current, int target) {
+                    const QVariant& current, int target, QVector<QVariant>* moved) {
     dm.refreshCycle({&list}, &list, current);
     const QVariant returnTo = list.isEmpty() ? QVariant() : list.value(col::zakaz::KOD);
     const QVector<QVariant> present = keysInList(list, kods);
-    writeAllOrNothing(
+    zel::writeWhole(
         dm,
         [&] {
             qlonglong number =
@@ -65,6 +65,9 @@ QVariant moveOrders(TDM& dm, zel::Dataset& list, const QVector<QVariant>& kods,
             dm.refreshCycle({&list, dm.DSetObsh}, &list, returnTo);
         });
     dm.refreshCycle({&list, dm.DSetObsh}, &list, returnTo);
+    if (moved != nullptr) {
+        *moved = present;
+    }
     return returnTo;
 }
 

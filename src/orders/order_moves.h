@@ -23,8 +23,10 @@ QString moveQuestion(int target);
 // and time. The rows are written by key, not through `list`: the archive's list shows
 // computed colours that are not to be stored. A second cycle commits and reopens `list` and the
 // settings. A failure part-way leaves every order as it was (the error is passed on). Returns the
-// order that was current after the first cycle. Throws fb::Error or zel::DatasetError.
+// order that was current after the first cycle; `moved`, when given, receives the keys
+// that were moved (an order another seat deleted or moved meanwhile is skipped). Throws
+// fb::Error or zel::DatasetError.
 QVariant moveOrders(TDM& dm, zel::Dataset& list, const QVector<QVariant>& kods,
-                    const QVariant& current, int target);
+                    const QVariant& current, int target, QVector<QVariant>* moved = nullptr);
 
 }  // namespace zelvan

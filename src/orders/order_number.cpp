@@ -10,18 +10,12 @@ namespace zelvan {
 QString nextOrderNumber(zel::Dataset& numbers) {
     numbers.close();
     numbers.open();
-    numbers.fetchAll();
-    qlonglong largest = 0;
-    for (int row = 0; row < numbers.fetchedCount(); ++row) {
-        bool whole = false;
-        const qlonglong number =
-            numbers.valueAt(row, zel::col::zakaz::NUM).toString().trimmed().toLongLong(&whole);
-        if (whole) {
-            largest = std::max(largest, number);
-        }
-    }
+    const QVariant largest = numbers.value(zel::col::zakaz::NUM);
     numbers.close();
-    return QString::number(largest + 1);
+    // A negative number reads as a whole number too, but the numbering starts at 1.
+    const qlonglong base =
+        largest.isValid() ? std::max<qlonglong>(0, static_cast<qlonglong>(largest.toDouble())) : 0;
+    return QString::number(base + 1);
 }
 
 }  // namespace zelvan

@@ -3,7 +3,11 @@
 #include <QDateTime>
 
 #include "core/dataset.h"
+#include "core/schema/columns.h"
 #include "zelvan/session.h"
+#include "zelvan/working_list.h"
+
+namespace col = zel::col;
 
 namespace zelvan {
 namespace {
@@ -32,14 +36,6 @@ void reopenWith(zel::Dataset& orders, const QString& sql) {
 
 }  // namespace
 
-QString managerCondition(zel::Dataset& orders, const Session& session) {
-    if (session.user.role == kManager) {
-        orders.setParam(QStringLiteral("MANAGER"), session.user.kodUser);
-        return QStringLiteral(" and kodmanager=:MANAGER");
-    }
-    return QStringLiteral(" and kodmanager<>0");
-}
-
 QString containsPattern(const QString& text) {
     QString escaped = text;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -62,6 +58,16 @@ void queryArchive(zel::Dataset& archiv, const Session& session, const OrderFilte
     const QString manager = managerCondition(archiv, session);
     reopenWith(archiv, QStringLiteral("select * from ZAKAZ where kod_archiv=2") + organisation +
                            dates + manager + QStringLiteral(" order by ") + orderBy);
+}
+
+void showArchivedOrder(zel::Dataset& zakaz, const QVariant& kod) {
+    zakaz.setParam(QStringLiteral("KOD"), kod);
+    reopenWith(zakaz, QStringLiteral("select * from ZAKAZ where kod_archiv=2 and kod=:KOD"));
+}
+
+bool openArchiveAt(zel::Dataset& zakaz, const QVariant& kod) {
+    zakaz.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=2 order by data"));
+    return zakaz.openAt(col::zakaz::KOD, kod);
 }
 
 void showWholeList(zel::Dataset& zakaz, const Session& session, int list) {

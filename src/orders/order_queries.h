@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace zel {
 class Dataset;
@@ -22,11 +23,6 @@ struct OrderFilter {
     QString manager;
 };
 
-// The condition on the orders the user may see, to append to a statement's WHERE: a
-// manager his own (the MANAGER parameter set on `orders`), the other roles every order
-// with a manager.
-QString managerCondition(zel::Dataset& orders, const Session& session);
-
 // The LIKE pattern that finds `text` anywhere, its own "%", "_" and "\" taken literally
 // (the statements name "\" as the escape character).
 QString containsPattern(const QString& text);
@@ -37,6 +33,16 @@ QString containsPattern(const QString& text);
 void showWholeArchive(zel::Dataset& archiv, const Session& session);
 void queryArchive(zel::Dataset& archiv, const Session& session, const OrderFilter& filter,
                   const QString& orderBy);
+
+// The order list (DSetZakaz) narrowed to one archived order, reopened: the archive's
+// "Просмотр" shows the result window of the list's current order. Empty when `kod` is
+// no longer archived. Throws fb::Error or zel::DatasetError.
+void showArchivedOrder(zel::Dataset& zakaz, const QVariant& kod);
+
+// Every archived order in the order list (DSetZakaz), by date, reopened on the order
+// `kod`: the archive's "Использовать" copies the list's current order. False when `kod`
+// is no longer archived. Throws fb::Error or zel::DatasetError.
+bool openArchiveAt(zel::Dataset& zakaz, const QVariant& kod);
 
 // The query window's results in DSetZakaz, reopened: the orders of the list `list`
 // (KOD_ARCHIV) the user may see, every one by date, or those of `filter` ordered by

@@ -4,13 +4,14 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
-#include "orders/all_or_nothing.h"
+#include "core/write_guard.h"
 #include "orders/order_heading.h"
 #include "orders/order_lists.h"
 #include "orders/order_queries.h"
 #include "ui/field_limits.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
+#include "zelvan/working_list.h"
 
 namespace col = zel::col;
 
@@ -125,7 +126,7 @@ void ProposalChoice::writeProposalTexts() {
     const int paperLimit = zel::ui::textLimit(predl, col::zakaz::PAPER);
     const int coloursLimit = zel::ui::textLimit(predl, col::zakaz::PAINTPREDL);
     fb::Transaction& transaction = dm_.transaction();
-    writeAllOrNothing(
+    zel::writeWhole(
         dm_,
         [&] {
             fb::Statement read(transaction,

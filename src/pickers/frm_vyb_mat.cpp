@@ -10,6 +10,7 @@
 
 #include "core/dataset.h"
 #include "core/fb/statement.h"
+#include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -20,8 +21,6 @@ namespace col = zel::col;
 
 namespace {
 
-const QString kTypesForCalculation =
-    QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=2 order by Name");
 const QString kTabPrefix = QStringLiteral("tb");
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
@@ -87,7 +86,7 @@ void TfrmVybMat::showEvent(QShowEvent* event) {
     choice_.reset();
     zel::ui::runOrShowError(this, [this] {
         typesStatement_ = types_.selectSql();
-        types_.setSelectSql(kTypesForCalculation);
+        types_.setSelectSql(zel::materialTypesSql(zel::CatalogueView::Calculation));
         types_.open();
         if (const auto last = lastTypeOfField_.constFind(field_);
             last != lastTypeOfField_.constEnd()) {
@@ -196,8 +195,7 @@ void TfrmVybMat::showMaterial(const QVariant& type, const QVariant& material) {
 
 void TfrmVybMat::sortBy(const QString& field) {
     zel::ui::runOrShowError(this, [&] {
-        materials_.setSelectSql(
-            QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by ") + field);
+        materials_.setSelectSql(zel::materialsSql(field));
         materials_.open();
     });
 }

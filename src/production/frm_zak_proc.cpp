@@ -262,7 +262,8 @@ void TfrmZakProc::loadPicture() {
 }
 
 void TfrmZakProc::clearPicture() {
-    if (zel::ui::Dialogs::askYesNo(this, QStringLiteral("Вы уверены?")) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(this, QStringLiteral("Вы уверены?")) ==
+        zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this,
                                 [this] { dm_.DSetZakProcAll->setValue(card::PICT, QVariant()); });
     }

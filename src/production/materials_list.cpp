@@ -5,7 +5,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "production/fill_question.h"
 #include "production/production_text.h"
 #include "ui/db_actions.h"
@@ -172,7 +172,7 @@ void deleteMaterialRow(zelvan::TDM& dm, QWidget* parent) {
     if (list.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(parent, [&list] { list.remove(); });
     }
 }

@@ -1,6 +1,7 @@
 #include "production/order_state.h"
 
 #include "core/dataset.h"
+#include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "zelvan/dialog_cycle.h"
@@ -11,10 +12,6 @@ namespace col = zel::col;
 namespace production {
 
 namespace {
-
-const QString kWarehouseTypes =
-    QStringLiteral("select * from TipMaterials where tipvisible=0 or tipvisible=1 order by Name");
-const QString kAllTypes = QStringLiteral("select * from TipMaterials order by Name");
 
 QVariant currentKey(zel::Dataset& dataset) {
     return dataset.isActive() && !dataset.isEmpty() ? dataset.value(zel::Dataset::kKey)
@@ -45,11 +42,11 @@ QVector<zel::Dataset*> orderStateDatasets(zelvan::TDM& dm) {
 }
 
 void showWarehouseTypes(zelvan::TDM& dm) {
-    reopenTypes(dm, kWarehouseTypes);
+    reopenTypes(dm, zel::materialTypesSql(zel::CatalogueView::Warehouse));
 }
 
 void showAllTypes(zelvan::TDM& dm) {
-    reopenTypes(dm, kAllTypes);
+    reopenTypes(dm, zel::materialTypesSql(zel::CatalogueView::All));
 }
 
 void findMaterial(zel::Dataset& materials, const QString& text) {
@@ -68,8 +65,7 @@ void findMaterial(zel::Dataset& materials, const QString& text) {
 }
 
 void sortMaterials(zel::Dataset& materials, const QString& field) {
-    materials.setSelectSql(
-        QStringLiteral("select * from Materials  where KOD_TIP=:KOD  order by ") + field);
+    materials.setSelectSql(zel::materialsSql(field));
     materials.open();
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "production/fill_question.h"
 #include "production/production_text.h"
 #include "ui/db_actions.h"
@@ -188,11 +188,6 @@ QStringList stageCaptions() {
             QStringLiteral("Прочее"),      QStringLiteral("Послепечать")};
 }
 
-QString stageCardsSql(int stage) {
-    return QStringLiteral("select * from ZAKPROC where kod_zakaz=:kod and tip=%1 order by num")
-        .arg(stage);
-}
-
 QVector<CardFields> cardsFromCalculation(int stage, zel::Dataset& printParts,
                                          zel::Dataset& prePress, zel::Dataset& postPress) {
     if (stage == PrePress) {
@@ -250,7 +245,9 @@ QVector<CardFields> cardsFromCalculation(int stage, zel::Dataset& printParts,
 void showStage(zelvan::TDM& dm, int stage) {
     zel::Dataset& cards = *dm.DSetZakProcAll;
     cards.close();
-    cards.setSelectSql(stageCardsSql(stage));
+    cards.setSelectSql(
+        QStringLiteral("select * from ZAKPROC where kod_zakaz=:kod and tip=:STAGE order by num"));
+    cards.setParam(QStringLiteral("STAGE"), stage);
     cards.open();
 }
 
@@ -289,7 +286,7 @@ void deleteCard(zelvan::TDM& dm, QWidget* parent) {
     if (cards.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askYesNo(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(parent, [&cards] { cards.remove(); });
     }
 }

@@ -23,9 +23,6 @@ namespace production {
 // The eight process stages, codes 1 to 8, by their tab captions.
 QStringList stageCaptions();
 
-// The statement of the process cards of one stage.
-QString stageCardsSql(int stage);
-
 // The fields of one card generated from the calculation, in the order they are set.
 using CardFields = QVector<std::pair<zel::ColumnName, QVariant>>;
 

@@ -48,6 +48,8 @@ void TfrmMachine::buildControls() {
         pgCtrl->addTab(caption);
     }
     pgCtrl->setExpanding(false);
+    // All ten kinds in sight: the window is never narrower than its tabs.
+    pgCtrl->setUsesScrollButtons(false);
     grMach = namedGrid(QStringLiteral("grMach"), dm_.DSetMach, false, this);
     grMach->setColumns({{col::machine::NAME, QStringLiteral("Название машины")},
                         {col::machine::MAXSPEED, QStringLiteral("Скорость")},
@@ -105,7 +107,7 @@ void TfrmMachine::refreshList() {
     runOrShowError(this, [this, &machines] {
         postPending({&machines});
         const QVariant kod = hasRows(machines) ? machines.value(col::machine::KOD) : QVariant();
-        machines.setSelectSql(machineListSql(currentTab()));
+        setMachineList(machines, currentTab());
         machines.open();
         if (!dm_.DSetTipPech->isActive()) {
             dm_.DSetTipPech->open();
@@ -174,7 +176,7 @@ void TfrmMachine::deleteMachine() {
     if (!hasRows(*dm_.DSetMach)) {
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] { deleteCurrentMachine(dm_, currentTab() == kPressTip); });
     }

@@ -155,7 +155,7 @@ void TfrmPechMach::addRow(zel::Dataset& list) {
         QVector<zel::Dataset*> pending = details();
         pending.append(dm_.DSetMach);
         postPending(pending);
-        appendSavedRow(list);
+        appendRow(list);
     });
 }
 
@@ -165,7 +165,7 @@ void TfrmPechMach::deleteRow(zel::Dataset& list) {
         Dialogs::inform(this, QStringLiteral("Нет записи для удаления!"));
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [&list] { list.remove(); });
     }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "core/whole_write.h"
+#include "core/write_guard.h"
 #include "refdata/grid_edits.h"
 #include "refdata/machine_rules.h"
 #include "ui/db_actions.h"
@@ -92,15 +92,15 @@ void TfrmPriladka::buildControls() {
     connect(btnDelProc, &QPushButton::clicked, this, &TfrmPriladka::deleteBand);
 }
 
-void TfrmPriladka::savePending() {
+bool TfrmPriladka::savePending() {
     takeCellEdits(*this);
     // The band first: it is reread when its process moves.
-    runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
+    return runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
 }
 
 void TfrmPriladka::addProcess() {
     savePending();
-    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetPriladka); })) {
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetPriladka); })) {
         dbgrPriladka->setFocus();
     }
 }
@@ -111,7 +111,7 @@ void TfrmPriladka::deleteProcess() {
         Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] {
             zel::Dataset& bands = *dm_.DSetProc;
@@ -127,11 +127,11 @@ void TfrmPriladka::deleteProcess() {
 }
 
 void TfrmPriladka::addBand() {
-    savePending();
-    if (!hasRows(*dm_.DSetPriladka)) {
+    // A band belongs to a process that is stored, named.
+    if (!savePending() || !hasRows(*dm_.DSetPriladka)) {
         return;
     }
-    if (runOrShowError(this, [this] { appendSavedRow(*dm_.DSetProc); })) {
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetProc); })) {
         dbgrProc->setFocus();
     }
 }
@@ -142,15 +142,16 @@ void TfrmPriladka::deleteBand() {
         Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] { dm_.DSetProc->remove(); });
     }
 }
 
 void TfrmPriladka::done(int result) {
-    savePending();
-    QDialog::done(result);
+    if (settleOnClose(*this, result, {dm_.DSetProc, dm_.DSetPriladka})) {
+        QDialog::done(result);
+    }
 }
 
 }  // namespace zelvan

@@ -34,7 +34,8 @@ class TfrmPriladka : public QDialog {
 
   private:
     void buildControls();
-    void savePending();
+    // Stores the pending rows; false (the message shown) when one cannot be stored.
+    bool savePending();
 
     TDM& dm_;
     zel::ui::DbGrid* dbgrPriladka;

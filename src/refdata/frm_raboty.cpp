@@ -79,25 +79,30 @@ void TfrmRaboty::showEvent(QShowEvent* event) {
     updateButtons();
 }
 
-void TfrmRaboty::updateButtons() {
+bool TfrmRaboty::savePending() {
     takeCellEdits(*this);
-    runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
+    return runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
+}
+
+void TfrmRaboty::updateButtons() {
     btnDel1->setEnabled(hasRows(*dm_.DSetDoPech));
     btnDel2->setEnabled(hasRows(*dm_.DSetPosPech));
 }
 
 void TfrmRaboty::addWork(zel::Dataset& works) {
-    updateButtons();
-    runOrShowError(this, [&works] { appendSavedRow(works); });
+    if (savePending() && runOrShowError(this, [&works] { appendRow(works); })) {
+        (&works == dm_.DSetDoPech ? dbgrDoPech : dbgrPosPech)->setFocus();
+    }
     updateButtons();
 }
 
+// A row being typed is dropped by the deletion as it stands.
 void TfrmRaboty::deleteWork(zel::Dataset& works) {
-    updateButtons();
+    takeCellEdits(*this);
     if (!hasRows(works)) {
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [&works] { works.remove(); });
     }
@@ -105,9 +110,9 @@ void TfrmRaboty::deleteWork(zel::Dataset& works) {
 }
 
 void TfrmRaboty::done(int result) {
-    takeCellEdits(*this);
-    runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
-    QDialog::done(result);
+    if (settleOnClose(*this, result, {dm_.DSetDoPech, dm_.DSetPosPech})) {
+        QDialog::done(result);
+    }
 }
 
 }  // namespace zelvan

@@ -24,19 +24,24 @@ class TfrmRaboty : public QDialog {
   public:
     explicit TfrmRaboty(TDM& dm, QWidget* parent = nullptr);
 
-    // "Добавить": a work of the list's kind, saved at once.
+    // "Добавить": a new row of the list's kind for the user to fill in; stored once its
+    // name is given and the user leaves it (a row with a blank name is refused).
     void addWork(zel::Dataset& works);
     // "Удалить": asks, then removes the highlighted work.
     void deleteWork(zel::Dataset& works);
-    // Saves a work being edited and enables each "Удалить" by whether its list has works.
+    // Enables each "Удалить" by whether its list has works.
     void updateButtons();
 
+    // "Закрыть" stores the works being typed or, when one cannot be stored, shows why and
+    // stays on it; Escape and the close box drop a work that cannot be stored.
     void done(int result) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Stores the works being typed; false (the message shown) when one cannot be stored.
+    bool savePending();
     QWidget* buildPage(zel::ui::DbGrid* grid, QPushButton* add, QPushButton* remove);
 
     TDM& dm_;

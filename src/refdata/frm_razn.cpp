@@ -3,11 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
 #include "refdata/calc_settings_page.h"
+#include "refdata/format_rules.h"
 #include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
@@ -22,17 +24,6 @@ namespace zelvan {
 using zel::ui::Answer;
 using zel::ui::Dialogs;
 using zel::ui::runOrShowError;
-
-namespace {
-
-// Finished formats by name; sheet formats widest first.
-QString formatListSql(int kind) {
-    return QStringLiteral("select * from GOTIZD where kod_tip=%1 order by %2")
-        .arg(kind)
-        .arg(kind == 0 ? QStringLiteral("name") : QStringLiteral("wid desc"));
-}
-
-}  // namespace
 
 TfrmRazn::TfrmRazn(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent), dm_(dm), session_(session) {
@@ -96,21 +87,27 @@ int TfrmRazn::currentTab() const {
     return pgCtrlFormat->currentIndex();
 }
 
-void TfrmRazn::savePending() {
+bool TfrmRazn::savePending() {
     takeCellEdits(*this);
-    runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
+    return runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
 }
 
 void TfrmRazn::showTab() {
-    savePending();
+    // Another tab reads another list: a row that cannot be stored keeps its tab.
+    if (!savePending()) {
+        const QSignalBlocker quiet(pgCtrlFormat);
+        pgCtrlFormat->setCurrentIndex(shownTab_);
+        return;
+    }
     const int tab = currentTab();
+    shownTab_ = tab;
     const bool settings = tab == kSettingsTab;
     formatPanel->setVisible(!settings);
     settingsPage->setVisible(settings);
     if (!settings) {
         session_.formatPageIndex = tab;
         runOrShowError(this, [this, tab] {
-            dm_.DSetGotIzd->setSelectSql(formatListSql(tab));
+            setFormatList(*dm_.DSetGotIzd, tab);
             dm_.DSetGotIzd->open();
         });
     }
@@ -123,7 +120,9 @@ void TfrmRazn::updateButtons() {
 
 void TfrmRazn::addFormat() {
     savePending();
-    runOrShowError(this, [this] { appendSavedRow(*dm_.DSetGotIzd); });
+    if (runOrShowError(this, [this] { appendRow(*dm_.DSetGotIzd); })) {
+        dbgrGotIzd->setFocus();
+    }
     updateButtons();
 }
 
@@ -132,7 +131,7 @@ void TfrmRazn::deleteFormat() {
     if (!hasRows(*dm_.DSetGotIzd)) {
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         runOrShowError(this, [this] { dm_.DSetGotIzd->remove(); });
     }
@@ -149,6 +148,9 @@ void TfrmRazn::showEvent(QShowEvent* event) {
 }
 
 void TfrmRazn::done(int result) {
+    if (!settleOnClose(*this, result, {dm_.DSetObsh, dm_.DSetGotIzd})) {
+        return;
+    }
     if (currentTab() != 0) {
         selectTab(0);
     } else {

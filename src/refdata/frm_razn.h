@@ -45,11 +45,13 @@ class TfrmRazn : public QDialog {
 
   private:
     void buildControls();
-    void savePending();
+    // Stores the pending rows; false (the message shown) when one cannot be stored.
+    bool savePending();
     void updateButtons();
 
     TDM& dm_;
     Session& session_;
+    int shownTab_ = 0;
     QTabBar* pgCtrlFormat;
     QWidget* formatPanel;
     zel::ui::DbGrid* dbgrGotIzd;

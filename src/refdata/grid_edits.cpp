@@ -1,9 +1,11 @@
 #include "refdata/grid_edits.h"
 
 #include <QAbstractItemDelegate>
+#include <QDialog>
 #include <QPushButton>
 
 #include "core/dataset.h"
+#include "ui/db_actions.h"
 #include "ui/db_grid.h"
 
 namespace zelvan {
@@ -20,19 +22,46 @@ void takeCellEdits(const QWidget& window) {
 
 void postPending(const QVector<zel::Dataset*>& datasets) {
     for (zel::Dataset* dataset : datasets) {
-        if (dataset->isEditing()) {
+        if (dataset->state() == zel::DatasetState::Insert && !dataset->isModified()) {
+            dataset->cancel();
+        } else if (dataset->isEditing()) {
             dataset->post();
         }
     }
 }
 
-void appendSavedRow(zel::Dataset& dataset) {
+void cancelPending(const QVector<zel::Dataset*>& datasets) {
+    for (zel::Dataset* dataset : datasets) {
+        if (dataset->isActive()) {
+            dataset->cancel();
+        }
+    }
+}
+
+bool settleOnClose(QWidget& window, int result, const QVector<zel::Dataset*>& lists) {
+    takeCellEdits(window);
+    if (result == QDialog::Accepted) {
+        return zel::ui::runOrShowError(&window, [&lists] { postPending(lists); });
+    }
+    try {
+        postPending(lists);
+    } catch (const std::exception&) {
+        cancelPending(lists);
+    }
+    return true;
+}
+
+void appendRow(zel::Dataset& dataset) {
     if (!dataset.isActive()) {
         dataset.open();
     }
-    dataset.checkBrowseMode();
+    postPending({&dataset});
     dataset.append();
-    dataset.post();
+}
+
+void appendDraftRow(zel::Dataset& dataset) {
+    appendRow(dataset);
+    dataset.storeDraft();
 }
 
 bool hasRows(zel::Dataset& dataset) {

@@ -19,7 +19,8 @@ bool MachineEditor::start(EditorMode mode) {
     zel::Dataset& machines = *dm_.DSetMach;
     return runOrShowError(this, [this, mode, &machines] {
         if (mode == EditorMode::Add) {
-            appendSavedRow(machines);
+            // Stored blank at once: the press's lists refer to it before it is named.
+            appendDraftRow(machines);
         } else if (hasRows(machines)) {
             machines.edit();
         }
@@ -32,7 +33,11 @@ void MachineEditor::accept() {
     // The lists first: a detail still being edited is reread when its machine moves.
     QVector<zel::Dataset*> pending = details();
     pending.append(dm_.DSetMach);
-    if (!runOrShowError(this, [&pending] { postPending(pending); })) {
+    zel::Dataset& machines = *dm_.DSetMach;
+    if (!runOrShowError(this, [&pending, &machines] {
+            postPending(pending);
+            machines.checkRow();
+        })) {
         return;
     }
     refreshAndClose(kod_, Accepted);

@@ -1,6 +1,7 @@
 #include "refdata/machine_rules.h"
 
-#include "core/whole_write.h"
+#include "core/dataset.h"
+#include "core/write_guard.h"
 #include "zelvan/dm.h"
 
 namespace zelvan {
@@ -13,8 +14,10 @@ QStringList machineTabCaptions() {
             QStringLiteral("Склейка"),     QStringLiteral("Сшивка")};
 }
 
-QString machineListSql(int tip) {
-    return QStringLiteral("select * from MACHINE where tip=%1 order by name").arg(tip);
+void setMachineList(zel::Dataset& machines, int tip) {
+    machines.setSelectSql(
+        QStringLiteral("select * from MACHINE where tip=:MACHINE_TIP order by name"));
+    machines.setParam(QStringLiteral("MACHINE_TIP"), tip);
 }
 
 void removeAllRows(zel::Dataset& dataset) {

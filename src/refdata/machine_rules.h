@@ -21,8 +21,9 @@ inline constexpr int kEmbossingTip = 6;
 // The tab captions of the machine window, one per kind in the order of MACHINE.TIP.
 QStringList machineTabCaptions();
 
-// The machine list of one kind, by name.
-QString machineListSql(int tip);
+// Gives `machines` (DSetMach) the list of one kind of machine, by name, the kind bound
+// as a parameter; the caller opens it.
+void setMachineList(zel::Dataset& machines, int tip);
 
 // Removes every row of an open dataset, last to first.
 void removeAllRows(zel::Dataset& dataset);

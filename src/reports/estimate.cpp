@@ -1,11 +1,13 @@
 #include "reports/estimate.h"
 
+#include <QDate>
 #include <algorithm>
 #include <functional>
 
 #include "core/dataset.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
+#include "reports/file_names.h"
 
 namespace col = zel::col;
 
@@ -277,6 +279,8 @@ ReportDocument buildDetailedEstimate(const EstimateSources& sources, bool multiP
     ReportDocument document;
     document.name = multiPart ? QStringLiteral("RepDetail") : QStringLiteral("RepDetailList");
     document.titleLines << organisation << QStringLiteral("Детальная смета заказа");
+    document.fileName = estimateFileName(order.asString(zk::NUM), order.asString(zk::NAMEORG),
+                                         QDate::currentDate());
     document.page.organisation = organisation;
     document.infoLines << orderLine(order, QStringLiteral("№ Заказа:"), zk::NUM)
                        << orderLine(order, QStringLiteral("Дата заказа:"), zk::DATA)
@@ -325,6 +329,8 @@ ReportDocument buildClientEstimate(Dataset& order, Dataset& obsh) {
     document.name = QStringLiteral("RepKratko");
     document.image = setting(obsh, col::obsh::EMBL).toByteArray();
     document.titleLines << organisation << QStringLiteral("Смета заказа");
+    document.fileName = estimateFileName(order.asString(zk::NUM), order.asString(zk::NAMEORG),
+                                         QDate::currentDate());
     document.page.organisation = organisation;
     document.infoLines << orderLine(order, QStringLiteral("№ Заказа:"), zk::NUM)
                        << orderLine(order, QStringLiteral("Дата заказа:"), zk::DATA)

@@ -44,7 +44,7 @@ ReportDocument buildMaterialsRequisition(Dataset& order, Dataset& obsh, Dataset&
         table.rows << QStringList{QString::number(row + 1),
                                   value(col::zakmat::NAME).toString(),
                                   value(col::zakmat::FORMAT).toString(),
-                                  value(col::zakmat::EDIZM).toString(),
+                                  materialUnitText(value(col::zakmat::EDIZM)),
                                   value(col::zakmat::DOP).toString(),
                                   displayText(value(col::zakmat::VYDAT)),
                                   value(col::zakmat::POSTAV).toString(),

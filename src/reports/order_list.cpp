@@ -1,8 +1,11 @@
 #include "reports/order_list.h"
 
+#include <QDate>
+
 #include "core/dataset.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
+#include "reports/file_names.h"
 
 namespace col = zel::col;
 
@@ -64,6 +67,7 @@ ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& nam
     ReportDocument document;
     document.name = name;
     document.titleLines << title;
+    document.fileName = orderListFileName(title, QDate::currentDate());
     document.orientation = QPageLayout::Landscape;
     document.page.organisation = settingText(obsh, col::obsh::NAMEORG);
 
@@ -84,10 +88,15 @@ ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& nam
 }
 
 ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, bool estimates) {
-    return estimates ? buildOrderList(orders, obsh, QStringLiteral("RepRasch"),
-                                      QStringLiteral("Расчетные заказы"), col::zakaz::PAINT)
-                     : buildOrderList(orders, obsh, QStringLiteral("RepTek"),
-                                      QStringLiteral("Текущие заказы"), col::zakaz::PAINTPREDL);
+    ReportDocument document =
+        estimates ? buildOrderList(orders, obsh, QStringLiteral("RepRasch"),
+                                   QStringLiteral("Расчетные заказы"), col::zakaz::PAINT)
+                  : buildOrderList(orders, obsh, QStringLiteral("RepTek"),
+                                   QStringLiteral("Текущие заказы"), col::zakaz::PAINTPREDL);
+    document.fileName = orderListFileName(estimates ? QStringLiteral("Список расчетных заказов")
+                                                    : QStringLiteral("Список текущих заказов"),
+                                          QDate::currentDate());
+    return document;
 }
 
 }  // namespace zel::reports

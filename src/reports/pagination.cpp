@@ -57,14 +57,16 @@ struct TableMeasure {
     double caption = 0;
     double heading = 0;
     QVector<double> rowTops;
+    bool whole = false;
 };
 
-QVector<TableMeasure> measure(const TextBody& flat) {
+QVector<TableMeasure> measure(const ReportDocument& document, const TextBody& flat) {
     QVector<TableMeasure> tables;
     for (const TablePiece& piece : flat.pieces) {
         const QRectF frame = flat.text->documentLayout()->frameBoundingRect(piece.grid);
         const double top = piece.captionPosition >= 0 ? captionTop(flat, piece) : frame.top();
-        TableMeasure table{piece.table, top, frame.top() - top, 0, {}};
+        TableMeasure table{piece.table, top, frame.top() - top, 0, {}, false};
+        table.whole = document.tables.at(piece.table).keepTogether;
         for (int row = 0; row < piece.rowCount; ++row) {
             table.rowTops << rowTop(*flat.text, *piece.grid, piece.headingRows + row);
         }
@@ -118,7 +120,10 @@ PageBreaks planBreaks(const QVector<TableMeasure>& tables, int tableCount, const
         const double continuation = pageTop + table.heading;
         double y = top + table.caption + table.heading;
         const double firstRow = table.rowTops.at(1) - table.rowTops.at(0);
-        if (!pages.fits(top, table.caption + table.heading + firstRow) && !pages.atTop(top)) {
+        // A table kept together needs room for all of its rows, any other for its first.
+        const double needed = table.whole ? table.rowTops.last() - table.top
+                                          : table.caption + table.heading + firstRow;
+        if (!pages.fits(top, needed) && !pages.atTop(top)) {
             breaks[table.table] << 0;
             const double next = pages.end(top) + continuation + table.caption;
             shift += next - y;
@@ -244,7 +249,7 @@ TextBody paginate(const ReportDocument& document, QPaintDevice& device, const QS
     const int tableCount = static_cast<int>(document.tables.size());
     const TextBody flat = buildTextDocument(document, device);
     flat.text->setTextWidth(pageSize.width());
-    const QVector<TableMeasure> tables = measure(flat);
+    const QVector<TableMeasure> tables = measure(document, flat);
 
     QVector<double> headings(tableCount);
     QVector<double> captions(tableCount);

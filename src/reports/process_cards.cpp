@@ -5,6 +5,7 @@
 #include "core/dataset.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
+#include "reports/file_names.h"
 #include "reports/order_block.h"
 
 namespace card = zel::col::zakproc;
@@ -60,6 +61,10 @@ class CardBlock {
 
 Table cardTable(Dataset& cards, int row, int stage) {
     CardBlock block(cards, row);
+    // The operation and its print part ("Печать Обложка"), so that the cover's and the
+    // block's cards of a stage read apart.
+    block.cells({QStringLiteral("Операция:"), block.text(card::NAME), QString(), QString(),
+                 QString(), QString()});
     block.line({{QStringLiteral("№ Операции:"), card::NUM},
                 {QStringLiteral("Дата сдачи:"), card::DATA1},
                 {QStringLiteral("Факт. дата сдачи:"), card::DATA2}});
@@ -124,6 +129,7 @@ ReportDocument buildProcessCards(Dataset& order, Dataset& obsh,
                                  const std::array<Dataset*, 8>& stages) {
     ReportDocument document;
     document.name = QStringLiteral("RepZakProc");
+    document.fileName = processCardsFileName(order.asString(col::zakaz::NUM));
     document.image = settingValue(obsh, col::obsh::EMBL).toByteArray();
     const QString organisation = settingValue(obsh, col::obsh::NAMEORG).toString().trimmed();
     document.titleLines << organisation
@@ -146,6 +152,7 @@ ReportDocument buildProcessCards(Dataset& order, Dataset& obsh,
         const int count = cards.isActive() ? cards.recordCount() : 0;
         for (int row = 0; row < count; ++row) {
             Table table = cardTable(cards, row, stage);
+            table.keepTogether = true;
             if (row == 0) {
                 table.caption = kSectionTitles.at(stage - 1);
             }

@@ -30,6 +30,9 @@ struct Table {
     // A picture printed under the table (a process card's layout on the sheet); may be
     // empty.
     QByteArray picture;
+    // Printed whole on one page: a table that does not fit below what precedes it starts
+    // the next page (a process card is never split).
+    bool keepTogether = false;
 
     bool hasHeading() const;
     bool hasGroups() const;
@@ -47,6 +50,7 @@ struct PageFurniture {
 // lays it out on pages, and tests read it directly.
 struct ReportDocument {
     QString name;            // the document's own name, e.g. "RepTek"
+    QString fileName;        // the name a saved file is suggested under (file_names.h)
     QStringList titleLines;  // large, centred, the first one the largest
     QStringList infoLines;   // smaller lines under the title
     QByteArray image;        // picture above the title (emblem, process picture); may be empty

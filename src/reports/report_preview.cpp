@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QSettings>
 #include <QStyle>
 #include <QToolBar>
 
+#include "reports/file_names.h"
 #include "reports/report_renderer.h"
 #include "ui/dialogs.h"
 
@@ -20,6 +23,9 @@ PreviewHandler& previewHandler() {
     static PreviewHandler handler;
     return handler;
 }
+
+// The folder the last PDF file was saved to.
+const QString kPdfFolderSetting = QStringLiteral("reports/pdfFolder");
 
 QString documentTitle(const ReportDocument& document) {
     return document.titleLines.value(0, document.name);
@@ -83,9 +89,12 @@ bool ReportPreviewWindow::saveAsPdf(const QString& path) {
     return false;
 }
 
+// The file is suggested under the document's own name in the folder a PDF file was last
+// saved to; an existing file is replaced only when the user says so.
 void ReportPreviewWindow::chooseFileAndSave() {
-    const QString suggested =
-        QDir::home().filePath(documentTitle(document_) + QStringLiteral(".pdf"));
+    QSettings settings;
+    const QString folder = settings.value(kPdfFolderSetting, QDir::homePath()).toString();
+    const QString suggested = QDir(folder).filePath(pdfFileName(document_));
     QString path = ui::Dialogs::saveFileName(dialog_.get(), QStringLiteral("Сохранить в PDF"),
                                              suggested, QStringLiteral("Документ PDF (*.pdf)"));
     if (path.isEmpty()) {
@@ -94,7 +103,15 @@ void ReportPreviewWindow::chooseFileAndSave() {
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
     }
-    saveAsPdf(path);
+    if (QFileInfo::exists(path) &&
+        ui::Dialogs::askYesNoDefaultNo(
+            dialog_.get(), QStringLiteral("Файл \"%1\" уже существует. Заменить его?")
+                               .arg(QDir::toNativeSeparators(path))) != ui::Answer::Yes) {
+        return;
+    }
+    if (saveAsPdf(path)) {
+        settings.setValue(kPdfFolderSetting, QFileInfo(path).absolutePath());
+    }
 }
 
 }  // namespace zel::reports

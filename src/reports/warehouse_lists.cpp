@@ -90,7 +90,7 @@ ReportDocument buildSupplierList(Dataset& suppliers) {
     return document;
 }
 
-ReportDocument buildStockCard(Dataset& materials, Dataset& movements) {
+ReportDocument buildStockCard(Dataset& materials, Dataset& movements, const QString& notice) {
     ReportDocument document;
     document.name = QStringLiteral("RepJurn");
     document.titleLines << QStringLiteral("КАРТОЧКА СКЛАДСКОГО УЧЕТА");
@@ -99,6 +99,9 @@ ReportDocument buildStockCard(Dataset& materials, Dataset& movements) {
         return materials.displayText(materials.currentRow(), name);
     };
     document.infoLines << QStringLiteral("Наименование метериала: ") + field(col::materials::NAME);
+    if (!notice.isEmpty()) {
+        document.infoLines << notice;
+    }
 
     Table material;
     material.columns = {

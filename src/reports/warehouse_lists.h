@@ -22,7 +22,9 @@ ReportDocument buildSupplierList(Dataset& suppliers);
 
 // "КАРТОЧКА СКЛАДСКОГО УЧЕТА" of the current material of `materials`: the material's
 // storage and catalogue details, then its movements as the card shows them, with an
-// empty column for the controller's signature.
-ReportDocument buildStockCard(Dataset& materials, Dataset& movements);
+// empty column for the controller's signature. A `notice` (the card's filter in force)
+// is printed above the movements.
+ReportDocument buildStockCard(Dataset& materials, Dataset& movements,
+                              const QString& notice = QString());
 
 }  // namespace zel::reports

@@ -1,5 +1,6 @@
 #include "ui/dataset_model.h"
 
+#include <QColor>
 #include <QScopedValueRollback>
 
 #include "ui/db_actions.h"
@@ -77,6 +78,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     // A windowed dataset reads the block of a row when the view first paints it; a view
     // painting over a lost connection shows empty cells instead of ending the program.
     try {
+        if (role == Qt::ForegroundRole) {
+            const bool red = columns_.at(index.column()).negativeInRed &&
+                             dataset_->valueAt(index.row(), field).toDouble() < 0;
+            return red ? QVariant(QColor(Qt::red)) : QVariant();
+        }
         return cell(index.row(), field, role);
     } catch (const std::exception&) {
         return QVariant();

@@ -16,6 +16,8 @@ struct GridColumn {
     // sample (or its title) needs; the others share what is left by their `share`.
     QString sample = {};
     int share = 1;
+    // A number below 0 is shown in red (a balance that went negative).
+    bool negativeInRed = false;
 };
 
 // The rows a dataset has read so far, as a table of the chosen columns. The view asks

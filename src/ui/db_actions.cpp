@@ -1,7 +1,11 @@
 #include "ui/db_actions.h"
 
+#include <optional>
+
+#include "core/database_error.h"
 #include "core/dataset.h"
 #include "core/fb/error.h"
+#include "core/values.h"
 #include "ui/dialogs.h"
 
 namespace zel::ui {
@@ -20,6 +24,74 @@ bool runOrShowError(QWidget* parent, const std::function<void()>& action) {
 
 bool postOrShowError(QWidget* parent, Dataset& dataset) {
     return runOrShowError(parent, [&dataset] { dataset.post(); });
+}
+
+namespace {
+
+// The stored columns of the current row, as the dataset shows them now.
+QVector<QVariant> storedValues(const Dataset& row) {
+    QVector<QVariant> values;
+    for (const QString& field : row.fieldNames()) {
+        values.append(row.isComputed(field) ? QVariant() : row.value(field));
+    }
+    return values;
+}
+
+bool sameValues(const QVector<QVariant>& left, const QVector<QVariant>& right) {
+    if (left.size() != right.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        if (!sameValue(left.at(i), right.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+WriteOutcome writeOrReload(QWidget* parent, Dataset& row, const std::function<void()>& write,
+                           const std::function<void()>& reload) {
+    std::optional<fb::Error> conflict;
+    try {
+        write();
+        return WriteOutcome::Written;
+    } catch (const fb::Error& error) {
+        if (!zel::isWriteConflict(error)) {
+            Dialogs::showDatabaseError(parent, error);
+            return WriteOutcome::Failed;
+        }
+        conflict = error;
+    } catch (const DatasetError& error) {
+        Dialogs::showError(parent, error.message());
+        return WriteOutcome::Failed;
+    }
+    const QVector<QVariant> typed = storedValues(row);
+    bool held = false;
+    const bool reloaded = runOrShowError(parent, [&] {
+        row.cancel();
+        const QVector<QVariant> before = storedValues(row);
+        reload();
+        held = row.isEditing() && sameValues(storedValues(row), before);
+        if (held) {
+            const QStringList fields = row.fieldNames();
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (!row.isComputed(fields.at(i)) && !sameValue(typed.at(i), before.at(i))) {
+                    row.setValue(fields.at(i), typed.at(i));
+                }
+            }
+        }
+    });
+    if (!reloaded) {
+        return WriteOutcome::Failed;
+    }
+    // A row that is gone was reported by `reload`, which closed its window.
+    if (row.isEditing()) {
+        Dialogs::showError(parent, held ? zel::rowHeldMessage(*conflict)
+                                        : zel::conflictReloadedMessage(*conflict));
+    }
+    return WriteOutcome::Reloaded;
 }
 
 }  // namespace zel::ui

@@ -14,6 +14,7 @@
 
 #include "ui/db_actions.h"
 #include "ui/eliding_header.h"
+#include "ui/field_limits.h"
 #include "ui/field_text.h"
 
 namespace zel::ui {
@@ -23,7 +24,8 @@ QString widthsSetting(const QString& key) {
     return QStringLiteral("grids/%1/columnWidths").arg(key);
 }
 
-// Cell editors are plain line edits; in number fields they take numbers only.
+// Cell editors are plain line edits that take what the field can store: numbers only in
+// number fields, and no more characters than the text column holds, cut as the user types.
 class FieldDelegate : public QStyledItemDelegate {
   public:
     FieldDelegate(DatasetModel& model, QObject* parent)
@@ -35,9 +37,12 @@ class FieldDelegate : public QStyledItemDelegate {
         editor->setFrame(false);
         const Dataset* dataset = model_.dataset();
         const ColumnName field = model_.fieldAt(index.column());
-        if (dataset != nullptr && dataset->hasField(field) &&
+        if (dataset != nullptr) {
+            limitToField(*editor, *dataset, field);
+        }
+        if (dataset != nullptr && dataset->isActive() && dataset->hasField(field) &&
             isNumberType(dataset->fieldType(field))) {
-            editor->setValidator(createNumberValidator(dataset->fieldType(field), editor));
+            editor->setValidator(createCellNumberValidator(dataset->fieldType(field), editor));
         }
         return editor;
     }
@@ -177,12 +182,22 @@ void DbGrid::fitColumns() {
         setColumnWidth(column, needed);
         left -= needed;
     }
-    const int narrowest = cells.averageCharWidth() * 6 + cellPadding;
+    // A text column keeps room for a short name ("ООО Ромашка"); a list too wide for its
+    // grid then scrolls across, and the tool tip shows what a cell cuts.
+    const int narrowest = cells.averageCharWidth() * 12 + cellPadding;
     for (int column = 0; column < all.size(); ++column) {
         const GridColumn& each = all.at(column);
         if (each.sample.isEmpty()) {
             setColumnWidth(column, std::max(narrowest, left * std::max(each.share, 1) / shares));
         }
+    }
+}
+
+void DbGrid::showSortColumn(const QString& field) {
+    const int column = model_->columnOf(field);
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    if (column >= 0) {
+        horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
     }
 }
 

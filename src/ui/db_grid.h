@@ -51,6 +51,9 @@ class DbGrid : public QTableView {
     // answers false when there are none for these columns.
     void rememberColumnWidths(const QString& key);
     bool restoreColumnWidths();
+    // Marks the column of `field` as the one the list is sorted by (ascending); a field
+    // the grid does not show marks none.
+    void showSortColumn(const QString& field);
     // The full text of the cell under a point of the viewport when the cell shows it cut
     // short, else empty: what the grid's tool tip shows.
     QString cutTextAt(const QPoint& point) const;

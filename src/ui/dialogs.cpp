@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/database_error.h"
 #include "core/fb/error.h"
 
 namespace zel::ui {
@@ -133,7 +134,7 @@ void Dialogs::showError(QWidget* parent, const QString& text) {
 }
 
 void Dialogs::showDatabaseError(QWidget* parent, const fb::Error& error) {
-    showError(parent, error.text());
+    showError(parent, zel::databaseErrorMessage(error));
 }
 
 Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {
@@ -142,6 +143,10 @@ Answer Dialogs::askYesNo(QWidget* parent, const QString& text) {
 
 Answer Dialogs::askYesNoDefaultNo(QWidget* parent, const QString& text) {
     return answer(parent, {DialogKind::Confirmation, text, {Answer::Yes, Answer::No}, Answer::No});
+}
+
+Answer Dialogs::askDeletion(QWidget* parent, const QString& text) {
+    return askYesNoDefaultNo(parent, text);
 }
 
 Answer Dialogs::askOkCancel(QWidget* parent, DialogKind kind, const QString& text) {
@@ -170,7 +175,9 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
         return fileHandler()(
             FileDialogRequest{caption, filter, FileDialogKind::Save, suggestedName});
     }
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    // The caller asks before it replaces a file (it may add an ending the dialog never saw).
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 void Dialogs::setHandler(DialogHandler newHandler) {

@@ -48,13 +48,18 @@ class Dialogs {
     static void warn(QWidget* parent, const QString& text);
     // The standard error box.
     static void showError(QWidget* parent, const QString& text);
-    // The standard error box with the database server's own text.
+    // The standard error box for a database failure: a Russian line saying what happened
+    // and what to do, then the server's own text for the administrator (the server's
+    // text alone when the failure is not one the programs know).
     static void showDatabaseError(QWidget* parent, const fb::Error& error);
 
     // A confirmation with "Да" and "Нет".
     static Answer askYesNo(QWidget* parent, const QString& text);
     // The same, with "Нет" pressed by Enter: for a question whose "Да" loses or risks data.
     static Answer askYesNoDefaultNo(QWidget* parent, const QString& text);
+    // Whether to delete: "Да" and "Нет", with "Нет" under Enter, so that a stray Enter
+    // deletes nothing.
+    static Answer askDeletion(QWidget* parent, const QString& text);
     // A box of the given kind with "ОК" and "Отмена".
     static Answer askOkCancel(QWidget* parent, DialogKind kind, const QString& text);
     // A confirmation with "Отмена" and "Игнорировать" (the guard question names that button).
@@ -67,7 +72,8 @@ class Dialogs {
                       const QVector<Answer>& buttons);
     static Answer answer(QWidget* parent, const DialogRequest& request);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-    // The name to save under: the user may keep `suggestedName` or choose another.
+    // The name to save under: the user may keep `suggestedName` or choose another. The
+    // dialog does not ask about an existing file: the caller does.
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& suggestedName, const QString& filter);
 

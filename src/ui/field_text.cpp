@@ -82,15 +82,18 @@ std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type) {
 
 namespace {
 
-// Digits, a leading minus and for fractions one decimal comma or point, as long as the
-// text read as a number stays within what the field can hold at all: a fraction finite,
-// a 64-bit whole number within 64 bits.
+// Digits, a leading minus and for fractions one decimal comma or point and an exponent
+// ("1e308", "2,5E-3"), as long as the text read as a number stays within what the field
+// can hold at all: a fraction finite, a 64-bit whole number within 64 bits. An exponent
+// still being typed ("1e", "1e-") is let through unfinished; the field holds no value
+// until it reads as a number.
 class NumberTextValidator : public QRegularExpressionValidator {
   public:
     NumberTextValidator(fb::FieldType type, QObject* parent)
         : QRegularExpressionValidator(
-              QRegularExpression(type == fb::FieldType::Double ? QStringLiteral("-?\\d*([.,]\\d*)?")
-                                                               : QStringLiteral("-?\\d*")),
+              QRegularExpression(type == fb::FieldType::Double
+                                     ? QStringLiteral("-?\\d*([.,]\\d*)?([eE][-+]?\\d*)?")
+                                     : QStringLiteral("-?\\d*")),
               parent),
           type_(type) {}
 
@@ -98,8 +101,12 @@ class NumberTextValidator : public QRegularExpressionValidator {
         const State shape = QRegularExpressionValidator::validate(input, position);
         const bool hasDigit =
             std::any_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); });
-        if (shape == Invalid || (hasDigit && !parseEditText(input, type_))) {
+        if (shape == Invalid) {
             return Invalid;
+        }
+        if (hasDigit && !parseEditText(input, type_)) {
+            static const QRegularExpression unfinishedExponent(QStringLiteral("[eE][-+]?$"));
+            return unfinishedExponent.match(input).hasMatch() ? Intermediate : Invalid;
         }
         return shape;
     }
@@ -123,6 +130,39 @@ QValidator* createNumberValidator(fb::FieldType type, QObject* parent) {
         return validator;
     }
     return new NumberTextValidator(type, parent);
+}
+
+namespace {
+
+// A whole number the edit validator would keep as unfinished because it lies beyond the
+// column (70000 in a smallint) is taken, and so is an empty cell (null).
+class CellIntValidator : public QIntValidator {
+  public:
+    CellIntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+    State validate(QString& input, int& position) const override {
+        const State state = QIntValidator::validate(input, position);
+        if (state != Intermediate) {
+            return state;
+        }
+        bool whole = false;
+        input.trimmed().toLongLong(&whole);
+        return whole || input.trimmed().isEmpty() ? Acceptable : state;
+    }
+};
+
+}  // namespace
+
+QValidator* createCellNumberValidator(fb::FieldType type, QObject* parent) {
+    QValidator* shape = createNumberValidator(type, parent);
+    const auto* range = qobject_cast<QIntValidator*>(shape);
+    if (range == nullptr) {
+        return shape;
+    }
+    auto* cell = new CellIntValidator(range->bottom(), range->top(), parent);
+    cell->setLocale(range->locale());
+    delete shape;
+    return cell;
 }
 
 }  // namespace zel::ui

@@ -34,4 +34,10 @@ std::optional<QVariant> parseEditText(const QString& text, fb::FieldType type);
 // beyond it (70000 in a smallint) is let through as unfinished and refused when posted.
 QValidator* createNumberValidator(fb::FieldType type, QObject* parent);
 
+// The same for a grid cell, which commits only what its validator takes: there a whole
+// number of as many digits beyond the range (70000 in a smallint) and an empty cell are
+// taken, so that the post refuses the number with a message instead of the cell dropping
+// it unnoticed.
+QValidator* createCellNumberValidator(fb::FieldType type, QObject* parent);
+
 }  // namespace zel::ui

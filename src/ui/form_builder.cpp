@@ -15,7 +15,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/database_error.h"
 #include "core/dataset.h"
+#include "core/schema/schema.h"
 #include "ui/field_link.h"
 #include "ui/radio_group.h"
 
@@ -100,10 +102,20 @@ int FormBuilder::lineEditWidth(const QLineEdit& edit, int characters) {
 }
 
 template <typename Widget>
-Widget* FormBuilder::named(Widget* widget, const QString& name, const QString& caption) {
+Widget* FormBuilder::named(Widget* widget, const QString& name, const QString& field,
+                           const QString& caption) {
     widget->setObjectName(name);
     if (!caption.isEmpty()) {
         rows_.addRow(caption, widget);
+        // A value the database refuses is then named as the user sees it.
+        if (const schema::Table* table = dataset_.updateTable()) {
+            QString shown = caption;
+            shown.remove(u'&');
+            while (shown.endsWith(u':') || shown.endsWith(u' ')) {
+                shown.chop(1);
+            }
+            setFieldCaption(table->name, field, shown);
+        }
     }
     return widget;
 }
@@ -117,7 +129,7 @@ QLineEdit* FormBuilder::lineEdit(const QString& name, ColumnName field, const QS
         edit->setMinimumWidth(lineEditWidth(*edit, kWideColumn));
     }
     bindLineEdit(edit, dataset_, field);
-    return named(edit, name, caption);
+    return named(edit, name, field, caption);
 }
 
 QPlainTextEdit* FormBuilder::memo(const QString& name, ColumnName field, int lines,
@@ -130,7 +142,7 @@ QPlainTextEdit* FormBuilder::memo(const QString& name, ColumnName field, int lin
     edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 2 * margin + around.top() +
                          around.bottom());
     bindPlainText(edit, dataset_, field);
-    return named(edit, name, caption);
+    return named(edit, name, field, caption);
 }
 
 QCheckBox* FormBuilder::checkBox(const QString& name, ColumnName field, const QString& text,
@@ -138,7 +150,7 @@ QCheckBox* FormBuilder::checkBox(const QString& name, ColumnName field, const QS
     requireField(field);
     auto* box = new QCheckBox(text, &owner_);
     bindCheckBox(box, dataset_, field);
-    return named(box, name, caption);
+    return named(box, name, field, caption);
 }
 
 QComboBox* FormBuilder::lookupCombo(const QString& name, ColumnName field, Dataset& list,
@@ -147,7 +159,7 @@ QComboBox* FormBuilder::lookupCombo(const QString& name, ColumnName field, Datas
     const int shown = characters(field);
     combo->setMinimumContentsLength(shown > 0 ? std::min(shown, kListLetters) : kListLetters);
     bindLookupCombo(combo, dataset_, field, list, listField);
-    return named(combo, name, caption);
+    return named(combo, name, field, caption);
 }
 
 QDateEdit* FormBuilder::dateEdit(const QString& name, ColumnName field, const QString& caption) {
@@ -155,7 +167,7 @@ QDateEdit* FormBuilder::dateEdit(const QString& name, ColumnName field, const QS
     auto* edit = new QDateEdit(&owner_);
     showDates(*edit);
     bindDateEdit(edit, dataset_, field);
-    return named(edit, name, caption);
+    return named(edit, name, field, caption);
 }
 
 RadioGroup* FormBuilder::radioGroup(const QString& name, ColumnName field, const QString& title,
@@ -163,7 +175,7 @@ RadioGroup* FormBuilder::radioGroup(const QString& name, ColumnName field, const
     requireField(field);
     auto* group = new RadioGroup(title, items, columns, &owner_);
     bindRadioGroup(group, dataset_, field);
-    return named(group, name, caption);
+    return named(group, name, field, caption);
 }
 
 QLabel* FormBuilder::row(const QString& caption, std::initializer_list<QWidget*> widgets) {

@@ -83,8 +83,11 @@ class FormBuilder {
     void requireField(ColumnName field) const;
     // Characters a control of the field shows without scrolling; 0 for a text that grows.
     int characters(ColumnName field) const;
+    // Names the control; with a caption it takes a row of the form, and the caption
+    // becomes the field's name in the database's error messages.
     template <typename Widget>
-    Widget* named(Widget* widget, const QString& name, const QString& caption);
+    Widget* named(Widget* widget, const QString& name, const QString& field,
+                  const QString& caption);
 
     QWidget& owner_;
     QFormLayout& rows_;

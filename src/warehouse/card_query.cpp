@@ -1,6 +1,7 @@
 #include "warehouse/card_query.h"
 
 #include <QDateTime>
+#include <QMap>
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
@@ -13,7 +14,7 @@ namespace warehouse {
 namespace {
 
 const QString kAllMovements =
-    QStringLiteral("select * from Move where kod_material=:kod order by DATA");
+    QStringLiteral("select * from Move where kod_material=:kod order by DATA, KOD");
 
 QString orderColumn(const QString& field) {
     const zel::schema::Column* column =
@@ -34,8 +35,10 @@ void applyCardQuery(zel::Dataset& movements, const CardQuery& query) {
             .replace(QLatin1Char('_'), QStringLiteral("\\_"));
         movements.setParam(QStringLiteral("ORGANISATION"), literal);
     }
+    // Movements of one moment keep the order their balances were counted in.
     sql += QStringLiteral("and DATA between :DATE_FROM and :DATE_TO order by ") +
-           orderColumn(query.orderBy.isEmpty() ? QStringLiteral("DATA") : query.orderBy);
+           orderColumn(query.orderBy.isEmpty() ? QStringLiteral("DATA") : query.orderBy) +
+           QStringLiteral(", KOD");
     movements.setParam(QStringLiteral("DATE_FROM"), QDateTime(query.from, QTime(0, 0, 1)));
     movements.setParam(QStringLiteral("DATE_TO"), QDateTime(query.to, QTime(23, 59, 59)));
     movements.setSelectSql(sql);
@@ -45,6 +48,51 @@ void applyCardQuery(zel::Dataset& movements, const CardQuery& query) {
 void showAllMovements(zel::Dataset& movements) {
     movements.setSelectSql(kAllMovements);
     movements.open();
+}
+
+namespace {
+
+QString columnTitle(const QString& field) {
+    static const QMap<QString, QString> titles = {
+        {QStringLiteral("DATA"), QStringLiteral("Дата")},
+        {QStringLiteral("POST_POKU"), QStringLiteral("От кого получено или кому отпущено")},
+        {QStringLiteral("PRIXOD"), QStringLiteral("Приход")},
+        {QStringLiteral("RASXOD"), QStringLiteral("Расход")},
+        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток")},
+        {QStringLiteral("CENA"), QStringLiteral("Стоимость")},
+    };
+    return titles.value(field, field);
+}
+
+}  // namespace
+
+QString cardNotice(const zel::Dataset& movements) {
+    const QString sql = movements.selectSql();
+    if (sql == kAllMovements) {
+        return QString();
+    }
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    QString text = QStringLiteral("Показаны не все движения: с %1 по %2")
+                       .arg(movements.param(QStringLiteral("DATE_FROM")).toDate().toString(format),
+                            movements.param(QStringLiteral("DATE_TO")).toDate().toString(format));
+    if (sql.contains(QStringLiteral(":ORGANISATION"))) {
+        // The text as typed: the escapes of the LIKE pattern taken off.
+        const QString pattern = movements.param(QStringLiteral("ORGANISATION")).toString();
+        QString organisation;
+        for (int i = 0; i < pattern.size(); ++i) {
+            if (pattern.at(i) == QLatin1Char('\\') && i + 1 < pattern.size()) {
+                ++i;
+            }
+            organisation += pattern.at(i);
+        }
+        text += QStringLiteral(", организация содержит \"%1\"").arg(organisation);
+    }
+    const QString order =
+        sql.section(QStringLiteral("order by "), 1).section(QLatin1Char(','), 0, 0).trimmed();
+    if (order != QStringLiteral("DATA")) {
+        text += QStringLiteral(", порядок по столбцу \"%1\"").arg(columnTitle(order));
+    }
+    return text;
 }
 
 std::pair<QDate, QDate> movementDateRange(zel::Dataset& movements) {

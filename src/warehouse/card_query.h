@@ -26,6 +26,11 @@ void applyCardQuery(zel::Dataset& movements, const CardQuery& query);
 // Every movement of the material by date: the statement the card starts with.
 void showAllMovements(zel::Dataset& movements);
 
+// What the card says while a query is in force (also one left from an earlier opening
+// of the card): "Показаны не все движения" with its period, organisation and order;
+// empty while every movement is shown by date.
+QString cardNotice(const zel::Dataset& movements);
+
 // The first and the last movement date of the list (null dates when it is empty).
 std::pair<QDate, QDate> movementDateRange(zel::Dataset& movements);
 

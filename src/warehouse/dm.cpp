@@ -1,5 +1,6 @@
 #include "warehouse/dm.h"
 
+#include "core/entry_rules.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
@@ -36,13 +37,15 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
     DSetMaterials = catalogue.materials;
     makeEditable(*DSetTipMater, QStringLiteral("TIPMATERIALS"));
     makeEditable(*DSetMaterials, QStringLiteral("MATERIALS"));
+    zel::requireName(*DSetTipMater, col::tipmaterials::NAME,
+                     QStringLiteral("Наименование типа материала"));
     DSetMaterials->setNewRecordHandler([this](Dataset& row) {
         row.setValue(col::materials::KOD_TIP, DSetTipMater->value(col::tipmaterials::KOD));
     });
 
     DSetMove =
         addDataset(QStringLiteral("DSetMove"),
-                   QStringLiteral("select * from Move where kod_material=:kod order by DATA"));
+                   QStringLiteral("select * from Move where kod_material=:kod order by DATA, KOD"));
     makeEditable(*DSetMove, QStringLiteral("MOVE"));
     DSetMove->setMaster(DSetMaterials);
     DSetMove->setNewRecordHandler([this](Dataset& row) {

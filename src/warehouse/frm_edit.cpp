@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/fb/error.h"
 #include "core/schema/columns.h"
+#include "core/values.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
@@ -87,6 +89,15 @@ bool TfrmEdit::prepare() {
 void TfrmEdit::accept() {
     zel::Dataset& move = *dm_.DSetMove;
     const bool receipt = kind_ == MoveKind::Receipt;
+    // The opening movement carries no quantity and may keep carrying none.
+    if (oldValue_.isValid() || !edRasxPrix->text().trimmed().isEmpty()) {
+        if (const Refusal refusal = quantityTextRefusal(edRasxPrix->text());
+            refusal != Refusal::None) {
+            zel::ui::Dialogs::warn(this, refusalText(refusal));
+            edRasxPrix->setFocus();
+            return;
+        }
+    }
     const double quantity = movementQuantity(dm_);
     bool keepOpen = false;
     if (quantity != oldQuantity_ &&
@@ -98,11 +109,64 @@ void TfrmEdit::accept() {
         move.setValue(receipt ? col::move::PRIXOD : col::move::RASXOD, oldValue_);
         keepOpen = true;
     }
-    if (!zel::ui::runOrShowError(this, [&] { saveEditedMovement(dm_, DateMove->date()); })) {
+    Refusal refusal = Refusal::None;
+    try {
+        refusal = saveEditedMovement(dm_, DateMove->date());
+    } catch (const fb::Error& error) {
+        recoverFromFailedWrite(error);
+        return;
+    } catch (const zel::DatasetError& error) {
+        zel::ui::Dialogs::warn(this, error.message());
+        return;
+    }
+    if (refusal != Refusal::None) {
+        QDate opening;
+        if (refusal == Refusal::BeforeOpening) {
+            zel::ui::runOrShowError(
+                this, [&] { opening = openingDate(dm_, move.value(col::move::KOD_MATERIAL)); });
+        }
+        zel::ui::Dialogs::warn(this, refusalText(refusal, opening));
         return;
     }
     if (!keepOpen) {
         QDialog::accept();
+    }
+}
+
+void TfrmEdit::recoverFromFailedWrite(const fb::Error& error) {
+    // What the user typed survives the reload: the movement is read again as stored now
+    // and edited anew.
+    zel::Dataset& move = *dm_.DSetMove;
+    const bool receipt = kind_ == MoveKind::Receipt;
+    const QString quantityField = receipt ? col::move::PRIXOD : col::move::RASXOD;
+    const QString counterpartyField = receipt ? col::move::POSTAV : col::move::POKUP;
+    const QVariant kod = move.value(col::move::KOD);
+    const QVariant quantity = move.value(quantityField);
+    const QVariant counterparty = move.value(counterpartyField);
+    const QVariant order = move.value(col::move::KODZAKAZ);
+    const QVariant value = move.value(col::move::CENA);
+    const QDate date = DateMove->date();
+    bool found = false;
+    const bool reloaded = zel::ui::runOrShowError(this, [&] {
+        move.cancel();
+        CurrentRows rows = dm_.currentRows();
+        rows.movement = kod;
+        dm_.refresh(rows);
+        found = move.isActive() && zel::sameValue(move.value(col::move::KOD), kod);
+    });
+    if (reloaded && found && prepare()) {
+        zel::ui::runOrShowError(this, [&] {
+            move.edit();
+            move.setValue(quantityField, quantity);
+            move.setValue(counterpartyField, counterparty);
+            move.setValue(col::move::KODZAKAZ, order);
+            move.setValue(col::move::CENA, value);
+        });
+        DateMove->setDate(date);
+    }
+    zel::ui::Dialogs::warn(this, failedWriteText(error.text(), reloaded && found));
+    if (!found) {
+        QDialog::reject();
     }
 }
 

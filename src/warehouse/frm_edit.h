@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace fb {
+class Error;
+}
+
 namespace zel::ui {
 class FieldLink;
 }
@@ -34,6 +38,10 @@ class TfrmEdit : public QDialog {
     void reject() override;
 
   private:
+    // After a write refused by the database: the movement is read again, edited anew with
+    // what was typed, and the user told; "Принять" may then be pressed again.
+    void recoverFromFailedWrite(const fb::Error& error);
+
     TDM& dm_;
     TfrmVybor& vybor_;
     MoveKind kind_ = MoveKind::Receipt;

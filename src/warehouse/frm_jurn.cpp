@@ -82,16 +82,23 @@ TfrmJurn::TfrmJurn(TDM& dm, const JurnWindows& windows, QWidget* parent)
         {col::move::POST_POKU, QStringLiteral("От кого получено или кому отпущено"), {}, 4},
         {col::move::PRIXOD, QStringLiteral("Приход")},
         {col::move::RASXOD, QStringLiteral("Расход")},
-        {col::move::OSTATOK, QStringLiteral("Остаток")},
+        {col::move::OSTATOK, QStringLiteral("Остаток"), {}, 1, true},
         {col::move::CENA, QStringLiteral("Стоимость")},
     });
     connect(DBGrid2, &zel::ui::DbGrid::titleClicked, this,
             [this](const QString& field) { query(field); });
     connect(DBGrid2, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmJurn::showDetails);
 
+    lblFilter = new QLabel(this);
+    lblFilter->setObjectName(QStringLiteral("lblFilter"));
+    lblFilter->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    lblFilter->setWordWrap(true);
+    lblFilter->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addLayout(buttons);
+    layout->addWidget(lblFilter);
     layout->addWidget(DBGrid2, 1);
     resize(900, 600);
 }
@@ -103,6 +110,13 @@ QWidget& TfrmJurn::anchor() {
 void TfrmJurn::prepare() {
     edNameOrg->clear();
     showDateRange();
+    showNotice();
+}
+
+void TfrmJurn::showNotice() {
+    const QString notice = cardNotice(*dm_.DSetMove);
+    lblFilter->setText(notice);
+    lblFilter->setVisible(!notice.isEmpty());
 }
 
 void TfrmJurn::showDateRange() {
@@ -114,12 +128,14 @@ void TfrmJurn::showDateRange() {
 void TfrmJurn::query(const QString& orderBy) {
     const CardQuery card{date1->date(), date2->date(), edNameOrg->text(), orderBy};
     zel::ui::runOrShowError(this, [this, &card] { applyCardQuery(*dm_.DSetMove, card); });
+    showNotice();
 }
 
 void TfrmJurn::showAll() {
     zel::ui::runOrShowError(this, [this] { showAllMovements(*dm_.DSetMove); });
     edNameOrg->clear();
     showDateRange();
+    showNotice();
 }
 
 void TfrmJurn::addMovement(bool receipt) {
@@ -141,7 +157,11 @@ void TfrmJurn::deleteMovement() {
     }
     CurrentRows show = dm_.currentRows();
     const QVariant next = neighbourKey(move);
-    if (confirmDeletion(this, QStringLiteral("При этом будет пересчитана карточка материала?")) &&
+    double remaining = 0;
+    if (!zel::ui::runOrShowError(this, [&] { remaining = balanceWithoutMovement(dm_); })) {
+        return;
+    }
+    if (confirmDeletion(this, deletionWarning(remaining)) &&
         zel::ui::runOrShowError(this, [this] { warehouse::deleteMovement(dm_); })) {
         show.movement = next;
     }
@@ -176,8 +196,9 @@ void TfrmJurn::showDetails() {
 }
 
 void TfrmJurn::print() {
-    zel::reports::showPreview(zel::reports::buildStockCard(*dm_.DSetMaterials, *dm_.DSetMove),
-                              this);
+    zel::reports::showPreview(
+        zel::reports::buildStockCard(*dm_.DSetMaterials, *dm_.DSetMove, cardNotice(*dm_.DSetMove)),
+        this);
 }
 
 void TfrmJurn::showEvent(QShowEvent* event) {

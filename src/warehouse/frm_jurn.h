@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -50,6 +51,8 @@ class TfrmJurn : public QDialog {
 
   private:
     void showDateRange();
+    // Says above the grid whether a query narrows or reorders the movements.
+    void showNotice();
     QWidget& anchor();
 
     TDM& dm_;
@@ -58,6 +61,7 @@ class TfrmJurn : public QDialog {
     QDateEdit* date2;
     QLineEdit* edNameOrg;
     zel::ui::DbGrid* DBGrid2;
+    QLabel* lblFilter;
 };
 
 }  // namespace warehouse

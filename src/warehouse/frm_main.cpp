@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/fb/statement.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/values.h"
@@ -23,6 +22,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
+#include "warehouse/catalogue_rules.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_edit.h"
 #include "warehouse/frm_jurn.h"
@@ -72,8 +72,8 @@ QVector<zel::ui::GridColumn> materialColumns(bool useBy) {
             {col::materials::DATAGODN, QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
     }
     columns.append({col::materials::CENA, QStringLiteral("Цена"), QStringLiteral("00000,00")});
-    columns.append(
-        {col::materials::OSTATOK, QStringLiteral("Остаток"), QStringLiteral("000000,00")});
+    columns.append({col::materials::OSTATOK, QStringLiteral("Остаток"),
+                    QStringLiteral("000000,00"), 1, true});
     columns.append({col::materials::NOTE, QStringLiteral("Примечание"), {}, 3});
     return columns;
 }
@@ -305,9 +305,7 @@ void TfrmMain::activateTypeTab(const QVariant& typeKod) {
 }
 
 QString TfrmMain::materialsSql() const {
-    return QStringLiteral("select * from MATERIALS where kod_tip=:kod ") +
-           (chbxNull->isChecked() ? QStringLiteral(" and ostatok<>0 ") : QString()) +
-           QStringLiteral(" order by ") + materialOrder_;
+    return zel::materialsSql(materialOrder_, chbxNull->isChecked());
 }
 
 void TfrmMain::selectType() {
@@ -383,21 +381,17 @@ void TfrmMain::updateSupplierButtons() {
 }
 
 void TfrmMain::updateTypeButtons() {
-    int count = 0;
-    zel::ui::runOrShowError(this, [this, &count] {
-        fb::Statement select(dm_.transaction(),
-                             QStringLiteral("select count(*) from TIPMATERIALS"));
-        select.execute();
-        count = select.value(0).toInt();
-    });
+    bool several = false;
+    zel::ui::runOrShowError(this, [this, &several] { several = severalTypesExist(dm_); });
     const bool current = dm_.DSetTipMater->isActive() && dm_.DSetTipMater->currentRow() >= 0;
     ToolButton19->setEnabled(current);
-    ToolButton20->setEnabled(current && count > 1);
-    ToolButton23->setEnabled(current && count > 1 && pgctrlTipMater->count() > 0);
+    ToolButton20->setEnabled(current && several);
+    ToolButton23->setEnabled(current && several && pgctrlTipMater->count() > 0);
 }
 
 void TfrmMain::editMaterial(bool adding) {
-    if (!refresh()) {
+    if (!(adding ? refresh() : refreshOnChosenMaterial(dm_, this))) {
+        updateMaterialButtons();
         return;
     }
     if (!adding && (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty())) {
@@ -412,7 +406,8 @@ void TfrmMain::editMaterial(bool adding) {
 
 void TfrmMain::deleteMaterial() {
     zel::Dataset& materials = *dm_.DSetMaterials;
-    if (!refresh() || !materials.isActive() || materials.isEmpty()) {
+    if (!refreshOnChosenMaterial(dm_, this) || !materials.isActive() || materials.isEmpty()) {
+        updateMaterialButtons();
         return;
     }
     CurrentRows show = dm_.currentRows();
@@ -473,6 +468,11 @@ void TfrmMain::openCard() {
     if (!dm_.DSetMaterials->isActive() || dm_.DSetMaterials->isEmpty()) {
         return;
     }
+    // The card shows the movements of the material the user chose, read afresh.
+    if (!refreshOnChosenMaterial(dm_, this)) {
+        updateMaterialButtons();
+        return;
+    }
     jurn_->prepare();
     runModal(*jurn_, *this, QSize(900, 600));
     refresh();
@@ -509,7 +509,7 @@ void TfrmMain::deleteSupplier() {
 }
 
 void TfrmMain::sortSuppliers(const QString& field) {
-    dm_.DSetPostav->setSelectSql(QStringLiteral("select * from POSTAV order by ") + field);
+    dm_.DSetPostav->setSelectSql(supplierListSql(field));
     refresh();
 }
 
@@ -527,13 +527,16 @@ void TfrmMain::editType(bool adding) {
         kod = tipMater_->typeKod();
     }
     if (pgctrlMain->currentIndex() == MaterialsPage) {
+        // The grid follows the active tab: a type the view hides gets no tab, and the tab
+        // that stays active keeps its materials.
         rebuildTypeTabs();
         activateTypeTab(kod);
         selectType();
+    } else {
+        CurrentRows rows = dm_.currentRows();
+        rows.type = kod;
+        refreshShowingErrors(dm_, this, rows);
     }
-    CurrentRows rows = dm_.currentRows();
-    rows.type = kod;
-    refreshShowingErrors(dm_, this, rows);
     updateMaterialButtons();
 }
 
@@ -544,24 +547,15 @@ void TfrmMain::deleteType() {
     }
     CurrentRows show = dm_.currentRows();
     const QVariant next = neighbourKey(types);
-    if (zel::ui::Dialogs::askYesNo(this,
-                                   QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (zel::ui::Dialogs::askDeletion(this,
+                                      QStringLiteral("Вы действительно хотите удалить запись?")) ==
         zel::ui::Answer::Yes) {
         zel::ui::runOrShowError(this, [&] {
-            // Every material of the type counts, shown or not.
-            fb::Statement select(
-                dm_.transaction(),
-                QStringLiteral("select count(*) from MATERIALS where KOD_TIP = :KOD"));
-            select.setParameter(QStringLiteral("KOD"), show.type);
-            select.execute();
-            if (select.value(0).toInt() > 0) {
-                zel::ui::Dialogs::warn(this,
-                                       QStringLiteral("Невозможно удалить! Сначала удалите "
-                                                      "все материалы относящиеся к подгруппе"));
-                return;
+            if (deleteMaterialType(dm_)) {
+                show.type = next;
+            } else {
+                zel::ui::Dialogs::warn(this, typeInUseText());
             }
-            types.remove();
-            show.type = next;
         });
     }
     refreshShowingErrors(dm_, this, show);

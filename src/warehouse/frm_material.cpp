@@ -12,6 +12,7 @@
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "ui/db_actions.h"
+#include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "warehouse/dm.h"
 #include "warehouse/movements.h"
@@ -103,6 +104,7 @@ bool TfrmMaterial::prepare(Mode mode) {
 
 void TfrmMaterial::accept() {
     zel::Dataset& materials = *dm_.DSetMaterials;
+    Refusal refusal = Refusal::None;
     const bool saved = zel::ui::runOrShowError(this, [&] {
         if (!materials.isEditing()) {
             materials.edit();
@@ -112,13 +114,15 @@ void TfrmMaterial::accept() {
         if (useBy_) {
             materials.setValue(col::materials::DATAGODN, QDateTime(DataGodn->date(), QTime(0, 0)));
         }
-        if (mode_ == Mode::New) {
-            postNewMaterial(dm_, QDateTime::currentDateTime());
-        } else {
-            materials.post();
-        }
+        // A changed balance of an existing material is a stocktake, recorded as a movement.
+        refusal = mode_ == Mode::New ? postNewMaterial(dm_, QDateTime::currentDateTime())
+                                     : postEditedMaterial(dm_, QDateTime::currentDateTime());
     });
     if (!saved) {
+        return;
+    }
+    if (refusal != Refusal::None) {
+        zel::ui::Dialogs::warn(this, refusalText(refusal));
         return;
     }
     CurrentRows rows = dm_.currentRows();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/fb/error.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
@@ -78,7 +79,7 @@ void TfrmMove::bindFields() {
 }
 
 void TfrmMove::run(MoveKind kind, QWidget& anchor) {
-    if (!refreshShowingErrors(dm_, &anchor) || !prepare(kind)) {
+    if (!refreshOnChosenMaterial(dm_, &anchor) || !prepare(kind)) {
         return;
     }
     runModal(*this, anchor);
@@ -113,24 +114,70 @@ bool TfrmMove::prepare(MoveKind kind) {
 }
 
 void TfrmMove::accept() {
+    if (const Refusal refusal = quantityTextRefusal(DBEdit1->text()); refusal != Refusal::None) {
+        zel::ui::Dialogs::warn(this, refusalText(refusal));
+        DBEdit1->setFocus();
+        return;
+    }
     Refusal refusal = Refusal::None;
     const QDateTime moment(DateMove->date(), QTime::currentTime());
     const std::optional<QDate> useBy = useBy_ && kind_ == MoveKind::Receipt
                                            ? std::optional<QDate>(DataGodn->date())
                                            : std::nullopt;
-    if (!zel::ui::runOrShowError(this,
-                                 [&] { refusal = recordMovement(dm_, kind_, moment, useBy); })) {
+    try {
+        refusal = recordMovement(dm_, kind_, moment, useBy);
+    } catch (const fb::Error& error) {
+        recoverFromFailedWrite(error);
+        return;
+    } catch (const zel::DatasetError& error) {
+        zel::ui::Dialogs::warn(this, error.message());
         return;
     }
     if (refusal != Refusal::None) {
-        zel::ui::Dialogs::warn(this, refusalText(refusal));
-        if (refusal == Refusal::BelowStockNorm) {
+        QDate opening;
+        if (refusal == Refusal::BeforeOpening) {
+            zel::ui::runOrShowError(this, [&] {
+                opening = openingDate(dm_, dm_.DSetMove->value(col::move::KOD_MATERIAL));
+            });
+        }
+        zel::ui::Dialogs::warn(this, refusalText(refusal, opening));
+        if (refusal == Refusal::BelowStockNorm || refusal == Refusal::BeforeOpening) {
             DBEdit1->setFocus();
         }
         return;
     }
     refreshShowingErrors(dm_, this);
     QDialog::accept();
+}
+
+void TfrmMove::recoverFromFailedWrite(const fb::Error& error) {
+    // What the user typed survives the reload: the movement is started again on the
+    // material as it is stored now.
+    const zel::Dataset& move = *dm_.DSetMove;
+    const QVariant quantity =
+        move.value(kind_ == MoveKind::Receipt ? col::move::PRIXOD : col::move::RASXOD);
+    const QVariant counterparty =
+        move.value(kind_ == MoveKind::Receipt ? col::move::POSTAV : col::move::POKUP);
+    const QVariant order = move.value(col::move::KODZAKAZ);
+    const QVariant price = move.value(col::move::CENA);
+    const QDate date = DateMove->date();
+    const QDate useBy = DataGodn->date();
+    const bool reloaded = zel::ui::runOrShowError(this, [&] {
+        dm_.DSetMove->cancel();
+        dm_.refresh();
+        dm_.DSetMove->append();
+        zel::Dataset& again = *dm_.DSetMove;
+        again.setValue(col::move::KOD_TIP, static_cast<int>(kind_));
+        again.setValue(kind_ == MoveKind::Receipt ? col::move::PRIXOD : col::move::RASXOD,
+                       quantity);
+        again.setValue(kind_ == MoveKind::Receipt ? col::move::POSTAV : col::move::POKUP,
+                       counterparty);
+        again.setValue(col::move::KODZAKAZ, order);
+        again.setValue(col::move::CENA, price);
+    });
+    DateMove->setDate(date);
+    DataGodn->setDate(useBy);
+    zel::ui::Dialogs::warn(this, failedWriteText(error.text(), reloaded));
 }
 
 void TfrmMove::reject() {

@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace fb {
+class Error;
+}
+
 namespace zel::ui {
 class FieldLink;
 }
@@ -39,6 +43,10 @@ class TfrmMove : public QDialog {
 
   private:
     void bindFields();
+    // After a write refused by the database (another workstation changed the material):
+    // the material is read again, the movement started anew with what was typed, and the
+    // user told; "Принять" may then be pressed again.
+    void recoverFromFailedWrite(const fb::Error& error);
 
     TDM& dm_;
     TfrmVybor& vybor_;

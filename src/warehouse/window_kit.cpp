@@ -38,6 +38,29 @@ bool refreshShowingErrors(TDM& dm, QWidget* parent, const CurrentRows& rows) {
     return zel::ui::runOrShowError(parent, [&dm, &rows] { dm.refresh(rows); });
 }
 
+bool refreshOnChosenMaterial(TDM& dm, QWidget* parent) {
+    const CurrentRows rows = dm.currentRows();
+    const Dataset& materials = *dm.DSetMaterials;
+    const QString name =
+        rows.material.isValid() ? materials.asString(zel::col::materials::NAME) : QString();
+    if (!refreshShowingErrors(dm, parent, rows)) {
+        return false;
+    }
+    if (!rows.material.isValid()) {
+        return true;
+    }
+    if (materials.isActive() && materials.currentRow() >= 0 &&
+        materials.value(zel::col::materials::KOD) == rows.material) {
+        return true;
+    }
+    zel::ui::Dialogs::warn(parent, materialGoneText(name));
+    return false;
+}
+
+QString materialGoneText(const QString& name) {
+    return QStringLiteral("Материал «%1» удален другим пользователем.").arg(name.trimmed());
+}
+
 QVariant neighbourKey(Dataset& dataset) {
     const int row = dataset.currentRow();
     const int count = dataset.recordCount();
@@ -49,9 +72,12 @@ QVariant neighbourKey(Dataset& dataset) {
 bool confirmDeletion(QWidget* parent, const QString& warning) {
     using zel::ui::Answer;
     using zel::ui::Dialogs;
-    return Dialogs::askYesNo(parent, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-               Answer::Yes &&
-           Dialogs::askOkCancel(parent, zel::ui::DialogKind::Warning, warning) == Answer::Ok;
+    return Dialogs::askDeletion(
+               parent, QStringLiteral("Вы действительно хотите удалить запись?")) == Answer::Yes &&
+           Dialogs::answer(parent, {zel::ui::DialogKind::Warning,
+                                    warning,
+                                    {Answer::Ok, Answer::Cancel},
+                                    Answer::Cancel}) == Answer::Ok;
 }
 
 QVariant deleteSupplierAsked(TDM& dm, QWidget* parent) {

@@ -15,7 +15,12 @@ QVariant currentOrderKod(const TDM& dm) {
 }
 
 void enterDialogCycle(TDM& dm, const QVector<zel::Dataset*>& reopen, const QVariant& kod) {
-    dm.refreshCycle(reopen, dm.DSetZakaz, kod);
+    // The main window's list stays filled behind the dialog, on the same order.
+    QVector<zel::Dataset*> datasets = reopen;
+    if (!datasets.contains(dm.DSetZakaz)) {
+        datasets.prepend(dm.DSetZakaz);
+    }
+    dm.refreshCycle(datasets, dm.DSetZakaz, kod);
 }
 
 void leaveDialogCycle(TDM& dm, const QVariant& kod) {

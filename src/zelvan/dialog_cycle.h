@@ -20,7 +20,8 @@ class TDM;
 QVariant currentOrderKod(const TDM& dm);
 
 // The refresh cycle before a dialog: commits what was posted, closes every dataset,
-// starts a new snapshot, reopens `reopen` in order and returns to the order `kod`.
+// starts a new snapshot, reopens the order list (so that it stays filled behind the
+// dialog) and `reopen` in order, and returns to the order `kod`.
 // Throws fb::Error or zel::DatasetError.
 void enterDialogCycle(TDM& dm, const QVector<zel::Dataset*>& reopen, const QVariant& kod);
 // The refresh cycle after a dialog: commits what it posted, reopens the order list and

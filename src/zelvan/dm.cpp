@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/display_text.h"
+#include "core/entry_rules.h"
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
@@ -59,7 +60,15 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     DSetArchiv->setWindowed(true);
     DSetPredl = editable("DSetPredl", "select * from ZAKAZ where kod_archiv=0 order by data",
                          "ZAKAZ", false);
-    DSetNumZak = addDataset("DSetNumZak", "select distinct num from ZAKAZ");
+    // The largest order number that reads as a whole number, in one row: blanks, tabs,
+    // line breaks and no-break spaces around it, a sign and leading zeros allowed, as an
+    // order number typed by hand reads; NUM holds ten characters at most, which a double
+    // holds exactly.
+    DSetNumZak = addDataset(
+        "DSetNumZak",
+        QStringLiteral("select max(cast(substring(NUM similar "
+                       "'[[:WHITESPACE:]\u00A0]*#\"[-+]?[0-9]+#\"[[:WHITESPACE:]\u00A0]*' "
+                       "escape '#') as double precision)) as NUM from ZAKAZ"));
     DSetZakDop = editable("DSetZakDop",
                           "select * from DOPOSTPECH where kod_zakaz=:kod and tip=0 order by num",
                           "DOPOSTPECH");
@@ -81,8 +90,9 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     for (int stage = 1; stage <= 8; ++stage) {
         DSetZakProc[stage - 1] = addDataset(
             QStringLiteral("DSetZakProc%1").arg(stage),
-            QStringLiteral("select * from ZAKPROC where kod_zakaz=:kod and tip=%1 order by num")
-                .arg(stage));
+            QStringLiteral(
+                "select * from ZAKPROC where kod_zakaz=:kod and tip=:STAGE order by num"));
+        DSetZakProc[stage - 1]->setParam(QStringLiteral("STAGE"), stage);
     }
     for (Dataset* detail : {DSetZakDop, DSetZakPos, DSetZakPrint, DSetZakMat, DSetZakProcAll}) {
         detail->setMaster(DSetZakaz);
@@ -142,7 +152,36 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     DSetMaterials = catalogue.materials;
 
     setUpDefaults();
+    setUpEntryRules();
     setUpComputedFields();
+}
+
+// Names the reference lists are chosen by may not be blank, and numbers stay within what a
+// shop could mean.
+void TDM::setUpEntryRules() {
+    using zel::requireName;
+    using zel::requireRange;
+    requireName(*DSetMach, col::machine::NAME, QStringLiteral("Название машины"));
+    requireName(*DSetTipPech, col::tippech::NAME, QStringLiteral("Название режима"));
+    requireName(*DSetPriladka, col::priladka::NAME, QStringLiteral("Название процесса"));
+    for (Dataset* works : {DSetDoPech, DSetPosPech}) {
+        requireName(*works, col::raboty::NAME, QStringLiteral("Наименование работы"));
+        requireRange(*works, col::raboty::TIMER, QStringLiteral("Время на 1 экз. (ч)"), 0, 1e6);
+        requireRange(*works, col::raboty::CENA, QStringLiteral("Цена 1 экз."), 0, 1e9);
+    }
+    requireName(*DSetGotIzd, col::gotizd::NAME, QStringLiteral("Название формата"));
+    requireRange(*DSetGotIzd, col::gotizd::LEN, QStringLiteral("Длина формата"), 0, 10000);
+    requireRange(*DSetGotIzd, col::gotizd::WID, QStringLiteral("Ширина формата"), 0, 10000);
+    requireName(*DSetClients, col::klient::NAME, QStringLiteral("Наименование клиента"));
+    requireName(*DSetProduct, col::product::NAME, QStringLiteral("Наименование издания"));
+    requireName(*DSetTipMater, col::tipmaterials::NAME,
+                QStringLiteral("Наименование типа материала"));
+    requireRange(*DSetZakaz, col::zakaz::RENT, QStringLiteral("Рентабельность"), -100, 1000);
+    requireRange(*DSetZakaz, col::zakaz::KURS, QStringLiteral("Курс доп. валюты"), 0, 1e6);
+    requireRange(*DSetZakaz, col::zakaz::TIRAZ, QStringLiteral("Тираж"), 0, 1e9);
+    requireRange(*DSetZakaz, col::zakaz::LEN, QStringLiteral("Длина формата издания"), 0, 10000);
+    requireRange(*DSetZakaz, col::zakaz::WID, QStringLiteral("Ширина формата издания"), 0, 10000);
+    requireRange(*DSetZakMat, col::zakmat::VYDAT, QStringLiteral("Выдать"), 0, 1e9);
 }
 
 void TDM::setUpDefaults() {
@@ -226,6 +265,8 @@ void TDM::setUpComputedFields() {
         works->setDisplayFormat(col::dopostpech::ALLCENA,
                                 [](const QVariant& value) { return zel::formatMoney(value); });
     }
+    // The paper rows of an order's materials keep their unit as a code.
+    DSetZakMat->setDisplayFormat(col::zakmat::EDIZM, zel::materialUnitText);
 }
 
 void TDM::refresh(const QVariant& kod, std::initializer_list<Dataset*> extra) {

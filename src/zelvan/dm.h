@@ -79,6 +79,7 @@ class TDM : public zel::DataModule {
     Dataset* editable(const QString& name, const QString& sql, const QString& table,
                       bool keyedByGenerator = true);
     void setUpDefaults();
+    void setUpEntryRules();
     void setUpComputedFields();
 };
 

@@ -159,17 +159,31 @@ void TfrmObsh::loadEmblem() {
 }
 
 void TfrmObsh::clearEmblem() {
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
         runOrShowError(this, [this] { dm_.DSetObsh->setValue(kEmblem, QVariant()); });
     }
     showEmblem();
 }
 
+// When another seat saved the settings meanwhile, the window shows what it stored and
+// the user makes the change again.
 void TfrmObsh::accept() {
-    if (dm_.DSetObsh->isEditing() && !zel::ui::postOrShowError(this, *dm_.DSetObsh)) {
+    zel::Dataset& settings = *dm_.DSetObsh;
+    if (!settings.isEditing()) {
+        QDialog::accept();
         return;
     }
-    QDialog::accept();
+    const zel::ui::WriteOutcome outcome = zel::ui::writeOrReload(
+        this, settings, [&settings] { settings.post(); },
+        [this, &settings] {
+            settings.cancel();
+            dm_.refreshCycle({&settings});
+            settings.edit();
+            showEmblem();
+        });
+    if (outcome == zel::ui::WriteOutcome::Written) {
+        QDialog::accept();
+    }
 }
 
 void TfrmObsh::reject() {

@@ -68,14 +68,17 @@ void TfrmUsers::buildControls() {
     closeRow->addStretch();
     closeRow->addWidget(btnClose);
 
+    // The three lists side by side, each tall enough for a good number of users.
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(buildGroup(QStringLiteral("Администраторы"), dm_.DSetAdmin, dbgrAdm,
+                                btnAddAdmin, btnEditAdmin, btnDelAdmin, Mode::AddAdmin,
+                                Mode::EditAdmin));
+    lists->addWidget(buildGroup(QStringLiteral("Менеджеры"), dm_.DSetMan, dbgrMan, btnAddMan,
+                                btnEditMan, btnDelMan, Mode::AddMan, Mode::EditMan));
+    lists->addWidget(buildGroup(QStringLiteral("Технологи"), dm_.DSetTechn, dbgrTechn, btnAddTechn,
+                                btnEditTechn, btnDelTechn, Mode::AddTechn, Mode::EditTechn));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildGroup(QStringLiteral("Администраторы"), dm_.DSetAdmin, dbgrAdm,
-                                 btnAddAdmin, btnEditAdmin, btnDelAdmin, Mode::AddAdmin,
-                                 Mode::EditAdmin));
-    layout->addWidget(buildGroup(QStringLiteral("Менеджеры"), dm_.DSetMan, dbgrMan, btnAddMan,
-                                 btnEditMan, btnDelMan, Mode::AddMan, Mode::EditMan));
-    layout->addWidget(buildGroup(QStringLiteral("Технологи"), dm_.DSetTechn, dbgrTechn, btnAddTechn,
-                                 btnEditTechn, btnDelTechn, Mode::AddTechn, Mode::EditTechn));
+    layout->addLayout(lists, 1);
     layout->addLayout(closeRow);
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -90,14 +93,13 @@ QGroupBox* TfrmUsers::buildGroup(const QString& caption, zel::Dataset* dataset, 
     grid->setColumns({{col::users::NAME_USER, QStringLiteral("Имя пользователя")}});
     grid->horizontalHeader()->setStretchLastSection(true);
 
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* each : {add, edit, remove}) {
         each->setParent(group);
         buttons->addWidget(each);
     }
-    buttons->addStretch();
 
-    auto* layout = new QHBoxLayout(group);
+    auto* layout = new QVBoxLayout(group);
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 
@@ -123,7 +125,7 @@ void TfrmUsers::deleteUser(zel::Dataset& dataset) {
     if (!dataset.isActive() || dataset.isEmpty()) {
         return;
     }
-    if (Dialogs::askYesNo(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
+    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
         Answer::Yes) {
         zel::ui::runOrShowError(this, [&dataset] { dataset.remove(); });
     }

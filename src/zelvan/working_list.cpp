@@ -7,24 +7,32 @@
 
 namespace zelvan {
 
-QString workingListSql(const Session& session, const QString& orderBy) {
-    const QString manager = session.user.role == kManager
-                                ? QStringLiteral("=%1").arg(session.user.kodUser)
-                                : QStringLiteral("<>0");
-    return QStringLiteral("select * from ZAKAZ where kod_archiv=%1 and kodmanager%2 order by %3")
-        .arg(session.listIndex)
-        .arg(manager, orderBy);
+QString managerCondition(zel::Dataset& orders, const Session& session) {
+    if (session.user.role == kManager) {
+        orders.setParam(QStringLiteral("MANAGER"), session.user.kodUser);
+        return QStringLiteral(" and kodmanager=:MANAGER");
+    }
+    return QStringLiteral(" and kodmanager<>0");
+}
+
+void setWorkingList(zel::Dataset& list, const Session& session, const QString& orderBy) {
+    // A name of its own: the query and archive windows lend the list, bind their own LIST
+    // and give only the statement back.
+    list.setParam(QStringLiteral("MAIN_LIST"), session.listIndex);
+    const QString manager = managerCondition(list, session);
+    list.setSelectSql(QStringLiteral("select * from ZAKAZ where kod_archiv=:MAIN_LIST") + manager +
+                      QStringLiteral(" order by ") + orderBy);
 }
 
 void rebuildWorkingList(TDM& dm, const Session& session) {
     const QVariant kod = currentOrderKod(dm);
-    dm.DSetZakaz->setSelectSql(workingListSql(session, QStringLiteral("data")));
+    setWorkingList(*dm.DSetZakaz, session, QStringLiteral("data"));
     dm.refresh(kod);
 }
 
 void sortWorkingList(TDM& dm, const Session& session, const QString& field) {
     const QVariant kod = currentOrderKod(dm);
-    dm.DSetZakaz->setSelectSql(workingListSql(session, field));
+    setWorkingList(*dm.DSetZakaz, session, field);
     dm.DSetZakaz->open();
     if (kod.isValid()) {
         dm.DSetZakaz->locate(zel::col::zakaz::KOD, kod);

@@ -2,15 +2,24 @@
 
 #include <QString>
 
+namespace zel {
+class Dataset;
+}
+
 namespace zelvan {
 
 class TDM;
 struct Session;
 
-// The statement of the main window's list: the orders of the session's list (current
-// orders or estimates) the user may see (a manager his own, the other roles every order
-// with a manager), ordered by `orderBy`.
-QString workingListSql(const Session& session, const QString& orderBy);
+// The condition on the orders the user may see, to append to a statement's WHERE: a
+// manager his own (the MANAGER parameter set on `orders`), the other roles every order
+// with a manager.
+QString managerCondition(zel::Dataset& orders, const Session& session);
+
+// Gives `list` (DSetZakaz) the statement of the main window's list: the orders of the
+// session's list (current orders or estimates) the user may see, ordered by `orderBy`.
+// The list and the manager are bound as parameters; the caller opens it.
+void setWorkingList(zel::Dataset& list, const Session& session, const QString& orderBy);
 
 // The list rebuild: the list by date inside a refresh cycle (which commits what was
 // posted), back on the current order. Throws fb::Error or zel::DatasetError.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "support/deletion_questions.h"
 #include "ui/form_builder.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
@@ -180,6 +181,7 @@ TEST_F(WizardTest, TheLastTabCannotBeDeletedAndANoKeepsTheTab) {
     dialogs.answerNext(zel::ui::Answer::No);
     click(input, "btnDel");
     EXPECT_EQ(dialogs.texts().last(), "Вы действительно хотите удалить текущую вкладку?");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(shownTabs(input), QStringList({"Этикетка", "Этикетка 2"}));
 }
 

@@ -10,6 +10,7 @@
 #include "costing/print_part_run.h"
 #include "costing/record_columns.h"
 #include "records/record_bridge.h"
+#include "support/deletion_questions.h"
 #include "ui/radio_group.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
@@ -367,6 +368,7 @@ TEST_F(WizardRunTest, WorksAreNumberedInOrderAndTotalledWhenLeftByNext) {
     dialogs.answerNext(zel::ui::Answer::Yes);
     click(works, "btnLeft");
     EXPECT_EQ(dialogs.texts().last(), "Вы действительно хотите удалить запись?");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     shop.moveTo(1);
     click(works, "btnRight");
     click(works, "btnBack");

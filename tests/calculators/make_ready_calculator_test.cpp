@@ -3,6 +3,7 @@
 
 #include "calculators/frm_calc_paper.h"
 #include "calculators/frm_calc_prilad.h"
+#include "support/deletion_questions.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 
@@ -123,6 +124,7 @@ TEST_F(MakeReadyCalculatorTest, RemovalAsksAndAnEmptyListOnlySaysSo) {
               (QStringList{QStringLiteral("Нет записи для удаления, таблица пуста."),
                            QStringLiteral("Вы действительно хотите удалить запись?"),
                            QStringLiteral("Вы действительно хотите удалить запись?")}));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(selectValue("select count(*) from ZAK_PRILAD").toInt(), 0);
     EXPECT_EQ(storedColumn("ITOGOLISTPRILAD").toDouble(), 0);
 }

@@ -55,6 +55,10 @@ TEST(DisplayText, ListCellsReadAsTyped) {
         {"text stays as stored", displayText(QVariant(QStringLiteral(" ООО «Рога» "))),
          " ООО «Рога» "},
         {"null is empty", displayText(QVariant()), ""},
+        {"a paper row priced per kilogram", materialUnitText(QStringLiteral("0")), "кг"},
+        {"a paper row priced per sheet", materialUnitText(QStringLiteral("1")), "лист."},
+        {"any other unit as typed", materialUnitText(QStringLiteral("кг.")), "кг."},
+        {"no unit", materialUnitText(QVariant()), ""},
     };
     for (const FormatCase& example : cases) {
         EXPECT_EQ(example.shown.toStdString(), example.expected.toStdString()) << example.what;

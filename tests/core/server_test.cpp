@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/database_error.h"
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/fb/statement.h"
@@ -85,6 +86,55 @@ TEST_F(ServerTest, ConcurrentWorkstationsConflictAtOnceAndNothingIsLost) {
     fb::Statement fresh(secondTransaction, "select NAMEORG from ZAKAZ where KOD = 1");
     fresh.execute();
     EXPECT_EQ(fresh.value(0).toString(), QString::fromUtf8("Первая станция"));
+}
+
+// Over the network the server's refusals read as on the embedded engine: a conflict with
+// another workstation, and a workstation the administrator cut off.
+TEST_F(ServerTest, ConflictsAndACutConnectionAreExplainedInRussian) {
+    fb::Connection first;
+    fb::Connection second;
+    first.attach(location);
+    second.attach(location);
+    fb::Transaction firstWork(first);
+    fb::Transaction secondWork(second);
+    firstWork.start();
+    fb::Statement(firstWork, "insert into ZAKAZ (KOD, NAMEORG) values (1, 'Начало')").execute();
+    firstWork.commit();
+    firstWork.start();
+    secondWork.start();
+    fb::Statement(firstWork, "update ZAKAZ set NAMEORG = 'Первая' where KOD = 1").execute();
+    try {
+        fb::Statement(secondWork, "update ZAKAZ set NAMEORG = 'Вторая' where KOD = 1").execute();
+        FAIL() << "the second workstation's update was not refused";
+    } catch (const fb::Error& error) {
+        EXPECT_TRUE(zel::databaseErrorMessage(error).startsWith(
+            "Запись изменена или удалена другим пользователем. Нажмите F5, чтобы увидеть его "
+            "изменения, и повторите.\n\n"))
+            << error.what();
+    }
+    firstWork.commit();
+    secondWork.rollback();
+
+    secondWork.start();
+    fb::Statement self(secondWork, "select CURRENT_CONNECTION from RDB$DATABASE");
+    self.execute();
+    firstWork.start();
+    fb::Statement cut(firstWork, "delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID = :ID");
+    cut.setParameter("ID", self.value(0));
+    cut.execute();
+    firstWork.commit();
+    try {
+        fb::Statement(secondWork, "update ZAKAZ set NAMEORG = 'Вторая' where KOD = 1").execute();
+        FAIL() << "the cut workstation still wrote";
+    } catch (const fb::Error& error) {
+        EXPECT_EQ(zel::classifyDatabaseError(error), zel::DatabaseFailure::ConnectionLost)
+            << error.what();
+        EXPECT_TRUE(zel::databaseErrorMessage(error).startsWith("Нет связи с базой данных"));
+    }
+    firstWork.start();
+    fb::Statement stored(firstWork, "select NAMEORG from ZAKAZ where KOD = 1");
+    stored.execute();
+    EXPECT_EQ(stored.value(0).toString(), QString::fromUtf8("Первая"));
 }
 
 }  // namespace

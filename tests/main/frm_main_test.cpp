@@ -4,8 +4,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -15,6 +22,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/schema.h"
 #include "main/frm_main.h"
 #include "main/program.h"
 #include "orders/frm_zakaz.h"
@@ -103,7 +111,8 @@ class MainWindowTest : public zelvan::testing::DataModuleTest {
 TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
     auto admin = login(zelvan::kAdministrator, 1);
     EXPECT_EQ(dm.DSetZakaz->selectSql(),
-              "select * from ZAKAZ where kod_archiv=0 and kodmanager<>0 order by data");
+              "select * from ZAKAZ where kod_archiv=:MAIN_LIST and kodmanager<>0 order by data");
+    EXPECT_EQ(dm.DSetZakaz->param("MAIN_LIST"), QVariant(0));
     EXPECT_EQ(listedKeys(), QList<int>({2, 3, 1, 4}));  // by date; order 5 has no manager
 
     session.listIndex = 1;
@@ -114,7 +123,9 @@ TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
     session.listIndex = 0;
     manager->rebuildList();
     EXPECT_EQ(dm.DSetZakaz->selectSql(),
-              "select * from ZAKAZ where kod_archiv=0 and kodmanager=3 order by data");
+              "select * from ZAKAZ where kod_archiv=:MAIN_LIST and kodmanager=:MANAGER order by "
+              "data");
+    EXPECT_EQ(dm.DSetZakaz->param("MANAGER"), QVariant(3));
     EXPECT_EQ(listedKeys(), QList<int>({4}));
     session.listIndex = 1;
     manager->rebuildList();
@@ -130,14 +141,25 @@ TEST_F(MainWindowTest, TitleClicksSortUntilTheNextRebuildAndKeepTheCurrentOrder)
     auto window = login(zelvan::kAdministrator, 1);
     ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 1));
     auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
+    // The title of the column the list is sorted by carries the sort mark.
+    const auto sortedBy = [grid] {
+        const QHeaderView* header = grid->horizontalHeader();
+        return header->isSortIndicatorShown()
+                   ? grid->columns().at(header->sortIndicatorSection()).field
+                   : QString();
+    };
+    EXPECT_EQ(sortedBy(), "DATA");
     emit grid->titleClicked("NAMEORG");
     EXPECT_EQ(listedKeys(), QList<int>({3, 1, 2, 4}));
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
+    EXPECT_EQ(sortedBy(), "NAMEORG");
     emit grid->titleClicked("STOIM");
     EXPECT_EQ(listedKeys(), QList<int>({2, 3, 1, 4}));
+    EXPECT_EQ(sortedBy(), "STOIM");
     window->action("Refresh")->trigger();
     EXPECT_TRUE(dm.DSetZakaz->selectSql().endsWith("order by data"));
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
+    EXPECT_EQ(sortedBy(), "DATA");
 }
 
 TEST_F(MainWindowTest, RoleRulesHideTheSettingsMenuAndTheOrderActions) {
@@ -265,6 +287,70 @@ TEST_F(MainWindowTest, TheReferenceActionsOpenTheirWindowsAndReturnToTheOrder) {
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
+// The number of rows of every table of the database, as the data module's transaction sees them.
+QMap<QString, int> tableRows(TDM& dm) {
+    QMap<QString, int> rows;
+    for (const zel::schema::Table& table : zel::schema::tables()) {
+        fb::Statement count(dm.transaction(),
+                            QStringLiteral("select count(*) from %1").arg(table.name));
+        count.execute();
+        rows[table.name] = count.value(0).toInt();
+    }
+    return rows;
+}
+
+// One click on each menu title opens its menu (the release of the click reaches the menu
+// that opened under the press, as the mouse grab sends it) and Escape closes it: no
+// action runs, no window opens and no table changes, even when the menu opens over the
+// title because the screen is too short for it below.
+TEST_F(MainWindowTest, OpeningAndClosingEveryMenuChangesNoTable) {
+    auto window = login(zelvan::kAdministrator, 1);
+    zelvan::TfrmZakaz card(dm, session, window.get());
+    zelvan::Windows windows;
+    windows.zakaz = &card;
+    zelvan::composeWindows(*window, dm, session, windows);
+    const QMap<QString, int> before = tableRows(dm);
+    QStringList opened;
+    QTimer watchdog;
+    watchdog.setInterval(20);
+    QObject::connect(&watchdog, &QTimer::timeout, [&opened] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << modal->objectName();
+            modal->reject();
+        }
+    });
+    watchdog.start();
+    QMenuBar* bar = window->menuBar();
+    for (QAction* title : bar->actions()) {
+        if (title->menu() == nullptr || !title->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(title->text().toStdString());
+        for (const bool shortScreen : {false, true}) {
+            QMenu* menu = title->menu();
+            // A screen too short for the menu puts it over its title.
+            const QPoint centre = bar->actionGeometry(title).center();
+            QTest::mousePress(bar, Qt::LeftButton, {}, centre);
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_EQ(popup, menu);
+            if (shortScreen) {
+                popup->move(bar->mapToGlobal(QPoint(0, 0)));
+            }
+            QTest::mouseRelease(popup, Qt::LeftButton, {},
+                                popup->mapFromGlobal(bar->mapToGlobal(centre)));
+            QTest::qWait(60);
+            if (QWidget* still = QApplication::activePopupWidget()) {
+                QTest::keyClick(still, Qt::Key_Escape);
+            }
+            QTest::qWait(60);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    dm.refresh(QVariant());
+    EXPECT_EQ(tableRows(dm), before);
+}
+
 TEST_F(MainWindowTest, TheProcessCardActionOpensANewOrderStateWindowForTheOrderUnderTheCursor) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::composeWindows(*window, dm, session, {});
@@ -315,7 +401,9 @@ TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
     EXPECT_TRUE(visible(*window, "VRaschet"));
 }
 
-TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
+// The technologist looks at an order but cannot change it: the card is read-only, with
+// "Закрыть" alone, and the order stays as it was.
+TEST_F(MainWindowTest, ATechnologistsDoubleClickOpensTheOrderCardReadOnly) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::TfrmZakaz card(dm, session, window.get());
     zelvan::composeWindows(*window, dm, session, {.zakaz = &card});
@@ -323,11 +411,23 @@ TEST_F(MainWindowTest, ATechnologistsDoubleClickStillOpensTheOrderCard) {
     bool shown = false;
     QTimer::singleShot(0, [&] {
         shown = card.isVisible();
-        card.reject();
+        EXPECT_TRUE(child<QLineEdit>(card, "DBEdit4")->isReadOnly());
+        EXPECT_TRUE(child<QPlainTextEdit>(card, "DBMemo2")->isReadOnly());
+        for (const char* name : {"btnClient", "btnIzd", "btnNumZak", "FormatIzd", "DateZakaz"}) {
+            EXPECT_FALSE(child<QWidget>(card, name)->isEnabled()) << name;
+        }
+        EXPECT_FALSE(child<QPushButton>(card, "btnOK")->isVisible());
+        EXPECT_EQ(child<QPushButton>(card, "btnCancel")->text(), QString::fromUtf8("Закрыть"));
+        EXPECT_EQ(dm.DSetZakaz->state(), zel::DatasetState::Browse);
+        QTest::keyClick(&card, Qt::Key_Return);
+        if (card.isVisible()) {
+            card.reject();
+        }
     });
     emit child<zel::ui::DbGrid>(*window, "dbgrZakaz")->rowDoubleClicked();
     EXPECT_TRUE(shown);
     EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+    EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD = 3").toString(), "А");
 }
 
 // "Вычислить" opens the wizard on the current order with the main window disabled;

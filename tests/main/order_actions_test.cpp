@@ -21,6 +21,7 @@
 #include "orders/frm_zakaz.h"
 #include "orders/frm_zapros.h"
 #include "orders/order_lists.h"
+#include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
@@ -82,6 +83,30 @@ class OrderActionsTest : public zelvan::testing::OrderRegisterTest {
     }
 
     int radioIndex() { return child<zel::ui::RadioGroup>(*window, "RadioGroup1")->itemIndex(); }
+
+    // Another workstation deletes the order and commits, while this one's snapshot still
+    // lists it.
+    void deleteOnAnotherSeat(int kod) {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement deletion(work, "delete from ZAKAZ where KOD = :KOD");
+        deletion.setParameter("KOD", kod);
+        deletion.execute();
+        work.commit();
+    }
+
+    // Windows other than the main one that are showing.
+    static QStringList shownWindows(const QWidget& main) {
+        QStringList shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != &main && widget->isVisible() && widget->isWindow()) {
+                shown << widget->windowTitle();
+            }
+        }
+        return shown;
+    }
 
     std::unique_ptr<TfrmMain> window;
     zelvan::TfrmZakaz* card = nullptr;
@@ -184,6 +209,7 @@ TEST_F(OrderActionsTest, ADeleteRefusedByAnotherWorkstationShowsTheServerTextAnd
 
     ASSERT_EQ(dialogs.requests().size(), 2);
     EXPECT_EQ(dialogs.texts().first(), "Вы действительно хотите удалить выдленные записи?");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Error);
     EXPECT_TRUE(dialogs.texts().last().contains("update conflicts with concurrent update"))
         << dialogs.texts().last().toStdString();
@@ -262,6 +288,67 @@ TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWind
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+// The user chose an order another workstation has just deleted: every action on the one
+// order says so and opens nothing (the list's first order is never taken instead).
+TEST_F(OrderActionsTest, AnActionOnAnOrderDeletedByAnotherSeatSaysSoAndActsOnNoOther) {
+    showMain();
+    for (const char* action : {"EditZakaz", "See", "Sost", "CopyZakaz"}) {
+        SCOPED_TRACE(action);
+        const bool estimate = QLatin1String(action) == QLatin1String("CopyZakaz");
+        window->showList(estimate ? zelvan::kEstimates : zelvan::kCurrentOrders);
+        const int chosen = estimate ? 3 : 2;
+        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", chosen));
+        deleteOnAnotherSeat(chosen);
+        const qsizetype before = dialogs.requests().size();
+
+        EXPECT_EQ(runModal(action), QString()) << "a window opened";
+        EXPECT_TRUE(shownWindows(*window).isEmpty())
+            << shownWindows(*window).join(", ").toStdString();
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(dialogs.texts().mid(before),
+                  QStringList(estimate ? "Заказ «Буклет» удален другим пользователем."
+                                       : "Заказ № 9 удален другим пользователем."));
+        EXPECT_EQ(dialogs.requests().last().kind, zel::ui::DialogKind::Warning);
+        EXPECT_EQ(count("select count(*) from ZAKAZ where NAMEIZD starting 'Копия'"), 0);
+        // The order comes back for the next action.
+        addOrder(chosen, estimate ? zelvan::kEstimates : zelvan::kCurrentOrders,
+                 "2026-05-02 10:00:00", estimate ? QString() : QStringLiteral("9"));
+        commit();
+    }
+}
+
+// Several orders chosen, one of them deleted by another workstation: the others are moved
+// or deleted, and the user is told which one was gone.
+TEST_F(OrderActionsTest, SeveralOrderActionsGoOnWithTheOrdersStillThereAndNameTheGone) {
+    addOrder(4, zelvan::kCurrentOrders, "2026-05-04 10:00:00", "10");
+    commit();
+    showMain();
+    for (const char* action : {"VRaschet", "DelZakaz"}) {
+        SCOPED_TRACE(action);
+        window->showList(zelvan::kCurrentOrders);
+        auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
+        grid->selectAll();
+        deleteOnAnotherSeat(2);
+        const qsizetype before = dialogs.requests().size();
+        dialogs.answerNext(Answer::Yes);
+        window->action(action)->trigger();
+
+        const QStringList said = dialogs.texts().mid(before);
+        ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+        EXPECT_EQ(said.last(), "Заказ № 9 удален другим пользователем.");
+        if (QLatin1String(action) == QLatin1String("VRaschet")) {
+            EXPECT_EQ(orderValue(1, "KOD_ARCHIV").toInt(), zelvan::kEstimates);
+            EXPECT_EQ(orderValue(4, "KOD_ARCHIV").toInt(), zelvan::kEstimates);
+            execute("update ZAKAZ set KOD_ARCHIV = 0 where KOD in (1, 4)");
+        } else {
+            EXPECT_EQ(count("select count(*) from ZAKAZ where KOD in (1, 4)"), 0);
+            EXPECT_EQ(childCount(2), 15) << "the gone order's rows are another seat's business";
+        }
+        addOrder(2, zelvan::kCurrentOrders, "2026-05-02 10:00:00", "9");
+        commit();
+    }
 }
 
 }  // namespace

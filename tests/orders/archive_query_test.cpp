@@ -16,6 +16,7 @@
 #include "reports/scripted_preview.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
+#include "ui/radio_group.h"
 
 namespace {
 
@@ -158,9 +159,14 @@ TEST_F(ArchiveQueryTest, TheQueryWindowOpensOnTodaysOrdersWithAnOrganisationAndG
     EXPECT_EQ(preview.documents().first().titleLines, QStringList({"Заказы Запроса"}));
     EXPECT_EQ(preview.documents().first().tables.first().rows.size(), 3);
 
+    // The estimates queried last: the main window's list is still the current orders.
+    child<zel::ui::RadioGroup>(window, "RadioGroup1")->setItemIndex(zelvan::kEstimates);
+    click(window, "btnAll");
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({4}));
     window.reject();
     EXPECT_EQ(dm.DSetZakaz->selectSql(), listSql);
     EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3, 1, 2}));
 }
 
 TEST_F(ArchiveQueryTest, HandingBackThreeOrdersPutsThemAllIntoTheEstimates) {

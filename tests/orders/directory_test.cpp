@@ -10,6 +10,7 @@
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders_fixture.h"
+#include "support/deletion_questions.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -177,19 +178,17 @@ TEST_F(ClientDirectoryTest, ATitleClickSortsByItsColumnOnTheSameRowAndTheSortSta
     EXPECT_EQ(dm.DSetClients->selectSql(), "select * from KLIENT order by TEL");
 }
 
-TEST_F(ClientDirectoryTest, AddingStoresAnEmptyRowAtOnce) {
+// A client without a name is never stored: "Добавить" opens a new row in the grid, and
+// leaving the directory without naming it stores nothing.
+TEST_F(ClientDirectoryTest, AddingOpensANewRowThatIsStoredOnlyWithAName) {
     auto window = openClients(Opener::MainWindow);
     child<QToolButton>(*window, "btnAdd")->click();
-    EXPECT_EQ(clientCount(), 6);
-    EXPECT_EQ(dm.DSetClients->state(), zel::DatasetState::Browse);
-    const int added = currentKod();
-    EXPECT_GT(added, 0);
-    EXPECT_TRUE(
-        selectValue(QStringLiteral("select NAME from KLIENT where KOD=%1").arg(added)).isNull());
+    EXPECT_EQ(dm.DSetClients->state(), zel::DatasetState::Insert);
+    EXPECT_EQ(clientCount(), 5);
     EXPECT_TRUE(grid(*window)->hasFocus() || !window->isActiveWindow());
     child<QPushButton>(*window, "btnCancel")->click();
     dm.refresh(10);
-    EXPECT_EQ(clientCount(), 6);
+    EXPECT_EQ(clientCount(), 5);
 }
 
 TEST_F(ClientDirectoryTest, DeletingAsksAndDeletesOnYesOnly) {
@@ -204,6 +203,7 @@ TEST_F(ClientDirectoryTest, DeletingAsksAndDeletesOnYesOnly) {
     EXPECT_TRUE(selectValue("select count(*) from KLIENT where KOD=1").toInt() == 0);
     EXPECT_EQ(dialogs.texts(),
               QStringList(2, QStringLiteral("Вы действительно хотите удалить выделенную запись?")));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     // The order keeps the texts it was given.
     EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD=10").toString(),
               QStringLiteral("Бета"));

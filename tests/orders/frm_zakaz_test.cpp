@@ -7,8 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "core/entry_rules.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
 #include "orders/frm_client.h"
@@ -282,6 +286,55 @@ TEST_F(FrmZakazTest, EditingWithoutChangingFormatOrColoursAsksNothing) {
     EXPECT_EQ(orderValue(11, "PAINTPREDL").toString(), "0+0");
 }
 
+// Another seat changed the order while the card was open: "Принять" is refused with a
+// Russian line, the card then shows what the other seat stored, and the change made
+// again is stored over it. When the other seat deleted the order, the card says so and
+// closes.
+TEST_F(FrmZakazTest, AChangeRefusedByAnotherSeatsChangeCanBeMadeAgain) {
+    addCalculatedOrder();
+    const auto otherSeat = [this](const char* sql) {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, sql).execute();
+        work.commit();
+    };
+    auto card = openCard(Mode::Edit, 10);
+    otherSeat("update ZAKAZ set FIO = 'Другая станция' where KOD = 10");
+    retype(*card, "DBEdit14", QStringLiteral("срочно"));
+    click(*card, "btnOK");
+
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().front().kind, DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().front().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он сохранил: "
+        "внесите свои изменения снова и сохраните.\n\n"))
+        << dialogs.texts().front().toStdString();
+    EXPECT_TRUE(dialogs.texts().front().contains("update conflicts with concurrent update"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(child<QLineEdit>(*card, "DBEdit3")->text(), "Другая станция");
+    EXPECT_TRUE(child<QLineEdit>(*card, "DBEdit14")->text().isEmpty());
+
+    retype(*card, "DBEdit14", QStringLiteral("срочно"));
+    click(*card, "btnOK");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_EQ(orderValue(10, "NOTE").toString(), "срочно");
+    EXPECT_EQ(orderValue(10, "FIO").toString(), "Другая станция");
+
+    card = openCard(Mode::Edit, 10);
+    otherSeat("delete from ZAKAZ where KOD = 10");
+    retype(*card, "DBEdit14", QStringLiteral("поздно"));
+    click(*card, "btnOK");
+    ASSERT_EQ(dialogs.requests().size(), 2) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.texts().last(), "Заказ № 5 удален другим пользователем.");
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_EQ(orderCount(), 0);
+}
+
 TEST_F(FrmZakazTest, EditingTakesThePickedDateAndKeepsTheTimeOfDay) {
     addCalculatedOrder();
     auto card = openCard(Mode::Edit, 10);
@@ -317,6 +370,47 @@ TEST_F(FrmZakazTest, CancelLeavesNothingBehind) {
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
+// A new order's card that goes away by any route but "Принять" leaves no row behind:
+// Escape, the close box, the program's ending (which rejects the modal card, as "Отмена"
+// does) and a card hidden without its cancel path.
+TEST_F(FrmZakazTest, ANewOrderClosedAnyWayButAcceptLeavesNoRow) {
+    addCalculatedOrder();
+    const std::vector<std::pair<const char*, std::function<void(TfrmZakaz&)>>> routes{
+        {"Escape", [](TfrmZakaz& card) { QTest::keyClick(&card, Qt::Key_Escape); }},
+        {"close box", [](TfrmZakaz& card) { card.close(); }},
+        {"program ending", [](TfrmZakaz& card) { card.reject(); }},
+        {"hidden", [](TfrmZakaz& card) { card.hide(); }},
+    };
+    for (const auto& [route, close] : routes) {
+        SCOPED_TRACE(route);
+        auto card = openCard(Mode::Add, 10);
+        retype(*card, "DBEdit4", QStringLiteral("Не нужен"));
+        retype(*card, "DBEdit8", QStringLiteral("100"));
+        close(*card);
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(dm.DSetZakaz->state(), zel::DatasetState::Browse);
+        closeCycle(*card);
+        EXPECT_EQ(orderCount(), 1);
+        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 10);
+    }
+}
+
+// A profit rate no shop means is refused with the range, and the card stays as typed.
+TEST_F(FrmZakazTest, AProfitRateOutOfRangeIsRefusedWithItsRange) {
+    addCalculatedOrder();
+    auto card = openCard(Mode::Edit, 10);
+    retype(*card, "DBEdit7", QStringLiteral("-99999999999999"));
+    click(*card, "btnOK");
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), zel::outOfRangeMessage("Рентабельность", -100, 1000));
+    retype(*card, "DBEdit7", QStringLiteral("25"));
+    click(*card, "btnOK");
+    EXPECT_FALSE(card->isVisible());
+    closeCycle(*card);
+    EXPECT_DOUBLE_EQ(orderValue(10, "RENT").toDouble(), 25.0);
+}
+
 TEST_F(FrmZakazTest, OnlyTheAdministratorsCardHasTheManagerRowAndIsTaller) {
     struct Case {
         int role;
@@ -331,9 +425,11 @@ TEST_F(FrmZakazTest, OnlyTheAdministratorsCardHasTheManagerRowAndIsTaller) {
         EXPECT_EQ(child<QComboBox>(*card, "ZakManager")->isVisible(), c.managerRow);
         EXPECT_EQ(child<QLabel>(*card, "lbManager")->isVisible(), c.managerRow);
         heights[c.role] = card->height();
-        // Every control of the card fits inside it.
-        const auto* ok = child<QPushButton>(*card, "btnOK");
-        EXPECT_LE(ok->geometry().bottom(), card->height());
+        // Every control of the card fits inside it; the technologist's read-only card has
+        // "Закрыть" alone.
+        const auto* last =
+            child<QPushButton>(*card, c.role == zelvan::kTechnologist ? "btnCancel" : "btnOK");
+        EXPECT_LE(last->geometry().bottom(), card->height());
         click(*card, "btnCancel");
     }
     EXPECT_GT(heights[zelvan::kAdministrator], heights[zelvan::kManager]);
@@ -418,8 +514,11 @@ TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsT
     click(*card, "btnOK");
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().kind, DialogKind::Error);
-    EXPECT_TRUE(dialogs.texts().first().contains("update conflicts with concurrent update"))
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        "Запись сейчас изменяет другой пользователь: пока он не сохранит или не отменит свою "
+        "работу, записать её нельзя."))
         << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(dialogs.texts().first().contains("update conflicts with concurrent update"));
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(child<QLineEdit>(*card, "DBEdit4")->text(), QStringLiteral("Новая организация"));
     EXPECT_EQ(child<QLineEdit>(*card, "DBEdit11")->text(), "2");
@@ -436,7 +535,7 @@ TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsT
     EXPECT_EQ(dialogs.texts().last(), kColourQuestion);
 }
 
-// A format length beyond the smallint column is refused with the field named; the card
+// A format length beyond what a shop could mean is refused with the field named; the card
 // stays open in edit with everything typed, and neither the order nor a new one is stored.
 TEST_F(FrmZakazTest, AFormatLengthTheColumnCannotHoldIsRefusedAndTheCardKeepsTheValues) {
     addCalculatedOrder();
@@ -452,7 +551,7 @@ TEST_F(FrmZakazTest, AFormatLengthTheColumnCannotHoldIsRefusedAndTheCardKeepsThe
         ASSERT_EQ(dialogs.requests().size(), requestsBefore + 1);
         EXPECT_EQ(dialogs.requests().last().kind, DialogKind::Error);
         EXPECT_EQ(dialogs.texts().last(),
-                  QStringLiteral("Значение 70000 не помещается в поле LEN (от -32768 до 32767)."));
+                  zel::outOfRangeMessage(QStringLiteral("Длина формата издания"), 0, 10000));
         EXPECT_TRUE(card->isVisible());
         EXPECT_EQ(child<QLineEdit>(*card, "DBEdit9")->text(), "70000");
         EXPECT_EQ(child<QLineEdit>(*card, "DBEdit4")->text(), QStringLiteral("Новая организация"));

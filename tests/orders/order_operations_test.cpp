@@ -98,6 +98,34 @@ TEST_F(OrderOperationsTest, AKeyNoLongerInTheListIsSkipped) {
     EXPECT_FALSE(orderValue(2, "NUM").isValid());
 }
 
+// The last of three orders is locked by another workstation: the two before it were
+// already moved and numbered, and go back with the rest.
+TEST_F(OrderOperationsTest, AConflictDuringAMoveLeavesEveryOrderWhereItWas) {
+    addOrder(1, zelvan::kCurrentOrders, "2026-01-05 10:00:00", "41");
+    addOrder(21, zelvan::kEstimates, "2026-02-01 10:00:00");
+    addOrder(22, zelvan::kEstimates, "2026-02-02 10:00:00");
+    addOrder(23, zelvan::kEstimates, "2026-02-03 10:00:00");
+    commit();
+    session.listIndex = zelvan::kEstimates;
+    openWorkingList(21);
+    OtherWorkstation other(database.path());
+    other.execute("update ZAKAZ set NOTE = 'занято' where KOD = 23");
+
+    EXPECT_THROW(moveOrders(dm, *dm.DSetZakaz, {21, 22, 23}, 21, zelvan::kCurrentOrders),
+                 fb::Error);
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({21, 22, 23})) << "the list is shown again";
+    other.transaction.rollback();
+    // What the next refresh cycle commits: nothing of the failed move.
+    dm.refresh(21);
+    for (const int kod : {21, 22, 23}) {
+        SCOPED_TRACE(kod);
+        EXPECT_EQ(orderValue(kod, "KOD_ARCHIV").toInt(), zelvan::kEstimates);
+        EXPECT_FALSE(orderValue(kod, "NUM").isValid());
+    }
+    EXPECT_EQ(moveOrders(dm, *dm.DSetZakaz, {21}, 21, zelvan::kCurrentOrders).toInt(), 21);
+    EXPECT_EQ(orderValue(21, "NUM").toString(), "42") << "no number was used up";
+}
+
 TEST_F(OrderOperationsTest, DeletingRemovesEveryChildOfEveryKindAndNothingElse) {
     addOrder(30, zelvan::kCurrentOrders, "2026-01-05 10:00:00");
     addOrder(31, zelvan::kCurrentOrders, "2026-01-06 10:00:00");

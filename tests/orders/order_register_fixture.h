@@ -8,6 +8,7 @@
 
 #include "core/fb/statement.h"
 #include "orders_fixture.h"
+#include "zelvan/working_list.h"
 
 namespace zelvan::testing {
 
@@ -153,10 +154,7 @@ class OrderRegisterTest : public OrdersTest {
 
     // The main window's list of the session's list index, as its rebuild opens it.
     void openWorkingList(const QVariant& kod = QVariant()) {
-        dm.DSetZakaz->setSelectSql(
-            QStringLiteral(
-                "select * from ZAKAZ where kod_archiv=%1 and kodmanager<>0 order by data")
-                .arg(session.listIndex));
+        setWorkingList(*dm.DSetZakaz, session, QStringLiteral("data"));
         dm.refresh(kod);
     }
 

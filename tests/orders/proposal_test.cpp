@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/fb/connection.h"
+#include "core/fb/error.h"
+#include "core/fb/transaction.h"
 #include "order_register_fixture.h"
 #include "orders/frm_predl.h"
 #include "orders/order_lists.h"
@@ -38,12 +41,7 @@ class ProposalTest : public zelvan::testing::OrderRegisterTest {
 
     // The estimates as the main window lists them for the user logged in.
     void openEstimates(const QVariant& kod = QVariant()) {
-        const QString manager = session.user.role == zelvan::kManager
-                                    ? QStringLiteral("=%1").arg(session.user.kodUser)
-                                    : QStringLiteral("<>0");
-        dm.DSetZakaz->setSelectSql(
-            QStringLiteral("select * from ZAKAZ where kod_archiv=1 and kodmanager%1 order by data")
-                .arg(manager));
+        zelvan::setWorkingList(*dm.DSetZakaz, session, QStringLiteral("data"));
         dm.refreshCycle({dm.DSetZakaz, dm.DSetObsh}, dm.DSetZakaz, kod);
     }
 };
@@ -211,6 +209,33 @@ TEST_F(ProposalTest, PrintingWithNoOrderChosenPrintsNothingAndSaysSo) {
               QStringList({"Для печати предложения выберите хотя бы один заказ."}));
     EXPECT_EQ(count("select count(*) from ZAKAZ where PAPER is not null"), 0);
     window.reject();
+}
+
+// Another workstation holds the second chosen order: the texts of the first, already
+// written, go back with the rest, and the chosen orders are shown again.
+TEST_F(ProposalTest, TextsThatCannotAllBeWrittenAreWrittenForNone) {
+    execute("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMELIST) values (11, 1, 0, 'Офсет')");
+    execute("insert into ZAKPRINT (KOD, KOD_ZAKAZ, TIP, NAMELIST) values (31, 3, 0, 'Мел')");
+    commit();
+    openEstimates(1);
+    ProposalChoice choice(dm, session);
+    choice.start();
+    choice.take();
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    choice.take();
+    ASSERT_EQ(choice.keys(), QVector<QVariant>({1, 3}));
+    fb::Connection other;
+    other.attach(database.path());
+    fb::Transaction holding(other);
+    holding.start();
+    fb::Statement(holding, "update ZAKAZ set NOTE = 'занято' where KOD = 3").execute();
+
+    EXPECT_THROW(choice.writeProposalTexts(), fb::Error);
+    EXPECT_EQ(listed(*dm.DSetPredl), QList<int>({3, 1}));
+    EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({2, 4, 5}));
+    holding.rollback();
+    commit();
+    EXPECT_EQ(count("select count(*) from ZAKAZ where PAPER is not null"), 0);
 }
 
 TEST(PaperSummaryTest, EachPaperIsFollowedByACommaExceptTheLast) {

@@ -4,6 +4,7 @@
 
 #include "core/schema/columns.h"
 #include "production_fixture.h"
+#include "support/deletion_questions.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ TEST_F(MaterialsListTest, DeleteAsksOnlyWhenTheListHasRows) {
     dialogs.answerNext(Answer::Yes);
     deleteMaterialRow(dm, nullptr);
     EXPECT_EQ(dialogs.texts(), QStringList{"Вы действительно хотите удалить запись?"});
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     commit();
     EXPECT_EQ(count("select count(*) from ZAKMAT"), 0);
 }

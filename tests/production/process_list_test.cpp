@@ -4,6 +4,7 @@
 
 #include "core/schema/columns.h"
 #include "production_fixture.h"
+#include "support/deletion_questions.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ TEST_F(ProcessListTest, DeletingAsksOnlyOnAStageWithCards) {
     dialogs.answerNext(Answer::Yes);
     deleteCard(dm, nullptr);
     EXPECT_EQ(dialogs.texts(), QStringList{"Вы действительно хотите удалить запись?"});
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_TRUE(cards().isEmpty());
 }
 

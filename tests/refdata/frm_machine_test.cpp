@@ -12,6 +12,7 @@
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
 #include "refdata_fixture.h"
+#include "support/deletion_questions.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
@@ -149,6 +150,7 @@ TEST_F(MachineWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().text,
               QString::fromUtf8("Вы действительно хотите удалить запись?"));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(leftovers(), 3);
 
     dialogs.answerNext(Answer::Yes);
@@ -156,6 +158,17 @@ TEST_F(MachineWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     EXPECT_EQ(leftovers(), 0);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(enabled("btnDel1"));
+}
+
+// The window the main window opens 800 pixels wide shows all ten kinds of machines, and
+// fits a screen 1366 pixels wide.
+TEST_F(MachineWindowTest, AllTenTabsAreInSight) {
+    machines.resize(800, 500);
+    openWindow();
+    const auto* tabs = child<QTabBar>(machines, "pgCtrl");
+    ASSERT_EQ(tabs->count(), 10);
+    EXPECT_LE(tabs->tabRect(9).right(), tabs->width());
+    EXPECT_LE(machines.width(), 1366);
 }
 
 TEST_F(MachineWindowTest, CancelRightAfterAddLeavesNothingBehind) {
@@ -176,13 +189,18 @@ TEST_F(MachineWindowTest, CancelRightAfterAddLeavesNothingBehind) {
         EXPECT_EQ(count("select count(*) from MACHINE"), 1);
         if (each.fillPressLists) {
             zel::testing::typeText(child<QLineEdit>(*editor, "dbedName"), "Ryobi");
-            // Bands without modes as well as modes: "Отмена" removes them all.
+            // Bands without modes as well as modes: "Отмена" removes them all. A row is
+            // stored when the next one is added.
             click(*editor, "btnAddNakl");
+            dm.DSetNakl->setValue("OTLIST", 1000);
             click(*editor, "btnAddPrilad");
+            dm.DSetPrilad->setValue("OTLIST", 1000);
             click(*editor, "btnAddPrilad");
-            EXPECT_EQ(leftovers(), 4);
+            dm.DSetPrilad->setValue("OTLIST", 2000);
+            EXPECT_EQ(leftovers(), 3);
             click(*editor, "btnAddPech");
-            EXPECT_EQ(leftovers(), 5);
+            dm.DSetTipPech->setValue("NAME", "4+0");
+            EXPECT_EQ(leftovers(), 4);
         }
         click(*editor, "btnCancel");
         EXPECT_FALSE(editor->isVisible());
@@ -207,8 +225,11 @@ TEST_F(MachineWindowTest, APressKeepsWhatItsGridsAddAndRefusesToDeleteFromAnEmpt
         EXPECT_EQ(dialogs.requests().last().text, QString::fromUtf8("Нет записи для удаления!"));
     }
     click(*editor, "btnAddPech");
+    dm.DSetTipPech->setValue("NAME", "4+0");
     click(*editor, "btnAddPech");
+    dm.DSetTipPech->setValue("NAME", "1+0");
     click(*editor, "btnAddNakl");
+    dm.DSetNakl->setValue("OTLIST", 1000);
     dialogs.answerNext(Answer::Yes);
     click(*editor, "btnDelPech");
     click(*editor, "btnOK");

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/entry_rules.h"
 #include "refdata_fixture.h"
+#include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
@@ -68,6 +70,7 @@ TEST_F(PriladkaWindowTest, DeletingAProcessTakesItsBandsAndAsksFirst) {
     EXPECT_EQ(bandsOf(2), 2);
     EXPECT_EQ(dialogs.requests().last().text,
               QString::fromUtf8("Вы действительно хотите удалить запись?"));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
 }
 
 TEST_F(PriladkaWindowTest, DeleteButtonsRefuseOnAnEmptyListAndABandNeedsAProcess) {
@@ -99,7 +102,7 @@ TEST_F(PriladkaWindowTest, ANewBandBelongsToTheProcessAndATypedValueIsSavedOnClo
     openWindow();
     ASSERT_TRUE(dm.DSetPriladka->locate("KOD", 2));
     click(norms, "btnAddProc");
-    EXPECT_EQ(bandsOf(2), 1);
+    EXPECT_EQ(dm.DSetProc->state(), zel::DatasetState::Insert);
 
     auto* grid = child<DbGrid>(norms, "dbgrProc");
     const QModelIndex percent = grid->model()->index(0, 2);
@@ -111,16 +114,28 @@ TEST_F(PriladkaWindowTest, ANewBandBelongsToTheProcessAndATypedValueIsSavedOnClo
     QTest::keyClicks(editor, "12");
     norms.close();
 
+    EXPECT_EQ(bandsOf(2), 1);
     EXPECT_DOUBLE_EQ(
         selectValue("select PROCENT from PROCPRILADKA where KOD_PRILADKA = 2").toDouble(), 12.0);
 }
 
-TEST_F(PriladkaWindowTest, AddedProcessesAreSaved) {
+// A process is stored once named; one left without a name is refused by "Закрыть" with
+// the message, and a new row nobody typed into is dropped.
+TEST_F(PriladkaWindowTest, AddedProcessesAreSavedOnceNamed) {
     openWindow();
     click(norms, "btnAddPrilad");
+    dm.DSetPriladka->setValue("NAME", QString::fromUtf8("Офсет"));
     click(norms, "btnAddPrilad");
-    EXPECT_EQ(count("select count(*) from PRILADKA"), 2);
+    EXPECT_EQ(count("select count(*) from PRILADKA"), 1);
     EXPECT_EQ(dm.DSetPriladka->recordCount(), 2);
+    dm.DSetPriladka->setValue("NAME", QStringLiteral("  "));
+    click(norms, "btnAddProc");
+    EXPECT_EQ(dialogs.texts().last(), zel::blankNameMessage("Название процесса"));
+    dm.DSetPriladka->setValue("NAME", QString::fromUtf8("Трафарет"));
+    click(norms, "btnAddPrilad");
+    norms.accept();
+    EXPECT_FALSE(norms.isVisible());
+    EXPECT_EQ(count("select count(*) from PRILADKA"), 2);
 }
 
 }  // namespace

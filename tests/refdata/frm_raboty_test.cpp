@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "core/entry_rules.h"
 #include "refdata_fixture.h"
+#include "support/grid_typing.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
@@ -14,6 +16,7 @@ namespace {
 
 using zel::testing::child;
 using zel::testing::click;
+using zel::testing::typeIntoCell;
 using zel::ui::Answer;
 using zel::ui::DbGrid;
 using zelvan::TfrmRaboty;
@@ -42,13 +45,14 @@ TEST_F(RabotyWindowTest, AWorkAddedOnATabBelongsToThatListOnly) {
 
     tabs->setCurrentIndex(1);
     click(works, "btnAdd2");
-    EXPECT_EQ(count("select count(*) from RABOTY where TIP = 1"), 1);
-    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
     EXPECT_TRUE(enabled("btnDel2"));
     EXPECT_FALSE(enabled("btnDel1"));
+    typeIntoCell(*child<DbGrid>(works, "dbgrPosPech"), 0, 0, QString::fromUtf8("Ламинация"));
+    click(works, "btnClose");
+    EXPECT_EQ(count("select count(*) from RABOTY where TIP = 1"), 1);
+    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
 
     // The calculation wizard's lists, read afresh after the window.
-    works.close();
     commit();
     dm.DSetDoPech->reopen();
     dm.DSetPosPech->reopen();
@@ -78,6 +82,46 @@ TEST_F(RabotyWindowTest, DeleteAsksAndRemovesTheHighlightedWork) {
     const auto asked = dialogs.requests().size();
     works.deleteWork(*dm.DSetDoPech);
     EXPECT_EQ(dialogs.requests().size(), asked);
+}
+
+// A name longer than its column is cut as it is typed, a work is stored whole or not at
+// all: "Закрыть" keeps the user on a work without a name, with the message, and stores
+// name, time and price together once the name is given; a new row nobody typed into
+// is dropped.
+TEST_F(RabotyWindowTest, AWorkIsStoredWholeWithItsNameCutToTheColumn) {
+    openWindow();
+    auto* grid = child<DbGrid>(works, "dbgrDoPech");
+    click(works, "btnAdd1");
+    typeIntoCell(*grid, 0, 1, QStringLiteral("0,5"));
+    typeIntoCell(*grid, 0, 2, QStringLiteral("120"));
+
+    click(works, "btnClose");
+    EXPECT_TRUE(works.isVisible());
+    EXPECT_EQ(dialogs.texts().last(), zel::blankNameMessage("Наименование работы"));
+    EXPECT_EQ(count("select count(*) from RABOTY"), 0);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "120");
+
+    const QString longName = QString(40, QChar(0x0416));  // 40 × "Ж"
+    EXPECT_EQ(typeIntoCell(*grid, 0, 0, longName), QString(32, QChar(0x0416)));
+    click(works, "btnClose");
+    EXPECT_FALSE(works.isVisible());
+    EXPECT_EQ(count("select count(*) from RABOTY where CHAR_LENGTH(NAME) = 32 and TIMER = 0.5 "
+                    "and CENA = 120"),
+              1);
+
+    // Escape drops a work that cannot be stored; an untouched new row is dropped quietly.
+    openWindow();
+    click(works, "btnAdd1");
+    typeIntoCell(*grid, grid->currentIndex().row(), 2, QStringLiteral("99"));
+    const auto asked = dialogs.requests().size();
+    works.reject();
+    EXPECT_FALSE(works.isVisible());
+    openWindow();
+    click(works, "btnAdd1");
+    click(works, "btnClose");
+    EXPECT_FALSE(works.isVisible());
+    EXPECT_EQ(dialogs.requests().size(), asked);
+    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
 }
 
 }  // namespace

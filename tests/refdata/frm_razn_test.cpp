@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "core/entry_rules.h"
 #include "refdata_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
@@ -68,17 +69,41 @@ TEST_F(RaznWindowTest, AFormatAddedOnPressSheetsTakesItsKindAndSortsWidestFirst)
     openWindow();
     constants.selectTab(1);
     click(constants, "btnAddGotIzd");
-    const int kod = count("select max(KOD) from GOTIZD where KOD < 100");
-    EXPECT_EQ(count(QStringLiteral("select KOD_TIP from GOTIZD where KOD = %1").arg(kod)), 1);
     dm.DSetGotIzd->setValue("NAME", QString::fromUtf8("Широкий"));
     dm.DSetGotIzd->setValue("WID", 900);
     constants.selectTab(0);
+    const int kod = count("select max(KOD) from GOTIZD where KOD < 100");
+    EXPECT_EQ(count(QStringLiteral("select KOD_TIP from GOTIZD where KOD = %1").arg(kod)), 1);
     constants.selectTab(1);
     EXPECT_EQ(formats(), QString::fromUtf8("Широкий|Лист|1/2").split('|'));
 
     dialogs.answerNext(Answer::Yes);
     click(constants, "btnDelGotIzd");
     EXPECT_EQ(count(QStringLiteral("select count(*) from GOTIZD where KOD = %1").arg(kod)), 0);
+}
+
+// A format that cannot be stored keeps its tab and its row, with the message: a length of
+// 70000 or a blank name.
+TEST_F(RaznWindowTest, AFormatThatCannotBeStoredKeepsItsTab) {
+    openWindow();
+    const int before = count("select count(*) from GOTIZD");
+    click(constants, "btnAddGotIzd");
+    dm.DSetGotIzd->setValue("NAME", QString::fromUtf8("Длинный"));
+    dm.DSetGotIzd->setValue("LEN", 70000);
+    constants.selectTab(1);
+    EXPECT_EQ(constants.currentTab(), 0);
+    EXPECT_EQ(dialogs.texts().last(), zel::outOfRangeMessage("Длина формата", 0, 10000));
+    EXPECT_EQ(dm.DSetGotIzd->value("LEN").toInt(), 70000);
+    click(constants, "btnClose");
+    EXPECT_TRUE(constants.isVisible());
+    dm.DSetGotIzd->setValue("LEN", 700);
+    dm.DSetGotIzd->setValue("NAME", QString());
+    click(constants, "btnClose");
+    EXPECT_EQ(dialogs.texts().last(), zel::blankNameMessage("Название формата"));
+    EXPECT_EQ(count("select count(*) from GOTIZD"), before);
+    constants.reject();
+    EXPECT_FALSE(constants.isVisible());
+    EXPECT_EQ(count("select count(*) from GOTIZD"), before);
 }
 
 TEST_F(RaznWindowTest, ClosingOnAnotherTabLeavesTheFinishedFormatsLoaded) {

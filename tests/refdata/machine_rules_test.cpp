@@ -120,13 +120,13 @@ TEST_F(DeleteMachineTest, APressTheDatabaseRefusesToDeleteKeepsEveryRow) {
 TEST_F(DeleteMachineTest, AFinishingMachineGoesAloneAndAnEmptyListIsLeftAlone) {
     execute("insert into MACHINE (KOD, TIP, NAME) values (5, 4, 'Резак')");
     execute("insert into MACHINE (KOD, TIP, NAME) values (6, 4, 'Резак 2')");
-    dm.DSetMach->setSelectSql(zelvan::machineListSql(4));
+    zelvan::setMachineList(*dm.DSetMach, 4);
     dm.DSetMach->open();
     ASSERT_TRUE(dm.DSetMach->locate("KOD", 5));
     deleteCurrentMachine(dm, false);
     EXPECT_EQ(count("select count(*) from MACHINE"), 1);
 
-    dm.DSetMach->setSelectSql(zelvan::machineListSql(7));
+    zelvan::setMachineList(*dm.DSetMach, 7);
     dm.DSetMach->open();
     EXPECT_NO_THROW(deleteCurrentMachine(dm, false));
     EXPECT_EQ(count("select count(*) from MACHINE"), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDate>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -194,6 +195,8 @@ TEST_F(EstimateReportTest, TheSingleAndMultiPartLayoutsDifferInTheirPrintPartBlo
 
 TEST_F(EstimateReportTest, TheClientEstimateShowsThePriceButNoCostProfitOrVat) {
     const ReportDocument document = zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh);
+    EXPECT_EQ(document.fileName,
+              "Смета № 17 ООО Ромашка " + QDate::currentDate().toString("yyyy-MM-dd"));
     EXPECT_EQ(document.image, emblem());
     EXPECT_EQ(document.titleLines.first(), "Типография \"Оттиск\"");
     EXPECT_TRUE(document.infoLines.contains("Формат издания: A4: 297х210"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QTemporaryDir>
 
 #include "core/fb/statement.h"
@@ -68,6 +69,8 @@ TEST_F(OrderListTest, CurrentOrdersPrintEveryOrderInTheOrderShownWithCountAndSum
     const ReportDocument document = buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false);
 
     EXPECT_EQ(document.name, "RepTek");
+    EXPECT_EQ(document.fileName,
+              "Список текущих заказов " + QDate::currentDate().toString("yyyy-MM-dd"));
     EXPECT_EQ(document.page.organisation, "ООО \"Печатный двор\"");
     EXPECT_TRUE(document.page.pageNumbers);
     EXPECT_EQ(document.orientation, QPageLayout::Landscape);
@@ -94,6 +97,8 @@ TEST_F(OrderListTest, EstimatesHaveTheirOwnTitleAndPrintTheColoursOfTheMainPart)
     const ReportDocument document = buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, true);
 
     EXPECT_EQ(document.name, "RepRasch");
+    EXPECT_EQ(document.fileName,
+              "Список расчетных заказов " + QDate::currentDate().toString("yyyy-MM-dd"));
     EXPECT_EQ(document.titleLines, QStringList{"Расчетные заказы"});
     ASSERT_EQ(document.tables.size(), 1);
     ASSERT_EQ(document.tables[0].rows.size(), 1);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include "pdf_text.h"
+#include "reports/file_names.h"
 #include "reports/report_preview.h"
 #include "reports/scripted_preview.h"
 #include "ui/scripted_dialogs.h"
@@ -86,6 +89,53 @@ TEST(ReportPreview, SavingAsPdfAsksForTheFileThroughTheDialogService) {
     EXPECT_EQ(dialogs.fileRequests().size(), 2);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"list.pdf"});
     EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
+// The next file is suggested in the folder last saved to, and an existing file is replaced
+// only when the user says so; the question keeps "Нет" under Enter.
+TEST(ReportPreview, ASavedFileIsNeverReplacedWithoutAsking) {
+    zel::ui::ScriptedDialogs dialogs;
+    ReportPreviewWindow window(smallList());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("list.pdf");
+    dialogs.chooseFileNext(path);
+    window.saveAsPdfAction()->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QFile(path).resize(10);
+
+    dialogs.chooseFileNext(folder.filePath("list"));
+    dialogs.answerNext(zel::ui::Answer::No);
+    window.saveAsPdfAction()->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 2);
+    EXPECT_EQ(QFileInfo(dialogs.fileRequests()[1].suggestedName).absolutePath(),
+              QFileInfo(folder.path()).absoluteFilePath());
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.texts()[0],
+              QStringLiteral("Файл \"%1\" уже существует. Заменить его?").arg(path));
+    EXPECT_EQ(dialogs.requests()[0].defaultAnswer, zel::ui::Answer::No);
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+
+    dialogs.chooseFileNext(path);
+    dialogs.answerNext(zel::ui::Answer::Yes);
+    window.saveAsPdfAction()->trigger();
+    EXPECT_TRUE(zel::reports::testing::pdfPages(path).value(0).contains("ООО Ромашка"));
+}
+
+TEST(ReportPreview, FileNamesComeFromTheDocumentTheOrderAndTheDay) {
+    const QDate day(2026, 12, 13);
+    EXPECT_EQ(estimateFileName("12", "ООО Листок", day), "Смета № 12 ООО Листок 2026-12-13");
+    EXPECT_EQ(estimateFileName("", " ", day), "Смета 2026-12-13");
+    EXPECT_EQ(processCardsFileName(" 12 "), "Технологическая карта № 12");
+    EXPECT_EQ(orderListFileName("Список текущих заказов", day),
+              "Список текущих заказов 2026-12-13");
+
+    ReportDocument estimate = smallList();
+    estimate.fileName = estimateFileName("12/1", "ООО \"Листок\"", day);
+    EXPECT_EQ(pdfFileName(estimate), "Смета № 12 1 ООО Листок 2026-12-13.pdf");
+    EXPECT_EQ(pdfFileName(smallList()), "Текущие заказы.pdf");
+    ReportDocument untitled;
+    untitled.name = "RepTek";
+    EXPECT_EQ(pdfFileName(untitled), "RepTek.pdf");
 }
 
 }  // namespace

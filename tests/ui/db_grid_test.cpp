@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/typing.h"
+#include "support/grid_typing.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"
@@ -253,27 +253,8 @@ class DbGridEditTest : public DbGridTest {
         QApplication::processEvents();
     }
 
-    // Opens the cell editor, types into it and confirms with Enter.
     QString typeIntoCell(int row, int column, const QString& keys) {
-        const QModelIndex index = grid->model()->index(row, column);
-        grid->setCurrentIndex(index);
-        grid->edit(index);
-        QLineEdit* editor = nullptr;  // closed editors linger until deleted later
-        for (QLineEdit* candidate : grid->viewport()->findChildren<QLineEdit*>()) {
-            if (candidate->isVisible()) {
-                editor = candidate;
-            }
-        }
-        if (editor == nullptr) {
-            ADD_FAILURE() << "no cell editor";
-            return QString();
-        }
-        editor->selectAll();
-        zel::testing::typeText(editor, keys);
-        const QString typed = editor->text();
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();  // the cell editor commits once its key is handled
-        return typed;
+        return zel::testing::typeIntoCell(*grid, row, column, keys);
     }
 
     std::unique_ptr<Dataset> machines;
@@ -306,6 +287,22 @@ TEST_F(DbGridEditTest, NumberCellsTakeDigitsAndADecimalCommaOrPointOnly) {
     EXPECT_FALSE(grid->model()->setData(grid->model()->index(1, 1), "много"));
     EXPECT_DOUBLE_EQ(machines->valueAt(1, "MAXSPEED").toDouble(), 2000);
     EXPECT_EQ(machines->currentRow(), 0);
+}
+
+// A cell takes no more text than its column holds, and a whole number beyond its column is
+// taken as typed and refused with a message when the row is left, never dropped unnoticed.
+TEST_F(DbGridEditTest, CellsCutTextToTheColumnAndKeepANumberBeyondItForTheMessage) {
+    zel::ui::ScriptedDialogs dialogs;
+    grid->setColumns({{"NAME", "Название машины"}, {"PAINT", "Красок"}});
+    const QString letters(70, QChar(0x0416));
+    EXPECT_EQ(typeIntoCell(0, 0, letters), letters.left(64));
+    EXPECT_EQ(machines->asString("NAME"), letters.left(64));
+    EXPECT_EQ(typeIntoCell(0, 1, "70000"), "70000");
+    EXPECT_EQ(machines->value("PAINT").toInt(), 70000);
+    clickRow(*grid, 1);
+    EXPECT_EQ(machines->currentRow(), 0);
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().contains("PAINT")) << dialogs.texts().first().toStdString();
 }
 
 TEST_F(DbGridEditTest, RowsComeAndGoWithTheDatasetWhichMovesOnlyItself) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -25,8 +26,9 @@ struct DialogCase {
     DialogKind kind;
     QString text;
     QVector<Answer> buttons;
-    std::optional<Answer> scripted;  // nothing: left to the unscripted default
-    std::optional<Answer> received;  // nothing for a message
+    std::optional<Answer> scripted;                      // nothing: left to the unscripted default
+    std::optional<Answer> received;                      // nothing for a message
+    std::optional<Answer> defaultAnswer = std::nullopt;  // the button under Enter, when named
 };
 
 std::optional<Answer> message(const std::function<void()>& show) {
@@ -85,6 +87,14 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
          {Answer::Yes, Answer::No},
          Answer::Yes,
          Answer::Yes},
+        {"deletion answered yes",
+         [&] { return Dialogs::askDeletion(nullptr, deleteText); },
+         DialogKind::Confirmation,
+         deleteText,
+         {Answer::Yes, Answer::No},
+         Answer::Yes,
+         Answer::Yes,
+         Answer::No},
         {"warning ok/cancel",
          [] { return Dialogs::askOkCancel(nullptr, DialogKind::Warning, "oc"); },
          DialogKind::Warning,
@@ -136,6 +146,7 @@ TEST(Dialogs, EveryKindReachesTheAnswererWithItsTextAndButtons) {
         EXPECT_EQ(request.kind, c.kind);
         EXPECT_EQ(request.text, c.text);
         EXPECT_EQ(request.buttons, c.buttons);
+        EXPECT_EQ(request.defaultAnswer, c.defaultAnswer);
     }
 }
 
@@ -159,8 +170,10 @@ QStringList captions(const QMessageBox& box) {
 
 // The real boxes are built and clicked without running them modally.
 TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
-    const DialogRequest fill{
-        DialogKind::Confirmation, "fill", {Answer::Add, Answer::Replace, Answer::Cancel}};
+    const DialogRequest fill{DialogKind::Confirmation,
+                             "fill",
+                             {Answer::Add, Answer::Replace, Answer::Cancel},
+                             Answer::Add};
     const std::unique_ptr<QMessageBox> box(Dialogs::createMessageBox(nullptr, fill));
     EXPECT_EQ(box->text(), "fill");
     EXPECT_EQ(box->icon(), QMessageBox::Question);
@@ -173,14 +186,16 @@ TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
     replace->click();
     EXPECT_EQ(Dialogs::answerOf(*box, fill), Answer::Replace);
 
-    const DialogRequest question{DialogKind::Confirmation, "q", {Answer::Yes, Answer::No}};
+    const DialogRequest question{
+        DialogKind::Confirmation, "q", {Answer::Yes, Answer::No}, Answer::Yes};
     const std::unique_ptr<QMessageBox> yesNo(Dialogs::createMessageBox(nullptr, question));
     EXPECT_EQ(captions(*yesNo), QStringList({QString::fromUtf8("&Да"), QString::fromUtf8("&Нет")}));
     yesNo->show();
     QTest::keyClick(yesNo.get(), Qt::Key_Escape);
     EXPECT_EQ(Dialogs::answerOf(*yesNo, question), Answer::No);
 
-    const DialogRequest guard{DialogKind::Confirmation, "g", {Answer::Cancel, Answer::Ignore}};
+    const DialogRequest guard{
+        DialogKind::Confirmation, "g", {Answer::Cancel, Answer::Ignore}, Answer::Cancel};
     const std::unique_ptr<QMessageBox> cancelIgnore(Dialogs::createMessageBox(nullptr, guard));
     EXPECT_EQ(captions(*cancelIgnore),
               QStringList({QString::fromUtf8("&Игнорировать"), QString::fromUtf8("Отмена")}));
@@ -188,6 +203,18 @@ TEST(Dialogs, RealBoxesCarryRussianCaptionsAndReportTheClickedAnswer) {
     cancelIgnore->show();
     buttonCaptioned(*cancelIgnore, QString::fromUtf8("&Игнорировать"))->click();
     EXPECT_EQ(Dialogs::answerOf(*cancelIgnore, guard), Answer::Ignore);
+}
+
+// A deletion question keeps "Нет" under Enter: a stray Enter deletes nothing.
+TEST(Dialogs, EnterOnADeletionQuestionAnswersNo) {
+    const DialogRequest deletion{
+        DialogKind::Confirmation, "d", {Answer::Yes, Answer::No}, Answer::No};
+    const std::unique_ptr<QMessageBox> box(Dialogs::createMessageBox(nullptr, deletion));
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8("&Нет"));
+    box->show();
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    EXPECT_EQ(Dialogs::answerOf(*box, deletion), Answer::No);
 }
 
 }  // namespace

@@ -275,7 +275,11 @@ TEST_F(FieldLinkTest, EditsKeepToTheRangeAndLengthOfTheirColumn) {
         {"KOLBIGLIST", "-2147483648", "-2147483648", -2147483647 - 1},
         {"KOLTIRAZ", "nan", "", QVariant()},
         {"KOLTIRAZ", "-inf", "-", QVariant()},
-        {"KOLTIRAZ", "1e5", "15", 15.0},
+        {"KOLTIRAZ", "1e5", "1e5", 1e5},
+        {"KOLTIRAZ", "1e308", "1e308", 1e308},
+        {"KOLTIRAZ", "1e309", "1e30", 1e30},
+        {"KOLTIRAZ", "2,5E-3", "2,5E-3", 0.0025},
+        {"KOLTIRAZ", "-1e", "-1e", QVariant()},
         {"KOLTIRAZ", nines, nines.left(308), nines.left(308).toDouble()},
         {"NAME", letters, letters.left(32), letters.left(32)},
     };

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/database_error.h"
 #include "core/values.h"
 #include "support/typing.h"
 #include "ui/form_builder.h"
@@ -79,6 +80,8 @@ TEST_F(FormBuilderTest, LineEditsTakeNameCaptionLimitAndWidthOfTheirColumn) {
         window.show();
         ASSERT_EQ(window.findChild<QLineEdit*>(name), edit);
         EXPECT_EQ(captionOf(edit), caption);
+        // The database's refusals name the field as the form does, without the colon.
+        EXPECT_EQ(zel::fieldCaption("ZAKPROC", each.field), QLatin1String(each.field));
         EXPECT_EQ(edit->validator() != nullptr, each.number);
         const QFontMetrics metrics = edit->fontMetrics();
         if (each.digits > 0) {

@@ -20,7 +20,9 @@ void editMovement(TDM& dm, const QVariant& kod, const QVariant& quantity, const 
     if (quantity.isValid()) {
         dm.DSetMove->setValue(receipt ? col::move::PRIXOD : col::move::RASXOD, quantity);
     }
-    saveEditedMovement(dm, date.isValid() ? date : dm.DSetMove->value(col::move::DATA).toDate());
+    ASSERT_EQ(saveEditedMovement(
+                  dm, date.isValid() ? date : dm.DSetMove->value(col::move::DATA).toDate()),
+              Refusal::None);
     dm.refresh();
 }
 
@@ -64,15 +66,41 @@ TEST_F(WarehouseTest, BackDatedReceiptAndDateEditCorrectEveryLaterBalance) {
     EXPECT_EQ(balances(), (QVector<double>{100, 107, 77, 127}));
     EXPECT_EQ(materialBalance(), 127);
 
-    // The issue moved before everything else.
-    editMovement(dm, issue, QVariant(), QDate(2026, 3, 5));
-    EXPECT_EQ(balances(), (QVector<double>{-30, 70, 77, 127}));
+    // The issue moved before the receipt of 7.
+    editMovement(dm, issue, QVariant(), QDate(2026, 3, 12));
+    EXPECT_EQ(balances(), (QVector<double>{100, 70, 77, 127}));
     EXPECT_EQ(materialBalance(), 127);
     EXPECT_EQ(dm.DSetMaterials->asDouble(col::materials::OSTATOK), 127);
     // The time of day stays as recorded.
     EXPECT_EQ(selectValue(QStringLiteral("select DATA from MOVE where KOD = %1").arg(issue.toInt()))
                   .toDateTime(),
-              QDateTime(QDate(2026, 3, 5), QTime(12, 0)));
+              QDateTime(QDate(2026, 3, 12), QTime(12, 0)));
+}
+
+// The database refuses the material's new balance: the movement keeps what it had, and so
+// does every balance, whether it was changed or deleted.
+TEST_F(WarehouseTest, ARefusedRecalculationTakesTheChangeOrTheDeletionBack) {
+    const QVariant receipt = record(MoveKind::Receipt, 10, day(10));
+    record(MoveKind::Issue, 4, day(11), QStringLiteral("№ 1 - Альфа"));
+    execute("create exception BALANCE_REFUSED 'refused'");
+    execute(
+        "create trigger BALANCE_REFUSE for MATERIALS before update as begin "
+        "exception BALANCE_REFUSED; end");
+    dm.refresh();
+
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    dm.DSetMove->setValue(col::move::PRIXOD, 20);
+    EXPECT_THROW(saveEditedMovement(dm, QDate(2026, 3, 10)), fb::Error);
+    dm.refresh();
+    EXPECT_EQ(selectValue("select PRIXOD from MOVE where KOD = " + receipt.toString()).toDouble(),
+              10);
+    EXPECT_EQ(balances(), (QVector<double>{10, 6}));
+
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    EXPECT_THROW(deleteMovement(dm), fb::Error);
+    dm.refresh();
+    EXPECT_EQ(balances(), (QVector<double>{10, 6}));
+    EXPECT_EQ(materialBalance(), 6);
 }
 
 TEST_F(WarehouseTest, DeletingTheOnlyMovementLeavesANilBalance) {
@@ -201,7 +229,8 @@ TEST_F(WarehouseTest, OpeningMovementIsDatedTheFirstOfTheMonth) {
     dm.DSetMaterials->setValue(col::materials::OSTATOK, 50);
     dm.DSetMaterials->setValue(col::materials::CENA, 3);
     const QVariant kod = dm.DSetMaterials->value(col::materials::KOD);
-    postNewMaterial(dm, QDateTime(QDate(2026, 3, 17), QTime(14, 25, 31, 500)));
+    ASSERT_EQ(postNewMaterial(dm, QDateTime(QDate(2026, 3, 17), QTime(14, 25, 31, 500))),
+              Refusal::None);
     dm.refresh();
 
     fb::Statement select(
@@ -245,7 +274,7 @@ TEST_F(WarehouseTest, CounterpartyTextsAreCutToTheirColumns) {
     record(MoveKind::Receipt, 1, day(2), longSupplier.left(64));
     dm.DSetMove->edit();
     dm.DSetMove->setValue(col::move::POSTAV, fitMoveColumn(col::move::POSTAV, longSupplier));
-    saveEditedMovement(dm, QDate(2026, 3, 2));
+    ASSERT_EQ(saveEditedMovement(dm, QDate(2026, 3, 2)), Refusal::None);
     EXPECT_EQ(selectValue("select POST_POKU from MOVE").toString(), longSupplier.left(64));
 
     const QString recipient = recipientText(QStringLiteral("1234"), QString(80, QChar(u'О')));

@@ -1,14 +1,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/fb/connection.h"
+#include "core/fb/transaction.h"
+#include "core/values.h"
 #include "reports/scripted_preview.h"
+#include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
@@ -202,6 +209,7 @@ TEST_F(WindowsTest, ZeroFilterAndTheLastMaterialDecideTheButtons) {
     window.deleteType();
     EXPECT_EQ(dialogs.texts().last(),
               "Невозможно удалить! Сначала удалите все материалы относящиеся к подгруппе");
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(selectValue("select count(*) from TIPMATERIALS where KOD = 1").toInt(), 1);
 }
 
@@ -281,6 +289,7 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
     execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (5, 0, '123', '" +
             QString(60, QChar(u'Я')) + "')");
     execute("insert into ZAKAZ (KOD, KOD_ARCHIV, NUM, NAMEORG) values (6, 2, '124', 'Архив')");
+    execute("update MATERIALS set OSTATOK = 5 where KOD = 1");
     dm.refresh();
     ASSERT_TRUE(window.moveWindow().prepare(MoveKind::Issue));
     int offered = -1;
@@ -295,8 +304,9 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
     EXPECT_EQ(dm.DSetMove->value(col::move::KODZAKAZ).toInt(), 5);
     EXPECT_FALSE(dm.DSetZakaz->isActive());
 
-    dm.DSetMove->setValue(col::move::RASXOD, 0);
+    dm.DSetMove->setValue(col::move::RASXOD, 1);
     window.moveWindow().accept();
+    EXPECT_EQ(selectValue("select count(*) from MOVE where KODZAKAZ = 5").toInt(), 1);
     ASSERT_TRUE(dm.DSetMove->locate(col::move::KODZAKAZ, 5));
     EXPECT_EQ(findMovementDetails(dm), Details::Order);
     restoreCurrentOrders(dm);
@@ -305,7 +315,9 @@ TEST_F(WindowsTest, ThePickerWritesTheRecipientCutToItsColumn) {
 // "Сведения" on an issue typed by hand with quotes reports the missing order, never an
 // error of the database.
 TEST_F(WindowsTest, DetailsOfAHandTypedIssueReportTheMissingOrder) {
-    record(MoveKind::Issue, 0, day(2), QStringLiteral("№ 7' or '1'='1 - Иванов"));
+    execute("update MATERIALS set OSTATOK = 5 where KOD = 1");
+    dm.refresh();
+    record(MoveKind::Issue, 1, day(2), QStringLiteral("№ 7' or '1'='1 - Иванов"));
     record(MoveKind::Receipt, 1, day(3), QStringLiteral("Нет такого"));
     window.jurn().prepare();
     for (int row = 0; row < 2; ++row) {
@@ -345,12 +357,147 @@ TEST_F(WindowsTest, TheStockCardPrintsTheMaterialAndItsMovementsAsShown) {
                   "\n"
                   "Нижний колонтитул: Стр. N из M\n"));
 
-    // Filtered by counterparty, only what the card shows is printed.
+    EXPECT_TRUE(child<QLabel>(window.jurn(), "lblFilter")->isHidden());
+
+    // Filtered by counterparty, only what the card shows is printed, and both the card and
+    // the printout say so.
     zel::testing::retype(window.jurn(), "edNameOrg", QStringLiteral("Альфа"));
     click(window.jurn(), "btnZapros");
     window.jurn().print();
     ASSERT_EQ(previews.documents().size(), 2);
     EXPECT_EQ(previews.documents().last().tables.last().rows.size(), 1);
+    const QString notice =
+        "Показаны не все движения: с 01.03.2026 по 02.03.2026, организация содержит \"Альфа\"";
+    EXPECT_EQ(child<QLabel>(window.jurn(), "lblFilter")->text(), notice);
+    EXPECT_TRUE(previews.documents().last().toPlainText().contains(notice));
+
+    // A sort from an earlier opening of the card is still in force when it opens again.
+    window.jurn().query(QStringLiteral("PRIXOD"));
+    window.jurn().prepare();
+    EXPECT_FALSE(child<QLabel>(window.jurn(), "lblFilter")->isHidden());
+    EXPECT_TRUE(child<QLabel>(window.jurn(), "lblFilter")
+                    ->text()
+                    .endsWith(", порядок по столбцу \"Приход\""));
+    click(window.jurn(), "btnAll");
+    EXPECT_TRUE(child<QLabel>(window.jurn(), "lblFilter")->text().isEmpty());
+}
+
+// A negative balance is shown in red in the materials list and on the stock card.
+TEST_F(WindowsTest, NegativeBalancesAreRed) {
+    const QVariant receipt = record(MoveKind::Receipt, 10, day(1));
+    record(MoveKind::Issue, 3, day(2), QStringLiteral("Цех"));
+    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    deleteMovement(dm);
+    dm.refresh();
+    window.selectType();
+    ASSERT_EQ(materialBalance(), -3);
+    const auto colourOf = [](const zel::ui::DbGrid* grid, const QVariant& kod) {
+        const auto* model = grid->datasetModel();
+        zel::Dataset& rows = *model->dataset();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (zel::sameValue(rows.valueAt(row, QStringLiteral("KOD")), kod)) {
+                return model->data(model->index(row, model->columnOf(QStringLiteral("OSTATOK"))),
+                                   Qt::ForegroundRole);
+            }
+        }
+        return QVariant();
+    };
+    EXPECT_EQ(colourOf(materialsGrid(window), kMaterial), QVariant(QColor(Qt::red)));
+    EXPECT_FALSE(colourOf(materialsGrid(window), 2).isValid()) << "a balance of 0 is not red";
+    window.jurn().prepare();
+    const auto* card = child<zel::ui::DbGrid>(window.jurn(), "DBGrid2");
+    EXPECT_EQ(card->datasetModel()->data(card->datasetModel()->index(0, 4), Qt::ForegroundRole),
+              QVariant(QColor(Qt::red)));
+}
+
+// Adding a type the current view hides gave the tab one type and the grid another, and a
+// receipt went to a material of the grid's type.
+TEST_F(WindowsTest, AddingATypeTheViewHidesKeepsTabAndGridTogether) {
+    auto* tabs = child<QTabBar>(window, "pgctrlTipMater");
+    tabs->setCurrentIndex(1);  // "Клей", with no materials
+    ASSERT_EQ(dm.DSetMaterials->recordCount(), 0);
+    acceptNextModal([](QWidget& modal) {
+        zel::testing::retype(modal, "DBEdit1", QStringLiteral("Лаки"));
+        child<zel::ui::RadioGroup>(modal, "rgrVisible")->setItemIndex(2);  // "Калькуляция"
+    });
+    window.editType(true);
+    ASSERT_EQ(selectValue("select count(*) from TIPMATERIALS where NAME = 'Лаки'").toInt(), 1);
+    EXPECT_EQ(tabCaptions(window), (QStringList{"Бумага", "Клей"}));
+    EXPECT_TRUE(zel::sameValue(tabs->tabData(tabs->currentIndex()),
+                               dm.DSetTipMater->value(col::tipmaterials::KOD)));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()),
+              dm.DSetTipMater->asString(col::tipmaterials::NAME));
+    EXPECT_EQ(dm.DSetMaterials->recordCount(), 0) << "the grid shows the active tab's type";
+    EXPECT_FALSE(enabled(window, "ToolButton10")) << "no receipt without a material of the tab";
+}
+
+// Two seats issue the same material: the second one's write meets the first one's, is
+// told so in Russian, the material is read again, and its second "Принять" succeeds.
+TEST_F(WindowsTest, ASecondSeatsConflictingIssueCanBeAcceptedAgain) {
+    execute("update MATERIALS set OSTATOK = 10 where KOD = 1");
+    dm.refresh();
+    TDM other;
+    other.connectTo(database.path());
+    other.refresh({kType, kMaterial, {}, {}});
+
+    TfrmMove& move = window.moveWindow();
+    ASSERT_TRUE(move.prepare(MoveKind::Issue));
+    move.show();
+    zel::testing::retype(move, "DBEdit1", QStringLiteral("3"));
+    zel::testing::retype(move, "DBEdit2", QStringLiteral("Цех"));
+
+    other.DSetMove->append();
+    other.DSetMove->setValue(col::move::KOD_TIP, 2);
+    other.DSetMove->setValue(col::move::RASXOD, 2);
+    other.DSetMove->setValue(col::move::POKUP, QStringLiteral("Участок"));
+    ASSERT_EQ(recordMovement(other, MoveKind::Issue, QDateTime::currentDateTime()), Refusal::None);
+    other.refresh();
+
+    click(move, "btnOk");
+    EXPECT_TRUE(move.isVisible());
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(dialogs.texts().last().startsWith(
+        "Материал в это время изменен на другом рабочем месте. Запись не сохранена.\n"
+        "Данные материала перечитаны"))
+        << dialogs.texts().last().toStdString();
+    EXPECT_EQ(child<QLineEdit>(move, "DBEdit1")->text(), "3");
+    EXPECT_EQ(child<QLineEdit>(move, "DBEdit2")->text(), "Цех");
+
+    click(move, "btnOk");
+    EXPECT_FALSE(move.isVisible());
+    EXPECT_EQ(materialBalance(), 5);
+    EXPECT_EQ(balances(), (QVector<double>{8, 5}));
+}
+
+// Quantities are checked before anything is written: empty, zero, negative and numbers
+// no stock has are refused with a message and the window stays open.
+TEST_F(WindowsTest, TheMovementWindowRefusesQuantitiesThatMakeNoSense) {
+    TfrmMove& move = window.moveWindow();
+    ASSERT_TRUE(move.prepare(MoveKind::Receipt));
+    move.show();
+    zel::testing::retype(move, "DBEdit2", QStringLiteral("Бумторг"));
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"", "Необходимо указать количество!"},
+        {"0", "Количество должно быть числом больше 0 и меньше 1 000 000 000!"},
+        {"-200", "Количество должно быть числом больше 0 и меньше 1 000 000 000!"},
+        {"1e308", "Количество должно быть числом больше 0 и меньше 1 000 000 000!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        zel::testing::retype(move, "DBEdit1", QString::fromUtf8(c.typed));
+        EXPECT_EQ(child<QLineEdit>(move, "DBEdit1")->text(), QString::fromUtf8(c.typed));
+        click(move, "btnOk");
+        EXPECT_TRUE(move.isVisible());
+        EXPECT_EQ(dialogs.texts().last(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(selectValue("select count(*) from MOVE").toInt(), 0);
+    zel::testing::retype(move, "DBEdit1", QStringLiteral("1e3"));
+    click(move, "btnOk");
+    EXPECT_FALSE(move.isVisible());
+    EXPECT_EQ(materialBalance(), 1000);
 }
 
 }  // namespace
@@ -435,7 +582,9 @@ TEST_F(WindowsTest, TheStockCardDeletesAMovementAfterBothQuestions) {
         EXPECT_EQ(balances(), c.balances);
         EXPECT_EQ(materialBalance(), c.balances.last());
     }
-    EXPECT_EQ(dialogs.texts().last(), "При этом будет пересчитана карточка материала?");
+    EXPECT_EQ(dialogs.texts().last(),
+              "При этом будет пересчитана карточка материала?\n"
+              "Остаток материала после удаления: -3");
     EXPECT_EQ(dm.DSetMove->asString(col::move::POST_POKU), QStringLiteral("Цех"));
 }
 
@@ -488,6 +637,44 @@ TEST_F(WindowsTest, SearchFindsByTheNamesBeginningAndTitlesSortUntilTheNextType)
     EXPECT_EQ(names(), (QStringList{"Офсет 80", "Картон", "Мелованная"}));
     window.selectType();
     EXPECT_EQ(names(), (QStringList{"Картон", "Мелованная", "Офсет 80"}));
+}
+
+// Another workstation deletes the material the user chose before this one refreshed: the
+// material's actions say so, open nothing and never act on the material the list shows
+// in its place.
+TEST_F(WindowsTest, AnActionOnAMaterialDeletedByAnotherSeatSaysSoAndActsOnNoOther) {
+    for (const char* button :
+         {"ToolButton7", "ToolButton8", "ToolButton10", "ToolButton12", "ToolButton13"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(dm.DSetMaterials->locate(QStringLiteral("KOD"), kMaterial));
+        {
+            fb::Connection other;
+            other.attach(database.path());
+            fb::Transaction work(other);
+            work.start();
+            fb::Statement(work, "delete from MATERIALS where KOD = 1").execute();
+            work.commit();
+        }
+        const qsizetype before = dialogs.requests().size();
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = modal->windowTitle();
+                modal->reject();
+            }
+        });
+        click(window, button);
+
+        EXPECT_EQ(opened, QString());
+        EXPECT_EQ(dialogs.texts().mid(before),
+                  QStringList{"Материал «Офсет 80» удален другим пользователем."});
+        EXPECT_EQ(selectValue("select count(*) from MATERIALS where KOD = 2").toInt(), 1);
+        EXPECT_EQ(selectValue("select count(*) from MOVE").toInt(), 0);
+        execute(
+            "insert into MATERIALS (KOD, KOD_TIP, NAME, EDIZM, CENA, OSTATOK) "
+            "values (1, 1, 'Офсет 80', 'кг', 10, 0)");
+        dm.refresh();
+    }
 }
 
 }  // namespace

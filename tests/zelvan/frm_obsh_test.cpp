@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/fb/connection.h"
 #include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "support/data_module_fixture.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
@@ -92,6 +94,40 @@ TEST_F(SettingsWindowTest, FieldsShowTheSettingsRowAndClosePostsTheEdits) {
     EXPECT_DOUBLE_EQ(stored("ENRGCOST").toDouble(), 6.25);
     EXPECT_EQ(stored("DIRECT").toString(), QString::fromUtf8("Орлов"));
     EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
+// Two administrators change the settings at once: the later "Принять" is refused with a
+// Russian line, the window then shows the other one's values, and the change made again
+// is stored.
+TEST_F(SettingsWindowTest, SettingsSavedByAnotherSeatMeanwhileAreShownAndTheChangeMadeAgain) {
+    commit();
+    dm.transaction().start();
+    openWindow();
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "update OBSH set NDS = 12, DIRECT = 'Соколов'").execute();
+        work.commit();
+    }
+    retype(settings, "DBEdit2", "18");
+    click(settings, "btnOk");
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_TRUE(
+        dialogs.texts().front().startsWith("Запись изменена или удалена другим "
+                                           "пользователем. Окно показывает"));
+    EXPECT_TRUE(settings.isVisible());
+    EXPECT_EQ(edit("DBEdit1")->text(), QString::fromUtf8("Соколов"));
+    EXPECT_EQ(edit("DBEdit2")->text(), QString("12"));
+
+    retype(settings, "DBEdit2", "18");
+    click(settings, "btnOk");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(settings.isVisible());
+    afterWindow();
+    EXPECT_DOUBLE_EQ(stored("NDS").toDouble(), 18.0);
+    EXPECT_EQ(stored("DIRECT").toString(), QString::fromUtf8("Соколов"));
 }
 
 TEST_F(SettingsWindowTest, CancelLeavesTheStoredValuesAndTheWindowShowsThemAgain) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "support/data_module_fixture.h"
+#include "support/deletion_questions.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -50,6 +53,17 @@ class UsersWindowTest : public zelvan::testing::DataModuleTest {
 
     TfrmUsers users{dm, session};
 };
+
+// At the size the main window opens it with, each list shows at least eight users.
+TEST_F(UsersWindowTest, EachListShowsAtLeastEightUsers) {
+    users.resize(760, 480);
+    openWindow();
+    for (const char* name : {"dbgrAdm", "dbgrMan", "dbgrTechn"}) {
+        SCOPED_TRACE(name);
+        const auto* grid = child<QTableView>(users, name);
+        EXPECT_GE(grid->viewport()->height(), 8 * grid->verticalHeader()->defaultSectionSize());
+    }
+}
 
 TEST_F(UsersWindowTest, ShowsEachRoleInItsGroupByName) {
     addUsers(2, 1, 1);
@@ -134,6 +148,7 @@ TEST_F(UsersWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().text,
               QString::fromUtf8("Вы действительно хотите удалить запись?"));
+    zel::testing::expectDeletionQuestionsDefaultToNo(dialogs);
     EXPECT_EQ(dialogs.requests().first().buttons, QVector<Answer>({Answer::Yes, Answer::No}));
     EXPECT_EQ(dm.DSetAdmin->recordCount(), 2);
     EXPECT_TRUE(enabled("btnDelAdmin"));
