@@ -194,7 +194,12 @@ void DbGrid::fitColumns() {
 }
 
 void DbGrid::showSortColumn(const QString& field) {
-    const int column = model_->columnOf(field);
+    int column = -1;
+    for (int each = 0; each < model_->columnCount() && column < 0; ++each) {
+        if (model_->fieldAt(each).view().compare(field, Qt::CaseInsensitive) == 0) {
+            column = each;
+        }
+    }
     horizontalHeader()->setSortIndicatorShown(column >= 0);
     if (column >= 0) {
         horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
