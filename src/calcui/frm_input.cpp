@@ -19,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -38,13 +39,6 @@ constexpr int kNumberLetters = 7;
 constexpr int kListLetters = 10;
 
 }  // namespace
-
-QPushButton* TfrmInput::namedButton(const char* name, const QString& text) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& caption, QWidget* parent)
     : WizardStep(parent),
@@ -66,15 +60,13 @@ TfrmInput::TfrmInput(zelvan::TDM& dm, ProductFamily family, const QString& capti
     layout->addLayout(groups);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    QPushButton* btnBack = namedButton("btnBack", QStringLiteral("Назад"));
-    QPushButton* btnOK = namedButton("btnOK", QStringLiteral("Далее"));
-    QPushButton* btnCancel = namedButton("btnCancel", QStringLiteral("Отмена"));
-    for (QPushButton* button : {btnBack, btnOK, btnCancel}) {
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
+    QPushButton* btnBack =
+        zel::ui::commandButton(this, QStringLiteral("btnBack"), QStringLiteral("Назад"));
+    QPushButton* btnOK =
+        zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Далее"));
+    QPushButton* btnCancel =
+        zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
+    layout->addLayout(zel::ui::buttonRow({btnBack, btnOK, btnCancel}));
     connect(btnBack, &QPushButton::clicked, this, [this] { leave(Way::Back); });
     connect(btnOK, &QPushButton::clicked, this, &TfrmInput::next);
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
@@ -142,11 +134,14 @@ void TfrmInput::buildTabs(QBoxLayout& layout) {
     tbTip = new QTabBar(this);
     tbTip->setObjectName(QStringLiteral("tbTip"));
     tbTip->setExpanding(false);
-    QPushButton* btnAdd = namedButton("btnAdd", QStringLiteral("Добавить"));
+    QPushButton* btnAdd =
+        zel::ui::commandButton(this, QStringLiteral("btnAdd"), QStringLiteral("Добавить"));
     btnAdd->setToolTip(QStringLiteral("Добавить вкладку"));
-    QPushButton* btnEdit = namedButton("btnEdit", QStringLiteral("Переименовать"));
+    QPushButton* btnEdit =
+        zel::ui::commandButton(this, QStringLiteral("btnEdit"), QStringLiteral("Переименовать"));
     btnEdit->setToolTip(QStringLiteral("Изменить название вкладки"));
-    QPushButton* btnDel = namedButton("btnDel", QStringLiteral("Удалить"));
+    QPushButton* btnDel =
+        zel::ui::commandButton(this, QStringLiteral("btnDel"), QStringLiteral("Удалить"));
     btnDel->setToolTip(QStringLiteral("Удалить текущую вкладку"));
     auto* row = new QHBoxLayout;
     row->addWidget(tbTip, 1);
@@ -309,9 +304,8 @@ void TfrmInput::deleteTab() {
             this, QStringLiteral("Для расчета должна остаться хотя бы одна вкладка!"));
         return;
     }
-    if (zel::ui::Dialogs::askDeletion(
-            this, QStringLiteral("Вы действительно хотите удалить текущую вкладку?")) !=
-        zel::ui::Answer::Yes) {
+    if (!zel::ui::askDelete(this,
+                            QStringLiteral("Вы действительно хотите удалить текущую вкладку?"))) {
         return;
     }
     zel::ui::runOrShowError(this, [this] {

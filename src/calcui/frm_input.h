@@ -66,7 +66,6 @@ class TfrmInput : public WizardStep {
     QGroupBox* buildPrintGroup();
     QGroupBox* buildFinishingGroup();
     QGroupBox* buildEmbossingGroup();
-    QPushButton* namedButton(const char* name, const QString& text);
     QPushButton* pickerButton(const char* name, const QString& hint);
     QComboBox* machineLookup(zel::ui::FormBuilder& form, const char* name);
     QWidget* switchBox(zel::ui::FormBuilder& form, const char* name, zel::ColumnName field,

@@ -15,6 +15,7 @@
 #include "ui/db_actions.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -41,7 +42,8 @@ const QStringList kSides = {QStringLiteral("1"), QStringLiteral("2")};
 }  // namespace
 
 QPushButton* TfrmInput::pickerButton(const char* name, const QString& hint) {
-    QPushButton* button = namedButton(name, QStringLiteral("..."));
+    QPushButton* button =
+        zel::ui::commandButton(this, QString::fromLatin1(name), QStringLiteral("..."));
     button->setToolTip(hint);
     button->setFixedWidth(28);
     // Tab goes from field to field; the button is for the mouse.
@@ -113,9 +115,11 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     form.row(QStringLiteral("Цена:"), {form.lineEdit(QStringLiteral("cenakgList1"), zp::CENALIST),
                                        form.text(QStringLiteral("Плотность:")),
                                        form.lineEdit(QStringLiteral("plotnList1"), zp::PLOTNLIST)});
-    QPushButton* btnCalc = namedButton("btnCalc", QStringLiteral("Калькулятор"));
+    QPushButton* btnCalc =
+        zel::ui::commandButton(this, QStringLiteral("btnCalc"), QStringLiteral("Калькулятор"));
     btnCalc->setToolTip(QStringLiteral("Подобрать форматы и приладку"));
-    QPushButton* btnNakl = namedButton("btnNakl", QStringLiteral("..."));
+    QPushButton* btnNakl =
+        zel::ui::commandButton(this, QStringLiteral("btnNakl"), QStringLiteral("..."));
     btnNakl->setToolTip(QStringLiteral("Взять ставку накладных расходов печатной машины"));
     btnNakl->setFixedWidth(28);
     btnNakl->setFocusPolicy(Qt::ClickFocus);

@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace calcui {
@@ -29,18 +30,12 @@ TfrmTip::TfrmTip(zelvan::TDM& dm, QWidget* parent) : WizardStep(parent), dm_(dm)
         1);
     rows->addRow(rgTipProd);
 
-    btnOK = new QPushButton(QStringLiteral("Далее"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    btnOK = zel::ui::namedButton(this, QStringLiteral("btnOK"), QStringLiteral("Далее"));
+    btnCancel = zel::ui::namedButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnOK, btnCancel}));
     connect(btnOK, &QPushButton::clicked, this, [this] { next(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { leave(Way::Cancel); });
 }

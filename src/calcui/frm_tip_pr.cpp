@@ -11,30 +11,24 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace calcui {
 
-TfrmTipPr::TfrmTipPr(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmTipPr::TfrmTipPr(zelvan::TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmTipPr"));
     setWindowTitle(QStringLiteral("Наименование продукции"));
     auto* rows = new QFormLayout;
     zel::ui::FormBuilder form(*this, *rows, *dm_.DSetZakPrint);
     Edit1 = form.lineEdit(QStringLiteral("Edit1"), zel::col::zakprint::NAMETIP,
                           QStringLiteral("Название"));
-    Button1 = new QPushButton(QStringLiteral("ОК"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = zel::ui::namedButton(this, QStringLiteral("Button1"), QStringLiteral("ОК"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    Button2 = zel::ui::commandButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({Button1, Button2}));
     connect(Button1, &QPushButton::clicked, this, &TfrmTipPr::accept);
     connect(Button2, &QPushButton::clicked, this, &TfrmTipPr::reject);
 }
@@ -62,9 +56,9 @@ void TfrmTipPr::accept() {
     }
 }
 
-void TfrmTipPr::reject() {
-    dm_.DSetZakPrint->cancel();
-    QDialog::reject();
+// "Отмена" drops the new print part or the changed name.
+QVector<zel::Dataset*> TfrmTipPr::edited() const {
+    return {dm_.DSetZakPrint};
 }
 
 }  // namespace calcui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace calcui {
 // "Наименование продукции": the name of a print part (its tab caption), for a new print
 // part or one being renamed. "ОК" stores it; "Отмена" drops the new print part or the
 // changed name.
-class TfrmTipPr : public QDialog {
+class TfrmTipPr : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     enum class Mode { Add, Rename };
@@ -26,9 +26,10 @@ class TfrmTipPr : public QDialog {
     void prepare(Mode mode, int tip = 0);
 
     void accept() override;
-    void reject() override;
 
   private:
+    QVector<zel::Dataset*> edited() const override;
+
     zelvan::TDM& dm_;
     Mode mode_ = Mode::Rename;
     int tip_ = 0;

@@ -8,35 +8,20 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
-#include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace calcui {
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAutoDefault(false);
-    return result;
-}
-
-}  // namespace
-
 WorksWindow::WorksWindow(zelvan::TDM& dm, zel::Dataset& works, zel::Dataset& orderWorks,
                          const QString& caption, QWidget* parent)
     : WizardStep(parent), dm_(dm), works_(&works), orderWorks_(&orderWorks) {
     namespace dopostpech = zel::col::dopostpech;
     setWindowTitle(caption);
 
-    DBGrid2 = new zel::ui::DbGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setDataset(works_);
+    DBGrid2 = zel::ui::namedGrid(this, QStringLiteral("DBGrid2"), works_);
     DBGrid2->setColumns({{zel::col::raboty::NAME, QStringLiteral("Наименование")}});
 
-    grDoPech = new zel::ui::DbGrid(this);
-    grDoPech->setObjectName(QStringLiteral("grDoPech"));
-    grDoPech->setDataset(orderWorks_);
+    grDoPech = zel::ui::namedGrid(this, QStringLiteral("grDoPech"), orderWorks_);
     grDoPech->setColumns({{dopostpech::NUM, QStringLiteral("№"), QStringLiteral("999")},
                           {dopostpech::NAME, QStringLiteral("Название"), {}, 3},
                           {dopostpech::KOLVO, QStringLiteral("Кол-во"), QStringLiteral("9999999")},
@@ -44,13 +29,13 @@ WorksWindow::WorksWindow(zelvan::TDM& dm, zel::Dataset& works, zel::Dataset& ord
                           {dopostpech::CENA, QStringLiteral("Цена за 1 экз"), {}, 1}});
     grDoPech->setEditable(true);
 
-    btnRight = button(this, "btnRight", QStringLiteral(">"));
+    btnRight = zel::ui::commandButton(this, QStringLiteral("btnRight"), QStringLiteral(">"));
     btnRight->setToolTip(QStringLiteral("Добавить работу в заказ"));
-    btnLeft = button(this, "btnLeft", QStringLiteral("<"));
+    btnLeft = zel::ui::commandButton(this, QStringLiteral("btnLeft"), QStringLiteral("<"));
     btnLeft->setToolTip(QStringLiteral("Удалить работу из заказа"));
-    btnBack = button(this, "btnBack", QStringLiteral("Назад"));
-    btnOK = button(this, "btnOK", QStringLiteral("Далее"));
-    btnCancel = button(this, "btnCancel", QStringLiteral("Отмена"));
+    btnBack = zel::ui::commandButton(this, QStringLiteral("btnBack"), QStringLiteral("Назад"));
+    btnOK = zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Далее"));
+    btnCancel = zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* middle = new QVBoxLayout;
     middle->addStretch();
@@ -61,14 +46,9 @@ WorksWindow::WorksWindow(zelvan::TDM& dm, zel::Dataset& works, zel::Dataset& ord
     lists->addWidget(DBGrid2, 3);
     lists->addLayout(middle);
     lists->addWidget(grDoPech, 5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnBack, btnOK, btnCancel}));
 
     connect(btnRight, &QPushButton::clicked, this, &WorksWindow::addHighlighted);
     connect(DBGrid2, &zel::ui::DbGrid::rowDoubleClicked, this, &WorksWindow::addHighlighted);
@@ -106,9 +86,7 @@ void WorksWindow::removeHighlighted() {
     if (!orderWorks_->isActive() || orderWorks_->isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askDeletion(this,
-                                      QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         zel::ui::runOrShowError(this, [this] { removeWork(*orderWorks_); });
     }
     updateButtons();

@@ -21,6 +21,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/field_link.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
@@ -51,13 +52,6 @@ class ValueLink : public zel::ui::FieldLink {
     bool money_;
 };
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAutoDefault(false);
-    return result;
-}
-
 QLabel* caption(const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
     if (bold) {
@@ -70,9 +64,7 @@ QLabel* caption(const QString& text, bool bold = false) {
 
 zel::ui::DbGrid* worksGrid(QWidget* parent, const char* name, zel::Dataset& works) {
     namespace dopostpech = col::dopostpech;
-    auto* grid = new zel::ui::DbGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setDataset(&works);
+    zel::ui::DbGrid* grid = zel::ui::namedGrid(parent, QString::fromLatin1(name), &works);
     grid->setColumns({{dopostpech::NUM, QStringLiteral("№"), QStringLiteral("999")},
                       {dopostpech::NAME, QStringLiteral("Название"), {}, 4},
                       {dopostpech::KOLVO, QStringLiteral("Кол-во"), QStringLiteral("9999999")},
@@ -103,9 +95,8 @@ TfrmResult::TfrmResult(zelvan::TDM& dm, ProductFamily family, const QString& cap
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
 
-    auto* prepress = new QGroupBox(QStringLiteral("Допечатные процессы"), this);
-    (new QVBoxLayout(prepress))->addWidget(worksGrid(prepress, "grDoPech", *dm_.DSetZakDop));
-    layout->addWidget(prepress);
+    layout->addWidget(zel::ui::framed(this, QStringLiteral("Допечатные процессы"),
+                                      worksGrid(this, "grDoPech", *dm_.DSetZakDop)));
 
     if (hasTabs(family_)) {
         tbTip = new QTabBar(this);
@@ -119,9 +110,8 @@ TfrmResult::TfrmResult(zelvan::TDM& dm, ProductFamily family, const QString& cap
     middle->addWidget(buildTotalsColumn());
     layout->addLayout(middle);
 
-    auto* postpress = new QGroupBox(QStringLiteral("Послепечатные процессы"), this);
-    (new QVBoxLayout(postpress))->addWidget(worksGrid(postpress, "grPostPech", *dm_.DSetZakPos));
-    layout->addWidget(postpress);
+    layout->addWidget(zel::ui::framed(this, QStringLiteral("Послепечатные процессы"),
+                                      worksGrid(this, "grPostPech", *dm_.DSetZakPos)));
     layout->addWidget(buildSummary());
     layout->addWidget(buildButtonBar());
 }
@@ -266,7 +256,8 @@ QWidget* TfrmResult::buildTotalsColumn() {
     dbedRentab->setMaximumWidth(
         dbedRentab->fontMetrics().horizontalAdvance(QStringLiteral("99999,99")) + 12);
     zel::ui::bindLineEdit(dbedRentab, *dm_.DSetZakaz, zk::RENT);
-    btnRentab = button(this, "btnRentab", QStringLiteral("Пересчитать"));
+    btnRentab =
+        zel::ui::commandButton(this, QStringLiteral("btnRentab"), QStringLiteral("Пересчитать"));
     btnRentab->setToolTip(QStringLiteral("Пересчитать прибыль и стоимость заказа"));
     dbtxRentab = value(zk::RENTCENA, true);
     dbtxRentab->setObjectName(QStringLiteral("dbtxRentab"));
@@ -309,15 +300,17 @@ QWidget* TfrmResult::buildButtonBar() {
     auto* bar = new QWidget(this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    btnBack = button(bar, "btnBack", QStringLiteral("Назад"));
-    btnKratko = button(bar, "btnKratko", QStringLiteral("Для клиента"));
-    btnDetail = button(bar, "btnDetail", QStringLiteral("Детально"));
+    btnBack = zel::ui::commandButton(bar, QStringLiteral("btnBack"), QStringLiteral("Назад"));
+    btnKratko =
+        zel::ui::commandButton(bar, QStringLiteral("btnKratko"), QStringLiteral("Для клиента"));
+    btnDetail =
+        zel::ui::commandButton(bar, QStringLiteral("btnDetail"), QStringLiteral("Детально"));
     lbSrokIzg = caption(QStringLiteral("Срок изготовления:"));
     lbSrokIzg->setObjectName(QStringLiteral("lbSrokIzg"));
     dtSrokIzg = new QLineEdit(bar);
     dtSrokIzg->setObjectName(QStringLiteral("dtSrokIzg"));
     zel::ui::bindLineEdit(dtSrokIzg, *dm_.DSetZakaz, col::zakaz::SROKIZG);
-    btnCancel = button(bar, "btnCancel", QStringLiteral("Закрыть"));
+    btnCancel = zel::ui::commandButton(bar, QStringLiteral("btnCancel"), QStringLiteral("Закрыть"));
     layout->addWidget(btnBack);
     layout->addWidget(btnKratko);
     layout->addWidget(btnDetail);

@@ -22,7 +22,9 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
+#include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -35,20 +37,11 @@ namespace {
 
 constexpr int kPreviewBox = 250;
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
-QLineEdit* fieldEdit(const QString& name, Dataset& dataset, zel::ColumnName field, int width,
-                     QWidget* parent, bool readOnly = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+// Sizes and counts are few digits and the window shows many of them: each edit is as
+// wide as the calculator lays it out, read only where the calculation writes the value.
+QLineEdit* sized(QLineEdit* edit, int width, bool readOnly = false) {
     edit->setFixedWidth(width);
     edit->setReadOnly(readOnly);
-    zel::ui::bindLineEdit(edit, dataset, field);
     return edit;
 }
 
@@ -96,9 +89,11 @@ TfrmCalcPaper::TfrmCalcPaper(zelvan::TDM& dm, QWidget* parent)
 TfrmCalcPaper::~TfrmCalcPaper() = default;
 
 void TfrmCalcPaper::buildControls() {
-    btnAuto = button(QStringLiteral("Форматы автоматически"), QStringLiteral("btnAuto"), this);
-    btnCalc = button(QStringLiteral("Рассчет"), QStringLiteral("btnCalc"), this);
-    btnOk = button(QStringLiteral("Принять и закрыть"), QStringLiteral("btnOk"), this);
+    btnAuto = zel::ui::commandButton(this, QStringLiteral("btnAuto"),
+                                     QStringLiteral("Форматы автоматически"));
+    btnCalc = zel::ui::commandButton(this, QStringLiteral("btnCalc"), QStringLiteral("Рассчет"));
+    btnOk =
+        zel::ui::commandButton(this, QStringLiteral("btnOk"), QStringLiteral("Принять и закрыть"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnAuto);
     buttons->addStretch();
@@ -154,11 +149,13 @@ QWidget* TfrmCalcPaper::buildFormats() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
+    zel::ui::FormBuilder partForm(*box, *form, part);
+    zel::ui::FormBuilder orderForm(*box, *form, *dm_.DSetZakaz);
 
     dblkpGot = formatList(QStringLiteral("dblkpGot"), col::zakprint::FORMATIZD, *dm_.DSetGotIzd,
                           col::zakprint::LENIZD, col::zakprint::WIDIZD);
-    edLen1 = fieldEdit(QStringLiteral("edLen1"), part, col::zakprint::LENIZD, 60, box);
-    edWid1 = fieldEdit(QStringLiteral("edWid1"), part, col::zakprint::WIDIZD, 60, box);
+    edLen1 = sized(partForm.lineEdit(QStringLiteral("edLen1"), col::zakprint::LENIZD), 60);
+    edWid1 = sized(partForm.lineEdit(QStringLiteral("edWid1"), col::zakprint::WIDIZD), 60);
     lbGot = new QLabel(QStringLiteral("Формат готового издания:"), box);
     lbGot->setObjectName(QStringLiteral("lbGot"));
     auto* got = new QHBoxLayout;
@@ -166,7 +163,7 @@ QWidget* TfrmCalcPaper::buildFormats() {
     got->addWidget(sizePair(edLen1, edWid1, box));
     form->addRow(lbGot, got);
 
-    edVstr = fieldEdit(QStringLiteral("edVstr"), part, col::zakprint::VSTR, 60, box);
+    edVstr = sized(partForm.lineEdit(QStringLiteral("edVstr"), col::zakprint::VSTR), 60);
     lbVstr = new QLabel(QStringLiteral("Объем стр.:"), box);
     lbVstr->setObjectName(QStringLiteral("lbVstr"));
     dbchkStrList =
@@ -186,8 +183,8 @@ QWidget* TfrmCalcPaper::buildFormats() {
 
     dblkpPech = formatList(QStringLiteral("dblkpPech"), col::zakprint::FORMATPREDREZ,
                            *dm_.DSetPredrez, col::zakprint::LENPREDREZ, col::zakprint::WIDPREDREZ);
-    edLen2 = fieldEdit(QStringLiteral("edLen2"), part, col::zakprint::LENPREDREZ, 60, box);
-    edWid2 = fieldEdit(QStringLiteral("edWid2"), part, col::zakprint::WIDPREDREZ, 60, box);
+    edLen2 = sized(partForm.lineEdit(QStringLiteral("edLen2"), col::zakprint::LENPREDREZ), 60);
+    edWid2 = sized(partForm.lineEdit(QStringLiteral("edWid2"), col::zakprint::WIDPREDREZ), 60);
     auto* pech = new QHBoxLayout;
     pech->addWidget(dblkpPech);
     pech->addWidget(sizePair(edLen2, edWid2, box));
@@ -195,15 +192,15 @@ QWidget* TfrmCalcPaper::buildFormats() {
 
     dblkpBig = formatList(QStringLiteral("dblkpBig"), col::zakprint::FORMATLIST, *dm_.DSetBig,
                           col::zakprint::LENLIST, col::zakprint::WIDLIST);
-    edLen3 = fieldEdit(QStringLiteral("edLen3"), part, col::zakprint::LENLIST, 60, box);
-    edWid3 = fieldEdit(QStringLiteral("edWid3"), part, col::zakprint::WIDLIST, 60, box);
+    edLen3 = sized(partForm.lineEdit(QStringLiteral("edLen3"), col::zakprint::LENLIST), 60);
+    edWid3 = sized(partForm.lineEdit(QStringLiteral("edWid3"), col::zakprint::WIDLIST), 60);
     auto* big = new QHBoxLayout;
     big->addWidget(dblkpBig);
     big->addWidget(sizePair(edLen3, edWid3, box));
     form->addRow(QStringLiteral("Формат со склада или от поставщика:"), big);
 
-    edZazor1 = fieldEdit(QStringLiteral("edZazor1"), part, col::zakprint::ZAZOR, 60, box);
-    edOtst1 = fieldEdit(QStringLiteral("edOtst1"), part, col::zakprint::OTSTIZD, 60, box);
+    edZazor1 = sized(partForm.lineEdit(QStringLiteral("edZazor1"), col::zakprint::ZAZOR), 60);
+    edOtst1 = sized(partForm.lineEdit(QStringLiteral("edOtst1"), col::zakprint::OTSTIZD), 60);
     auto* gaps1 = new QHBoxLayout;
     gaps1->addWidget(edZazor1);
     gaps1->addWidget(new QLabel(QStringLiteral("Отступ от края листа:"), box));
@@ -211,8 +208,8 @@ QWidget* TfrmCalcPaper::buildFormats() {
     gaps1->addStretch();
     form->addRow(QStringLiteral("Зазор м/у изданиями:"), gaps1);
 
-    edZazor2 = fieldEdit(QStringLiteral("edZazor2"), part, col::zakprint::ZAZORPECH, 60, box);
-    edOtst2 = fieldEdit(QStringLiteral("edOtst2"), part, col::zakprint::OTSTPECH, 60, box);
+    edZazor2 = sized(partForm.lineEdit(QStringLiteral("edZazor2"), col::zakprint::ZAZORPECH), 60);
+    edOtst2 = sized(partForm.lineEdit(QStringLiteral("edOtst2"), col::zakprint::OTSTPECH), 60);
     auto* gaps2 = new QHBoxLayout;
     gaps2->addWidget(edZazor2);
     gaps2->addWidget(new QLabel(QStringLiteral("Отступ от края листа:"), box));
@@ -220,7 +217,7 @@ QWidget* TfrmCalcPaper::buildFormats() {
     gaps2->addStretch();
     form->addRow(QStringLiteral("Зазор м/у листами:"), gaps2);
 
-    DBEdit1 = fieldEdit(QStringLiteral("DBEdit1"), *dm_.DSetZakaz, col::zakaz::TIRAZ, 90, box);
+    DBEdit1 = sized(orderForm.lineEdit(QStringLiteral("DBEdit1"), col::zakaz::TIRAZ), 90);
     form->addRow(QStringLiteral("ТИРАЖ:"), DBEdit1);
 
     connect(dbchkStrList, &QCheckBox::toggled, this, [this](bool onePage) {
@@ -256,7 +253,9 @@ QWidget* TfrmCalcPaper::buildShares() {
         orientation = new zel::ui::RadioGroup(QString(), orientations, 1, group);
         orientation->setObjectName(QStringLiteral("Raspol") + number);
         zel::ui::bindRadioGroup(orientation, part, orientationField);
-        count = fieldEdit(QStringLiteral("Dolya") + number, part, countField, 60, group);
+        count = sized(zel::ui::FormBuilder(*group, part)
+                          .lineEdit(QStringLiteral("Dolya") + number, countField),
+                      60);
         bindSwitches(automatic, manual, switchField);
         auto* grid = new QGridLayout(group);
         grid->addWidget(automatic, 0, 0);
@@ -279,24 +278,34 @@ QWidget* TfrmCalcPaper::buildResults() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
+    zel::ui::FormBuilder partForm(*box, *form, part);
+    // The sheet totals are computed from the row, not stored: no column to build them from.
+    const auto computed = [&part, box](const QString& name, zel::ColumnName field) {
+        auto* edit = new QLineEdit(box);
+        edit->setObjectName(name);
+        zel::ui::bindLineEdit(edit, part, field);
+        return edit;
+    };
     edKolPolos =
-        fieldEdit(QStringLiteral("edKolPolos"), part, col::zakprint::KOLPOLOS, 90, box, true);
+        sized(partForm.lineEdit(QStringLiteral("edKolPolos"), col::zakprint::KOLPOLOS), 90, true);
     lbKolPolos = new QLabel(QStringLiteral("Печат. листов на 1 экз.:"), box);
     lbKolPolos->setObjectName(QStringLiteral("lbKolPolos"));
     form->addRow(lbKolPolos, edKolPolos);
-    edOtxPech = fieldEdit(QStringLiteral("edOtxPech"), part, col::zakprint::OTXIZD, 90, box, true);
+    edOtxPech =
+        sized(partForm.lineEdit(QStringLiteral("edOtxPech"), col::zakprint::OTXIZD), 90, true);
     form->addRow(QStringLiteral("Отход от 1 печ. листа:"), edOtxPech);
     edOtxSklad =
-        fieldEdit(QStringLiteral("edOtxSklad"), part, col::zakprint::OTXPECH, 90, box, true);
+        sized(partForm.lineEdit(QStringLiteral("edOtxSklad"), col::zakprint::OTXPECH), 90, true);
     form->addRow(QStringLiteral("Отход с 1 главного листа:"), edOtxSklad);
-    DBEdit2 = fieldEdit(QStringLiteral("DBEdit2"), part, col::zakprint::DOLYA, 90, box);
+    DBEdit2 = sized(partForm.lineEdit(QStringLiteral("DBEdit2"), col::zakprint::DOLYA), 90);
     form->addRow(QStringLiteral("Доля готового издания:"), DBEdit2);
-    DBEdit3 = fieldEdit(QStringLiteral("DBEdit3"), part, col::zakprint::KOLPREDREZ, 90, box);
+    DBEdit3 = sized(partForm.lineEdit(QStringLiteral("DBEdit3"), col::zakprint::KOLPREDREZ), 90);
     form->addRow(QStringLiteral("Доля печатного листа:"), DBEdit3);
-    DBEdit4 = fieldEdit(QStringLiteral("DBEdit4"), part, col::zakprint::KOLLISTPECH, 90, box);
+    DBEdit4 = sized(partForm.lineEdit(QStringLiteral("DBEdit4"), col::zakprint::KOLLISTPECH), 90);
     form->addRow(QStringLiteral("Кол-во листов на печать:"), DBEdit4);
-    DBEdit9 = fieldEdit(QStringLiteral("DBEdit9"), part, col::zakprint::ITOGOLISTPRILAD, 90, box);
-    btnPrilad = button(QStringLiteral("..."), QStringLiteral("btnPrilad"), box);
+    DBEdit9 =
+        sized(partForm.lineEdit(QStringLiteral("DBEdit9"), col::zakprint::ITOGOLISTPRILAD), 90);
+    btnPrilad = zel::ui::commandButton(box, QStringLiteral("btnPrilad"), QStringLiteral("..."));
     btnPrilad->setToolTip(QStringLiteral("Расчет количества листов на приладку"));
     btnPrilad->setFixedWidth(30);
     auto* prilad = new QHBoxLayout;
@@ -304,14 +313,14 @@ QWidget* TfrmCalcPaper::buildResults() {
     prilad->addWidget(btnPrilad);
     prilad->addStretch();
     form->addRow(QStringLiteral("Итого листов на приладку:"), prilad);
-    DBEdit8 =
-        fieldEdit(QStringLiteral("DBEdit8"), part, col::zakprint::PechListCalc, 90, box, true);
+    DBEdit8 = sized(computed(QStringLiteral("DBEdit8"), col::zakprint::PechListCalc), 90, true);
     form->addRow(QStringLiteral("Всего печатных листов:"), DBEdit8);
-    DBEdit5 = fieldEdit(QStringLiteral("DBEdit5"), part, col::zakprint::BigListCalc, 90, box, true);
+    DBEdit5 = sized(computed(QStringLiteral("DBEdit5"), col::zakprint::BigListCalc), 90, true);
     form->addRow(QStringLiteral("Требуется больших листов:"), DBEdit5);
-    DBEdit6 = fieldEdit(QStringLiteral("DBEdit6"), part, col::zakprint::KOLBUMKG, 90, box, true);
+    DBEdit6 =
+        sized(partForm.lineEdit(QStringLiteral("DBEdit6"), col::zakprint::KOLBUMKG), 90, true);
     form->addRow(QStringLiteral("Кол-во кг бумаги:"), DBEdit6);
-    DBEdit7 = fieldEdit(QStringLiteral("DBEdit7"), part, col::zakprint::CENABUM, 90, box, true);
+    DBEdit7 = sized(partForm.lineEdit(QStringLiteral("DBEdit7"), col::zakprint::CENABUM), 90, true);
     form->addRow(QStringLiteral("Стоимость бумаги:"), DBEdit7);
     return box;
 }

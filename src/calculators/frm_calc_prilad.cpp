@@ -15,7 +15,8 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
-#include "ui/field_link.h"
+#include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace costwin {
@@ -25,33 +26,16 @@ using zel::ui::Dialogs;
 
 namespace {
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
-QLineEdit* fieldEdit(const QString& name, zel::Dataset& dataset, zel::ColumnName field,
-                     bool readOnly, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
-    edit->setMaximumWidth(120);
-    zel::ui::bindLineEdit(edit, dataset, field);
+// The figures are read only: the calculation writes them.
+QLineEdit* figure(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    edit->setFixedWidth(120);
     return edit;
-}
-
-QGroupBox* framed(const QString& caption, QWidget* grid, QWidget* parent) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(grid);
-    return group;
 }
 
 }  // namespace
 
-TfrmCalcPrilad::TfrmCalcPrilad(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmCalcPrilad::TfrmCalcPrilad(zelvan::TDM& dm, QWidget* parent) : GridDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmCalcPrilad"));
     setWindowTitle(QStringLiteral("Расчет количества листов на приладку"));
     buildControls();
@@ -59,42 +43,41 @@ TfrmCalcPrilad::TfrmCalcPrilad(zelvan::TDM& dm, QWidget* parent) : QDialog(paren
 
 void TfrmCalcPrilad::buildControls() {
     auto* top = new QFormLayout;
-    top->addRow(QStringLiteral("ТИРАЖ:"), fieldEdit(QStringLiteral("DBEdit1"), *dm_.DSetZakaz,
-                                                    col::zakaz::TIRAZ, true, this));
+    zel::ui::FormBuilder order(*this, *top, *dm_.DSetZakaz);
+    zel::ui::FormBuilder part(*this, *top, *dm_.DSetZakPrint);
+    top->addRow(QStringLiteral("ТИРАЖ:"),
+                figure(order.lineEdit(QStringLiteral("DBEdit1"), col::zakaz::TIRAZ)));
     top->addRow(QStringLiteral("Кол-во печатных листов:"),
-                fieldEdit(QStringLiteral("DBEdit2"), *dm_.DSetZakPrint, col::zakprint::KOLLISTPECH,
-                          true, this));
-    btnPrilad = button(QStringLiteral("..."), QStringLiteral("btnPrilad"), this);
+                figure(part.lineEdit(QStringLiteral("DBEdit2"), col::zakprint::KOLLISTPECH)));
+    btnPrilad = zel::ui::commandButton(this, QStringLiteral("btnPrilad"), QStringLiteral("..."));
     btnPrilad->setToolTip(QStringLiteral("Рассчитать приладку на печать"));
     btnPrilad->setFixedWidth(30);
     auto* pressRow = new QHBoxLayout;
-    pressRow->addWidget(fieldEdit(QStringLiteral("DBEdit3"), *dm_.DSetZakPrint,
-                                  col::zakprint::PRILADLISTPRINT, true, this));
+    pressRow->addWidget(
+        figure(part.lineEdit(QStringLiteral("DBEdit3"), col::zakprint::PRILADLISTPRINT)));
     pressRow->addWidget(btnPrilad);
     pressRow->addStretch();
     top->addRow(QStringLiteral("Приладка на печать:"), pressRow);
 
-    dbgrPriladka = new zel::ui::DbGrid(this);
-    dbgrPriladka->setObjectName(QStringLiteral("dbgrPriladka"));
+    dbgrPriladka = zel::ui::namedGrid(this, QStringLiteral("dbgrPriladka"));
     dbgrPriladka->setColumns({{col::priladka::NAME, QStringLiteral("Названия процессов")}});
     dbgrPriladka->setDataset(dm_.DSetPriladka);
-    dbgrZakPrilad = new zel::ui::DbGrid(this);
-    dbgrZakPrilad->setObjectName(QStringLiteral("dbgrZakPrilad"));
+    dbgrZakPrilad = zel::ui::namedGrid(this, QStringLiteral("dbgrZakPrilad"));
     dbgrZakPrilad->setColumns(
         {{col::zak_prilad::NAME, QStringLiteral("Процесс")},
          {col::zak_prilad::KOLVO, QStringLiteral("Листов"), QStringLiteral("00000")}});
     dbgrZakPrilad->setDataset(dm_.DSetZakPrilad);
-    btnRight = button(QStringLiteral(">>"), QStringLiteral("btnRight"), this);
-    btnLeft = button(QStringLiteral("<<"), QStringLiteral("btnLeft"), this);
+    btnRight = zel::ui::commandButton(this, QStringLiteral("btnRight"), QStringLiteral(">>"));
+    btnLeft = zel::ui::commandButton(this, QStringLiteral("btnLeft"), QStringLiteral("<<"));
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(btnRight);
     moves->addWidget(btnLeft);
     moves->addStretch();
     auto* lists = new QHBoxLayout;
-    lists->addWidget(framed(QStringLiteral("Названия процессов"), dbgrPriladka, this), 1);
+    lists->addWidget(zel::ui::framed(this, QStringLiteral("Названия процессов"), dbgrPriladka), 1);
     lists->addLayout(moves);
-    lists->addWidget(framed(QStringLiteral("Приладка в листах"), dbgrZakPrilad, this), 1);
+    lists->addWidget(zel::ui::framed(this, QStringLiteral("Приладка в листах"), dbgrZakPrilad), 1);
 
     lbSum = new QLabel(this);
     lbSum->setObjectName(QStringLiteral("lbSum"));
@@ -113,6 +96,7 @@ void TfrmCalcPrilad::buildControls() {
     for (auto signal : {&zel::Dataset::opened, &zel::Dataset::closed}) {
         connect(dm_.DSetSumPrilad, signal, this, &TfrmCalcPrilad::showSum);
     }
+    fitColumnsOnFirstShow({dbgrPriladka, dbgrZakPrilad});
 }
 
 void TfrmCalcPrilad::showSum() {
@@ -133,9 +117,7 @@ void TfrmCalcPrilad::removeItem() {
     zel::Dataset& items = *dm_.DSetZakPrilad;
     if (!items.isActive() || items.isEmpty()) {
         Dialogs::inform(this, QStringLiteral("Нет записи для удаления, таблица пуста."));
-    } else if (Dialogs::askDeletion(this,
-                                    QStringLiteral("Вы действительно хотите удалить запись?")) ==
-               zel::ui::Answer::Yes) {
+    } else if (zel::ui::askDelete(this)) {
         zel::ui::runOrShowError(this, [&items] { items.remove(); });
     }
     zel::ui::runOrShowError(this, [this] { dm_.DSetSumPrilad->reopen(); });
@@ -143,14 +125,7 @@ void TfrmCalcPrilad::removeItem() {
 
 void TfrmCalcPrilad::showEvent(QShowEvent* event) {
     showSum();
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        dbgrPriladka->fitColumns();
-        dbgrZakPrilad->fitColumns();
-        columnsFitted_ = true;
-    }
+    GridDialog::showEvent(event);
 }
 
 void TfrmCalcPrilad::done(int result) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ namespace costwin {
 // "Расчет количества листов на приладку": the make-ready sheets of the current print part,
 // the press's own from its waste bands and plates, and one item per post-press process
 // from the make-ready norms. Closing stores the items and the total ITOGOLISTPRILAD.
-class TfrmCalcPrilad : public QDialog {
+class TfrmCalcPrilad : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     explicit TfrmCalcPrilad(zelvan::TDM& dm, QWidget* parent = nullptr);
@@ -44,7 +44,6 @@ class TfrmCalcPrilad : public QDialog {
     QPushButton* btnRight;
     QPushButton* btnLeft;
     QLabel* lbSum;
-    bool columnsFitted_ = false;
 };
 
 }  // namespace costwin

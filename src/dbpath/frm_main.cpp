@@ -14,6 +14,7 @@
 #include "core/system_database.h"
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 
 namespace zel::dbpath {
 
@@ -37,19 +38,15 @@ void TfrmMain::buildControls() {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button3 = new QPushButton(QStringLiteral("Проверка"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = ui::namedButton(this, QStringLiteral("Button3"), QStringLiteral("Проверка"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setMinimumWidth(360);
-    Button4 = new QPushButton(QStringLiteral("..."), this);
-    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4 = ui::namedButton(this, QStringLiteral("Button4"), QStringLiteral("..."));
     Button4->setFixedWidth(32);
-    Button1 = new QPushButton(QStringLiteral("ОК"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = ui::namedButton(this, QStringLiteral("Button1"), QStringLiteral("ОК"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = ui::namedButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Сервер:"), this), 0, 0, 1, 2);
@@ -60,16 +57,11 @@ void TfrmMain::buildControls() {
     fields->addWidget(Edit2, 3, 0);
     fields->addWidget(Button4, 3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RadioGroup1);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({Button1, Button2}));
 
     connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, &TfrmMain::showConnectionKind);
     connect(Button3, &QPushButton::clicked, this, &TfrmMain::testConnection);

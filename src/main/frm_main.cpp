@@ -28,6 +28,7 @@
 #include "ui/menu_clicks.h"
 #include "ui/radio_group.h"
 #include "ui/tool_bar.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/chosen_order.h"
 #include "zelvan/dialog_cycle.h"
@@ -188,15 +189,12 @@ void TfrmMain::buildToolBar() {
 void TfrmMain::buildList() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    gbZakaz_ = new QGroupBox(QStringLiteral("Текущие заказы"), central);
-    auto* groupLayout = new QVBoxLayout(gbZakaz_);
-    dbgrZakaz = new zel::ui::DbGrid(gbZakaz_);
-    dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
+    dbgrZakaz = zel::ui::namedGrid(central, QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
     dbgrZakaz->setColumns(orderGridColumns(true));
     dbgrZakaz->rememberColumnWidths(QStringLiteral("orders"));
-    groupLayout->addWidget(dbgrZakaz);
+    gbZakaz_ = zel::ui::framed(central, QStringLiteral("Текущие заказы"), dbgrZakaz);
     layout->addWidget(gbZakaz_);
     setCentralWidget(central);
 }
@@ -379,7 +377,7 @@ void TfrmMain::deleteSelected() {
     if (kods.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askDeletion(this, deleteQuestion()) == zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(this, deleteQuestion())) {
         const QVariant current = currentOrderKod(dm_);
         QVector<QVariant> deleted;
         if (zel::ui::runOrShowError(this, [&] { deleteOrders(dm_, kods, current, &deleted); })) {

@@ -14,40 +14,29 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/field_limits.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
 namespace zelvan {
 
-using zel::ui::Answer;
 using zel::ui::Dialogs;
 
 DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QString& gridName,
                                  QSize openedSize, QWidget* parent)
     : QDialog(parent), list_(list), table_(table), openedSize_(openedSize) {
     auto* tools = new QToolBar(this);
-    btnAdd = new QToolButton(tools);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setText(QStringLiteral("Добавить"));
+    btnAdd = zel::ui::namedToolButton(tools, QStringLiteral("btnAdd"), QStringLiteral("Добавить"));
     btnAdd->setToolTip(QStringLiteral("Добавить запись"));
-    btnDel = new QToolButton(tools);
-    btnDel->setObjectName(QStringLiteral("btnDel"));
-    btnDel->setText(QStringLiteral("Удалить"));
+    btnDel = zel::ui::namedToolButton(tools, QStringLiteral("btnDel"), QStringLiteral("Удалить"));
     btnDel->setToolTip(QStringLiteral("Удалить текущую запись"));
-    tools->addWidget(btnAdd);
-    tools->addWidget(btnDel);
 
-    grid_ = new zel::ui::DbGrid(this);
-    grid_->setObjectName(gridName);
-    grid_->setDataset(&list);
-    grid_->setEditable(true);
+    grid_ = zel::ui::editableGrid(this, gridName, &list);
     grid_->horizontalHeader()->setStretchLastSection(true);
 
-    btnOK = new QPushButton(QStringLiteral("Выбрать"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = zel::ui::namedButton(this, QStringLiteral("btnOK"), QStringLiteral("Выбрать"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = zel::ui::namedButton(this, QStringLiteral("btnCancel"), QStringLiteral("Закрыть"));
 
     searches_ = new QHBoxLayout;
     auto* buttons = new QVBoxLayout;
@@ -92,10 +81,8 @@ void DirectoryWindow::addSearch(const QString& caption, const QString& editName,
     edit->setMinimumWidth(220);
     // A text longer than the column is found nowhere.
     zel::ui::limitToField(*edit, list_, field);
-    button = new QPushButton(QStringLiteral("Найти"), group);
-    button->setObjectName(buttonName);
+    button = zel::ui::commandButton(group, buttonName, QStringLiteral("Найти"));
     button->setToolTip(QStringLiteral("Найти следующую запись, начинающуюся с этого текста"));
-    button->setAutoDefault(false);
     auto* row = new QHBoxLayout(group);
     row->addWidget(edit, 1);
     row->addWidget(button);
@@ -166,9 +153,8 @@ void DirectoryWindow::deleteRow() {
         Dialogs::warn(this, QStringLiteral("Нет записи для удаления, таблица пуста!"));
         return;
     }
-    if (Dialogs::askDeletion(
-            this, QStringLiteral("Вы действительно хотите удалить выделенную запись?")) !=
-        Answer::Yes) {
+    if (!zel::ui::askDelete(this,
+                            QStringLiteral("Вы действительно хотите удалить выделенную запись?"))) {
         return;
     }
     zel::ui::runOrShowError(this, [this] { list_.remove(); });

@@ -21,6 +21,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -37,23 +38,15 @@ QDateEdit* dateEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* pushButton = new QPushButton(text, parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
 }  // namespace
 
 TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* parent)
-    : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
+    : GridDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmArchiv"));
     setWindowTitle(QStringLiteral("Архив заказов"));
     zel::ui::resizeWithinScreen(*this, QSize(1450, 700));
 
-    dbgrZakaz = new zel::ui::DbGrid(this);
-    dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
+    dbgrZakaz = zel::ui::namedGrid(this, QStringLiteral("dbgrZakaz"));
     dbgrZakaz->setMultiSelect(true);
     dbgrZakaz->setDataset(dm_.DSetArchiv);
     dbgrZakaz->setColumns(orderGridColumns(true));
@@ -64,8 +57,9 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     date2 = dateEdit("date2", filter);
     edNameOrg = new QLineEdit(filter);
     edNameOrg->setObjectName(QStringLiteral("edNameOrg"));
-    btnClient = button(QStringLiteral("..."), "btnClient", filter);
-    btnZapros = button(QStringLiteral("Запрос"), "btnZapros", filter);
+    btnClient = zel::ui::commandButton(filter, QStringLiteral("btnClient"), QStringLiteral("..."));
+    btnZapros =
+        zel::ui::commandButton(filter, QStringLiteral("btnZapros"), QStringLiteral("Запрос"));
     auto* organisation = new QHBoxLayout;
     organisation->addWidget(edNameOrg);
     organisation->addWidget(btnClient);
@@ -76,11 +70,11 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     filterRows->addRow(organisation);
     filterRows->addRow(btnZapros);
 
-    btnVern = button(QStringLiteral("Вернуть"), "btnVern", this);
-    btnAll = button(QStringLiteral("Показать все"), "btnAll", this);
-    btnSee = button(QStringLiteral("Просмотр"), "btnSee", this);
-    btnPrint = button(QStringLiteral("Печать"), "btnPrint", this);
-    btnIsp = button(QStringLiteral("Использовать"), "btnIsp", this);
+    btnVern = zel::ui::commandButton(this, QStringLiteral("btnVern"), QStringLiteral("Вернуть"));
+    btnAll = zel::ui::commandButton(this, QStringLiteral("btnAll"), QStringLiteral("Показать все"));
+    btnSee = zel::ui::commandButton(this, QStringLiteral("btnSee"), QStringLiteral("Просмотр"));
+    btnPrint = zel::ui::commandButton(this, QStringLiteral("btnPrint"), QStringLiteral("Печать"));
+    btnIsp = zel::ui::commandButton(this, QStringLiteral("btnIsp"), QStringLiteral("Использовать"));
     auto* side = new QVBoxLayout;
     side->addWidget(filter);
     for (QPushButton* command : {btnVern, btnAll, btnSee, btnPrint, btnIsp}) {
@@ -107,6 +101,7 @@ TfrmArchiv::TfrmArchiv(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     on(btnIsp, &TfrmArchiv::use);
     connect(dbgrZakaz, &zel::ui::DbGrid::titleClicked, this, &TfrmArchiv::sortBy);
     clients_.setNameFilter(TfrmClient::Opener::Archive, edNameOrg);
+    fitColumnsOnFirstShow({dbgrZakaz});
 }
 
 void TfrmArchiv::prepare() {
@@ -254,16 +249,6 @@ void TfrmArchiv::pickClient() {
     clients_.prepare(TfrmClient::Opener::Archive);
     zel::ui::centreOn(clients_, *this);
     clients_.exec();
-}
-
-void TfrmArchiv::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        dbgrZakaz->fitColumns();
-        columnsFitted_ = true;
-    }
 }
 
 }  // namespace zelvan

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QVariant>
+#include "ui/editor_dialog.h"
 
 #include "zelvan/result_opener.h"
 #include "zelvan/session.h"
@@ -23,7 +23,7 @@ class TfrmClient;
 // client, printed, handed back to the estimates, or used as the model of a new estimate.
 // The main window opens it modally inside its refresh cycle (DSetArchiv, DSetObsh and
 // DSetClients reopened) and, once it closes, reads what became of the archive.
-class TfrmArchiv : public QDialog {
+class TfrmArchiv : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     enum class Outcome { Nothing, HandedBack, Used };
@@ -47,9 +47,6 @@ class TfrmArchiv : public QDialog {
     void print();
     void use();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void pickClient();
 
@@ -59,7 +56,6 @@ class TfrmArchiv : public QDialog {
     ShowResult showResult_;
     Outcome outcome_ = Outcome::Nothing;
     QVariant handedBack_;
-    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrZakaz;
     QDateEdit* date1;

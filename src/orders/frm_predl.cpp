@@ -12,6 +12,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -19,45 +20,40 @@ namespace col = zel::col;
 namespace zelvan {
 namespace {
 
-zel::ui::DbGrid* orderGrid(const QString& title, const char* name, QWidget* parent,
+// An order list in a frame titled `title`, taking its share of the window's height.
+zel::ui::DbGrid* orderGrid(QWidget* parent, const QString& name, const QString& title,
                            QVBoxLayout& layout) {
-    auto* group = new QGroupBox(title, parent);
-    auto* groupLayout = new QVBoxLayout(group);
-    auto* grid = new zel::ui::DbGrid(group);
-    grid->setObjectName(QString::fromLatin1(name));
+    zel::ui::DbGrid* grid = zel::ui::namedGrid(parent, name);
     grid->setColumns(orderGridColumns(false));
-    groupLayout->addWidget(grid);
-    layout.addWidget(group, 1);
+    layout.addWidget(zel::ui::framed(parent, title, grid), 1);
     return grid;
-}
-
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* pushButton = new QPushButton(text, parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAutoDefault(false);
-    return pushButton;
 }
 
 }  // namespace
 
 TfrmPredl::TfrmPredl(TDM& dm, Session& session, QWidget* parent)
-    : QDialog(parent), dm_(dm), choice_(dm, session) {
+    : GridDialog(parent), dm_(dm), choice_(dm, session) {
     setObjectName(QStringLiteral("frmPredl"));
     setWindowTitle(QStringLiteral("Составление коммерческих предложений"));
     resize(1200, 700);
     auto* layout = new QVBoxLayout(this);
-    dbgrPredl = orderGrid(QStringLiteral("Выбранные заказы"), "dbgrPredl", this, *layout);
-    btnDown = button(QStringLiteral("▲ В предложение"), "btnDown", this);
-    btnUp = button(QStringLiteral("▼ Убрать из предложения"), "btnUp", this);
-    btnPrint = button(QStringLiteral("Печать"), "btnPrint", this);
+    dbgrPredl =
+        orderGrid(this, QStringLiteral("dbgrPredl"), QStringLiteral("Выбранные заказы"), *layout);
+    btnDown =
+        zel::ui::commandButton(this, QStringLiteral("btnDown"), QStringLiteral("▲ В предложение"));
+    btnUp = zel::ui::commandButton(this, QStringLiteral("btnUp"),
+                                   QStringLiteral("▼ Убрать из предложения"));
+    btnPrint = zel::ui::commandButton(this, QStringLiteral("btnPrint"), QStringLiteral("Печать"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnDown);
     buttons->addWidget(btnUp);
     buttons->addStretch();
     buttons->addWidget(btnPrint);
     layout->addLayout(buttons);
-    dbgrZakaz = orderGrid(QStringLiteral("Расчетные заказы"), "dbgrZakaz", this, *layout);
+    dbgrZakaz =
+        orderGrid(this, QStringLiteral("dbgrZakaz"), QStringLiteral("Расчетные заказы"), *layout);
     dbgrZakaz->setDataset(dm_.DSetZakaz);
+    fitColumnsOnFirstShow({dbgrPredl, dbgrZakaz});
 
     connect(btnDown, &QPushButton::clicked, this, &TfrmPredl::take);
     connect(btnUp, &QPushButton::clicked, this, &TfrmPredl::putBack);
@@ -121,17 +117,6 @@ void TfrmPredl::done(int result) {
     dbgrPredl->setDataset(nullptr);
     zel::ui::runOrShowError(this, [this] { choice_.finish(returnTo_); });
     QDialog::done(result);
-}
-
-void TfrmPredl::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        dbgrPredl->fitColumns();
-        dbgrZakaz->fitColumns();
-        columnsFitted_ = true;
-    }
 }
 
 }  // namespace zelvan

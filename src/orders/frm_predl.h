@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QVariant>
+#include "ui/editor_dialog.h"
 
 #include "orders/proposal_choice.h"
 #include "zelvan/session.h"
@@ -20,7 +20,7 @@ class TDM;
 // estimates (DSetZakaz) into the proposal (DSetPredl) and put back, and the proposal is
 // printed, with the term of manufacture when the settings ask for it. Printing writes
 // the paper summary and, where empty, the colour text into the chosen orders.
-class TfrmPredl : public QDialog {
+class TfrmPredl : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     TfrmPredl(TDM& dm, Session& session, QWidget* parent = nullptr);
@@ -35,16 +35,12 @@ class TfrmPredl : public QDialog {
 
     void done(int result) override;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void updateButtons();
 
     TDM& dm_;
     ProposalChoice choice_;
     QVariant returnTo_;
-    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrPredl;
     zel::ui::DbGrid* dbgrZakaz;

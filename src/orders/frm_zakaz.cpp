@@ -19,6 +19,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -30,27 +31,9 @@ using zel::ui::Dialogs;
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* smallButton(QWidget* parent, const char* name, const QString& text,
-                         const QString& hint) {
-    auto* button = named(new QPushButton(text, parent), name);
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QPushButton* pickButton(QWidget* parent, const char* name, const QString& hint) {
-    QPushButton* button = smallButton(parent, name, QStringLiteral("..."), hint);
-    button->setFixedWidth(32);
-    // Tab goes from field to field; the button is for the mouse.
-    button->setFocusPolicy(Qt::ClickFocus);
-    return button;
-}
+// The "..." that picks the field's value from a list; Tab goes from field to field, the
+// button is for the mouse.
+constexpr int kPickButtonWidth = 32;
 
 }  // namespace
 
@@ -74,17 +57,22 @@ void TfrmZakaz::buildControls() {
     zel::ui::FormBuilder form(*this, *fields, *dm_.DSetZakaz);
 
     // The date is not bound: "Принять" stores it with the order's time of day.
-    DateZakaz = named(new QDateEdit(this), "DateZakaz");
+    DateZakaz = new QDateEdit(this);
+    DateZakaz->setObjectName(QStringLiteral("DateZakaz"));
     zel::ui::showDates(*DateZakaz);
     form.row(QStringLiteral("Дата заказа:"), {DateZakaz});
 
     DBEdit1 = form.lineEdit(QStringLiteral("DBEdit1"), col::zakaz::NUM);
-    btnNumZak = smallButton(this, "btnNumZak", QStringLiteral("Новый №"),
-                            QStringLiteral("Присвоить заказу следующий номер"));
+    btnNumZak =
+        zel::ui::commandButton(this, QStringLiteral("btnNumZak"), QStringLiteral("Новый №"));
+    btnNumZak->setToolTip(QStringLiteral("Присвоить заказу следующий номер"));
     form.row(QStringLiteral("Номер заказа:"), {DBEdit1, btnNumZak});
 
     DBEdit4 = form.lineEdit(QStringLiteral("DBEdit4"), col::zakaz::NAMEORG);
-    btnClient = pickButton(this, "btnClient", QStringLiteral("Выбрать клиента из списка"));
+    btnClient = zel::ui::commandButton(this, QStringLiteral("btnClient"), QStringLiteral("..."));
+    btnClient->setToolTip(QStringLiteral("Выбрать клиента из списка"));
+    btnClient->setFixedWidth(kPickButtonWidth);
+    btnClient->setFocusPolicy(Qt::ClickFocus);
     form.row(QStringLiteral("Организация:"), {DBEdit4, btnClient});
     DBEdit3 = form.lineEdit(QStringLiteral("DBEdit3"), col::zakaz::FIO,
                             QStringLiteral("Контактное лицо:"));
@@ -92,7 +80,10 @@ void TfrmZakaz::buildControls() {
         form.lineEdit(QStringLiteral("DBEdit2"), col::zakaz::TEL, QStringLiteral("Телефоны:"));
 
     DBMemo2 = form.memo(QStringLiteral("DBMemo2"), col::zakaz::NAMEIZD, 3);
-    btnIzd = pickButton(this, "btnIzd", QStringLiteral("Выбрать издание из списка"));
+    btnIzd = zel::ui::commandButton(this, QStringLiteral("btnIzd"), QStringLiteral("..."));
+    btnIzd->setToolTip(QStringLiteral("Выбрать издание из списка"));
+    btnIzd->setFixedWidth(kPickButtonWidth);
+    btnIzd->setFocusPolicy(Qt::ClickFocus);
     form.row(QStringLiteral("Название издания:"), {DBMemo2, btnIzd});
 
     DBEdit6 = form.lineEdit(QStringLiteral("DBEdit6"), col::zakaz::KURS,
@@ -120,21 +111,18 @@ void TfrmZakaz::buildControls() {
         form.lineEdit(QStringLiteral("DBEdit14"), col::zakaz::NOTE, QStringLiteral("Примечание:"));
     ZakManager = form.lookupCombo(QStringLiteral("ZakManager"), col::zakaz::NAMEMANAGER,
                                   *dm_.DSetUsers, col::users::NAME_USER);
-    lbManager = named(form.row(QStringLiteral("Менеджер заказа:"), {ZakManager}), "lbManager");
+    lbManager = form.row(QStringLiteral("Менеджер заказа:"), {ZakManager});
+    lbManager->setObjectName(QStringLiteral("lbManager"));
 
-    btnOK = named(new QPushButton(QStringLiteral("Принять"), this), "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = named(new QPushButton(QStringLiteral("Отмена"), this), "btnCancel");
+    const zel::ui::AcceptCancel buttons = zel::ui::acceptCancelRow(this, QStringLiteral("btnOK"));
+    btnOK = buttons.accept;
+    btnCancel = buttons.cancel;
     btnCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setMinimumWidth(560);
 
     connect(btnNumZak, &QPushButton::clicked, this, &TfrmZakaz::assignNumber);

@@ -20,6 +20,7 @@
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -41,13 +42,6 @@ const QVector<QPair<QString, QString>> kSortChoices = {
     {QStringLiteral("Менеджеру"), QStringLiteral("NAMEMANAGER")},
 };
 
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* pushButton = new QPushButton(text, parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
 QDateEdit* dateEdit(const char* name, QWidget* parent) {
     auto* edit = new QDateEdit(QDate::currentDate(), parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -65,14 +59,12 @@ QLineEdit* lineEdit(const char* name, QWidget* parent) {
 }  // namespace
 
 TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* parent)
-    : QDialog(parent), dm_(dm), session_(session), clients_(clients) {
+    : GridDialog(parent), dm_(dm), session_(session), clients_(clients) {
     setObjectName(QStringLiteral("frmZapros"));
     setWindowTitle(QStringLiteral("Запросы по текущим и архивным заказам"));
     zel::ui::resizeWithinScreen(*this, QSize(1450, 700));
 
-    dbgrZakaz = new zel::ui::DbGrid(this);
-    dbgrZakaz->setObjectName(QStringLiteral("dbgrZakaz"));
-    dbgrZakaz->setDataset(dm_.DSetZakaz);
+    dbgrZakaz = zel::ui::namedGrid(this, QStringLiteral("dbgrZakaz"), dm_.DSetZakaz);
     dbgrZakaz->setColumns(orderGridColumns(false));
 
     RadioGroup1 = new zel::ui::RadioGroup(
@@ -92,7 +84,8 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     auto* byOrganisation = new QGroupBox(QStringLiteral("По организации"), this);
     auto* organisation = new QHBoxLayout(byOrganisation);
     edNameOrg = lineEdit("edNameOrg", byOrganisation);
-    btnClient = button(QStringLiteral("..."), "btnClient", byOrganisation);
+    btnClient =
+        zel::ui::commandButton(byOrganisation, QStringLiteral("btnClient"), QStringLiteral("..."));
     organisation->addWidget(edNameOrg);
     organisation->addWidget(btnClient);
 
@@ -107,10 +100,10 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
         cmbxSort->addItem(item, column);
     }
 
-    btnZapros = button(QStringLiteral("Запрос"), "btnZapros", this);
-    btnAll = button(QStringLiteral("Показать все"), "btnAll", this);
-    btnSee = button(QStringLiteral("Просмотр"), "btnSee", this);
-    btnPrint = button(QStringLiteral("Печать"), "btnPrint", this);
+    btnZapros = zel::ui::commandButton(this, QStringLiteral("btnZapros"), QStringLiteral("Запрос"));
+    btnAll = zel::ui::commandButton(this, QStringLiteral("btnAll"), QStringLiteral("Показать все"));
+    btnSee = zel::ui::commandButton(this, QStringLiteral("btnSee"), QStringLiteral("Просмотр"));
+    btnPrint = zel::ui::commandButton(this, QStringLiteral("btnPrint"), QStringLiteral("Печать"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(RadioGroup1);
@@ -138,6 +131,7 @@ TfrmZapros::TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* 
     connect(btnPrint, &QPushButton::clicked, this, &TfrmZapros::print);
     connect(cmbxSort, &QComboBox::activated, this, &TfrmZapros::query);
     clients_.setNameFilter(TfrmClient::Opener::Query, edNameOrg);
+    fitColumnsOnFirstShow({dbgrZakaz});
 }
 
 QString TfrmZapros::sortColumn() const {
@@ -230,16 +224,6 @@ void TfrmZapros::pickClient() {
     clients_.prepare(TfrmClient::Opener::Query);
     zel::ui::centreOn(clients_, *this);
     clients_.exec();
-}
-
-void TfrmZapros::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        dbgrZakaz->fitColumns();
-        columnsFitted_ = true;
-    }
 }
 
 }  // namespace zelvan

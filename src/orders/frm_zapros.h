@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QVariant>
+#include "ui/editor_dialog.h"
 
 #include "zelvan/result_opener.h"
 #include "zelvan/session.h"
@@ -25,7 +25,7 @@ class TfrmClient;
 // "Запросы по текущим и архивным заказам": any of the three lists searched by date,
 // organisation and manager, sorted and printed. The results are shown in the main
 // window's DSetZakaz, which gets its statement back when the window closes.
-class TfrmZapros : public QDialog {
+class TfrmZapros : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     TfrmZapros(TDM& dm, Session& session, TfrmClient& clients, QWidget* parent = nullptr);
@@ -43,9 +43,6 @@ class TfrmZapros : public QDialog {
 
     void done(int result) override;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     QString sortColumn() const;
     void pickClient();
@@ -56,7 +53,6 @@ class TfrmZapros : public QDialog {
     ShowResult showResult_;
     QString listSql_;
     QVariant listKod_;
-    bool columnsFitted_ = false;
 
     zel::ui::DbGrid* dbgrZakaz;
     zel::ui::RadioGroup* RadioGroup1;

@@ -11,6 +11,7 @@
 #include "pickers/press_choice.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -22,31 +23,16 @@ namespace {
 
 const QString kPresses = QStringLiteral("select * from Machine where tip=0 order by name");
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
-QGroupBox* framed(const QString& caption, QWidget* grid, QWidget* parent) {
-    auto* group = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(grid);
-    return group;
-}
-
 }  // namespace
 
-TfrmChMach::TfrmChMach(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmChMach::TfrmChMach(zelvan::TDM& dm, QWidget* parent) : GridDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmChMach"));
     setWindowTitle(QStringLiteral("Выбор печатной машины и режима печати"));
     buildControls();
 }
 
 void TfrmChMach::buildControls() {
-    dbgrMach = new zel::ui::DbGrid(this);
-    dbgrMach->setObjectName(QStringLiteral("dbgrMach"));
+    dbgrMach = zel::ui::namedGrid(this, QStringLiteral("dbgrMach"));
     const QString number = QStringLiteral("000000");
     dbgrMach->setColumns({{col::machine::NAME, QStringLiteral("Название")},
                           {col::machine::MAXSPEED, QStringLiteral("Скорость"), number},
@@ -56,24 +42,20 @@ void TfrmChMach::buildControls() {
                           {col::machine::COST, QStringLiteral("Цена за час"), number}});
     dbgrMach->setDataset(dm_.DSetMach);
 
-    Admin = new zel::ui::DbGrid(this);
-    Admin->setObjectName(QStringLiteral("Admin"));
+    Admin = zel::ui::namedGrid(this, QStringLiteral("Admin"));
     Admin->setColumns({{col::tippech::NAME, QStringLiteral("Режим")},
                        {col::tippech::SPEED, QStringLiteral("Скорость"), number},
                        {col::tippech::KOEF, QStringLiteral("Коэфф."), number}});
     Admin->setDataset(dm_.DSetTipPech);
 
-    btnOK = button(QStringLiteral("Выбрать"), QStringLiteral("btnOK"), this);
-    btnCancel = button(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    btnOK = zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Выбрать"));
+    btnCancel = zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(framed(QStringLiteral("Печатные машины"), dbgrMach, this), 3);
-    layout->addWidget(framed(QStringLiteral("Режимы печати"), Admin, this), 2);
-    layout->addLayout(buttons);
+    layout->addWidget(zel::ui::framed(this, QStringLiteral("Печатные машины"), dbgrMach), 3);
+    layout->addWidget(zel::ui::framed(this, QStringLiteral("Режимы печати"), Admin), 2);
+    layout->addLayout(zel::ui::buttonRow({btnOK, btnCancel}));
+    fitColumnsOnFirstShow({dbgrMach, Admin});
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmChMach::choose);
     connect(Admin, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmChMach::choose);
@@ -93,17 +75,6 @@ void TfrmChMach::selectDefaultMode() {
             dm_.DSetTipPech->moveTo(row);
         }
     });
-}
-
-void TfrmChMach::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        dbgrMach->fitColumns();
-        Admin->fitColumns();
-        columnsFitted_ = true;
-    }
 }
 
 void TfrmChMach::choose() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QPushButton;
 
@@ -16,7 +16,7 @@ namespace pickers {
 // "Выбор печатной машины и режима печати": the printing presses and the printing modes of
 // the highlighted one, for the current print part. Works on the machines and modes as
 // choosePress opened them.
-class TfrmChMach : public QDialog {
+class TfrmChMach : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     explicit TfrmChMach(zelvan::TDM& dm, QWidget* parent = nullptr);
@@ -27,9 +27,6 @@ class TfrmChMach : public QDialog {
     // Makes the mode the list opens on current (defaultModeRow) for the highlighted press.
     void selectDefaultMode();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     void buildControls();
 
@@ -38,7 +35,6 @@ class TfrmChMach : public QDialog {
     zel::ui::DbGrid* Admin;
     QPushButton* btnOK;
     QPushButton* btnCancel;
-    bool columnsFitted_ = false;
 };
 
 // The press button of an input window: opens the presses and their modes, shows the

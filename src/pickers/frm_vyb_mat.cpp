@@ -14,6 +14,7 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "ui/window_kit.h"
 
 namespace pickers {
 
@@ -23,17 +24,10 @@ namespace {
 
 const QString kTabPrefix = QStringLiteral("tb");
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
-
 }  // namespace
 
 TfrmVybMat::TfrmVybMat(zel::Dataset& types, zel::Dataset& materials, QWidget* parent)
-    : QDialog(parent), types_(types), materials_(materials) {
+    : GridDialog(parent), types_(types), materials_(materials) {
     setObjectName(QStringLiteral("frmVybMat"));
     setWindowTitle(QStringLiteral("Выбор материала"));
     buildControls();
@@ -44,8 +38,7 @@ void TfrmVybMat::buildControls() {
     pgctrlTipMater->setObjectName(QStringLiteral("pgctrlTipMater"));
     pgctrlTipMater->setExpanding(false);
 
-    DBGrid1 = new zel::ui::DbGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = zel::ui::namedGrid(this, QStringLiteral("DBGrid1"));
     const QString number = QStringLiteral("00000,00");
     DBGrid1->setColumns(
         {{col::materials::NOMNUMBER, QStringLiteral("Ном. №")},
@@ -59,20 +52,17 @@ void TfrmVybMat::buildControls() {
 
     edFind = new QLineEdit(this);
     edFind->setObjectName(QStringLiteral("edFind"));
-    btnOK = button(QStringLiteral("Выбрать"), QStringLiteral("btnOK"), this);
-    btnCancel = button(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
+    btnOK = zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Выбрать"));
+    btnCancel = zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* findRow = new QFormLayout;
     findRow->addRow(QStringLiteral("Поиск товара, материала:"), edFind);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pgctrlTipMater);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(findRow);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnOK, btnCancel}));
+    fitColumnsOnFirstShow({DBGrid1});
 
     connect(pgctrlTipMater, &QTabBar::currentChanged, this, &TfrmVybMat::showTypeOfTab);
     connect(edFind, &QLineEdit::textEdited, this, &TfrmVybMat::find);
@@ -99,13 +89,7 @@ void TfrmVybMat::showEvent(QShowEvent* event) {
     });
     edFind->clear();
     edFind->setFocus();
-    QDialog::showEvent(event);
-    // The columns share the window's width on its first showing; the user's widths stay.
-    if (!columnsFitted_) {
-        layout()->activate();
-        DBGrid1->fitColumns();
-        columnsFitted_ = true;
-    }
+    GridDialog::showEvent(event);
 }
 
 void TfrmVybMat::done(int result) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QHash>
 #include <QVariant>
 #include <optional>
 
 #include "pickers/material_choice.h"
+#include "ui/editor_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -24,7 +24,7 @@ namespace pickers {
 // per type, for choosing one material. Works on the material types and the materials of
 // the data module; while it is shown the types are those used in calculations, afterwards
 // the types' statement is put back. The last choice stays available until the next one.
-class TfrmVybMat : public QDialog {
+class TfrmVybMat : public zel::ui::GridDialog {
     Q_OBJECT
   public:
     TfrmVybMat(zel::Dataset& types, zel::Dataset& materials, QWidget* parent = nullptr);
@@ -67,7 +67,6 @@ class TfrmVybMat : public QDialog {
     QString typesStatement_;
     std::optional<MaterialChoice> choice_;
     bool rebuilding_ = false;
-    bool columnsFitted_ = false;
 
     QTabBar* pgctrlTipMater;
     zel::ui::DbGrid* DBGrid1;

@@ -18,13 +18,14 @@
 #include "production/materials_list.h"
 #include "production/order_state.h"
 #include "production/process_list.h"
-#include "refdata/grid_edits.h"
 #include "reports/materials_requisition.h"
 #include "reports/process_cards.h"
 #include "reports/report_preview.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/form_builder.h"
+#include "ui/grid_edits.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -58,17 +59,13 @@ void TfrmSost::buildControls() {
     PageControl1->addTab(buildMaterialsPage(), QStringLiteral("Материалы"));
     PageControl1->addTab(buildProcessesPage(), QStringLiteral("Процессы"));
 
-    BitBtn1 = zelvan::namedButton(QStringLiteral("Печать"), QStringLiteral("BitBtn1"), this);
-    btnOK = zelvan::namedButton(QStringLiteral("Закрыть"), QStringLiteral("btnOK"), this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(BitBtn1);
-    bottom->addWidget(btnOK);
+    BitBtn1 = zel::ui::namedButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Печать"));
+    btnOK = zel::ui::namedButton(this, QStringLiteral("btnOK"), QStringLiteral("Закрыть"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(zel::ui::buttonRow({BitBtn1, btnOK}));
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kMaterialsPage && opened_) {
@@ -125,7 +122,7 @@ QWidget* TfrmSost::buildMaterialsPage() {
     pgctrlTipMater = new QTabBar(catalogue);
     pgctrlTipMater->setObjectName(QStringLiteral("pgctrlTipMater"));
     pgctrlTipMater->setExpanding(false);
-    DBGrid1 = zelvan::namedGrid(QStringLiteral("DBGrid1"), dm_.DSetMaterials, false, catalogue);
+    DBGrid1 = zel::ui::namedGrid(catalogue, QStringLiteral("DBGrid1"), dm_.DSetMaterials);
     DBGrid1->setColumns({{col::materials::NAME, QStringLiteral("Наименование"), {}, 3},
                          {col::materials::PLOTN, QStringLiteral("Доп. параметр")},
                          {col::materials::DLINA, QStringLiteral("Длина")},
@@ -141,17 +138,17 @@ QWidget* TfrmSost::buildMaterialsPage() {
     catalogueLayout->addWidget(DBGrid1, 1);
     catalogueLayout->addLayout(find);
 
-    btnRight = zelvan::namedButton(QStringLiteral("Копировать в список ↓"),
-                                   QStringLiteral("btnRight"), page);
-    BitBtn2 = zelvan::namedButton(QStringLiteral("Копировать из калькуляции"),
-                                  QStringLiteral("BitBtn2"), page);
+    btnRight = zel::ui::namedButton(page, QStringLiteral("btnRight"),
+                                    QStringLiteral("Копировать в список ↓"));
+    BitBtn2 = zel::ui::namedButton(page, QStringLiteral("BitBtn2"),
+                                   QStringLiteral("Копировать из калькуляции"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(btnRight);
     copyRow->addWidget(BitBtn2);
     copyRow->addStretch();
 
     auto* ordered = new QGroupBox(QStringLiteral("Материалы на заказ"), page);
-    DBGrid2 = zelvan::namedGrid(QStringLiteral("DBGrid2"), dm_.DSetZakMat, true, ordered);
+    DBGrid2 = zel::ui::editableGrid(ordered, QStringLiteral("DBGrid2"), dm_.DSetZakMat);
     DBGrid2->setColumns({{col::zakmat::NAME, QStringLiteral("Наименование"), {}, 3},
                          {col::zakmat::FORMAT, QStringLiteral("Формат")},
                          {col::zakmat::EDIZM, QStringLiteral("Ед.изм.")},
@@ -159,9 +156,9 @@ QWidget* TfrmSost::buildMaterialsPage() {
                          {col::zakmat::VYDAT, QStringLiteral("Выдать")},
                          {col::zakmat::DOP, QStringLiteral("Дополнительно")},
                          {col::zakmat::NOTE, QStringLiteral("Примечание"), {}, 2}});
-    btnAdd = zelvan::namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd"), ordered);
-    btnEdit = zelvan::namedButton(QStringLiteral("Изменить"), QStringLiteral("btnEdit"), ordered);
-    btnDel = zelvan::namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel"), ordered);
+    btnAdd = zel::ui::namedButton(ordered, QStringLiteral("btnAdd"), QStringLiteral("Добавить"));
+    btnEdit = zel::ui::namedButton(ordered, QStringLiteral("btnEdit"), QStringLiteral("Изменить"));
+    btnDel = zel::ui::namedButton(ordered, QStringLiteral("btnDel"), QStringLiteral("Удалить"));
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(btnAdd);
     rowButtons->addWidget(btnEdit);
@@ -188,7 +185,7 @@ QWidget* TfrmSost::buildMaterialsPage() {
     connect(DBGrid1, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmSost::copyFromCatalogue);
     connect(btnRight, &QPushButton::clicked, this, &TfrmSost::copyFromCatalogue);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        zelvan::takeCellEdits(*this);
+        zel::ui::takeCellEdits(*this);
         copyMaterialsFromCalculation(dm_, this);
         updateButtons();
     });
@@ -196,7 +193,7 @@ QWidget* TfrmSost::buildMaterialsPage() {
     connect(btnEdit, &QPushButton::clicked, this, &TfrmSost::editMaterial);
     connect(DBGrid2, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmSost::editMaterial);
     connect(btnDel, &QPushButton::clicked, this, [this] {
-        zelvan::takeCellEdits(*this);
+        zel::ui::takeCellEdits(*this);
         deleteMaterialRow(dm_, this);
         updateButtons();
     });
@@ -206,11 +203,11 @@ QWidget* TfrmSost::buildMaterialsPage() {
 QWidget* TfrmSost::buildProcessesPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
-    AddProc = zelvan::namedButton(QStringLiteral("Добавить"), QStringLiteral("AddProc"), page);
-    EditProc = zelvan::namedButton(QStringLiteral("Изменить"), QStringLiteral("EditProc"), page);
-    DelProc = zelvan::namedButton(QStringLiteral("Удалить"), QStringLiteral("DelProc"), page);
-    BitBtn3 = zelvan::namedButton(QStringLiteral("Копировать из калькуляции"),
-                                  QStringLiteral("BitBtn3"), page);
+    AddProc = zel::ui::namedButton(page, QStringLiteral("AddProc"), QStringLiteral("Добавить"));
+    EditProc = zel::ui::namedButton(page, QStringLiteral("EditProc"), QStringLiteral("Изменить"));
+    DelProc = zel::ui::namedButton(page, QStringLiteral("DelProc"), QStringLiteral("Удалить"));
+    BitBtn3 = zel::ui::namedButton(page, QStringLiteral("BitBtn3"),
+                                   QStringLiteral("Копировать из калькуляции"));
     auto* tools = new QHBoxLayout;
     for (QPushButton* button : {AddProc, EditProc, DelProc, BitBtn3}) {
         tools->addWidget(button);
@@ -223,7 +220,7 @@ QWidget* TfrmSost::buildProcessesPage() {
     for (const QString& caption : stageCaptions()) {
         PageControl2->addTab(caption);
     }
-    dbgrProc = zelvan::namedGrid(QStringLiteral("dbgrProc"), dm_.DSetZakProcAll, false, page);
+    dbgrProc = zel::ui::namedGrid(page, QStringLiteral("dbgrProc"), dm_.DSetZakProcAll);
     dbgrProc->setColumns({{col::zakproc::NUM, QStringLiteral("№")},
                           {col::zakproc::NAME, QStringLiteral("Название"), {}, 2},
                           {col::zakproc::NAMEMACHTIP, QStringLiteral("Машина (Тип)"), {}, 2},
@@ -291,7 +288,7 @@ void TfrmSost::showEvent(QShowEvent* event) {
 }
 
 void TfrmSost::closeEvent(QCloseEvent* event) {
-    zelvan::takeCellEdits(*this);
+    zel::ui::takeCellEdits(*this);
     zel::ui::runOrShowError(this, [this] {
         showAllTypes(dm_);
         postPendingEdits(dm_);
@@ -332,7 +329,7 @@ void TfrmSost::showTypeOfTab(int index) {
 }
 
 void TfrmSost::copyFromCatalogue() {
-    zelvan::takeCellEdits(*this);
+    zel::ui::takeCellEdits(*this);
     zel::ui::runOrShowError(this, [this] {
         postPendingEdits(dm_);
         copyCatalogueMaterial(dm_);
@@ -349,8 +346,8 @@ void TfrmSost::editMaterial() {
 }
 
 void TfrmSost::editMaterialRow(bool adding) {
-    zelvan::takeCellEdits(*this);
-    if (!adding && !zelvan::hasRows(*dm_.DSetZakMat)) {
+    zel::ui::takeCellEdits(*this);
+    if (!adding && !zel::ui::hasRows(*dm_.DSetZakMat)) {
         return;
     }
     runRowEditor(dm_, this, {dm_.DSetZakMat, adding, [this, adding] {
@@ -373,8 +370,8 @@ void TfrmSost::editCard() {
 }
 
 void TfrmSost::editCardRow(bool adding) {
-    zelvan::takeCellEdits(*this);
-    if (!adding && !zelvan::hasRows(*dm_.DSetZakProcAll)) {
+    zel::ui::takeCellEdits(*this);
+    if (!adding && !zel::ui::hasRows(*dm_.DSetZakProcAll)) {
         return;
     }
     const int stage = currentStage();
@@ -390,7 +387,7 @@ void TfrmSost::editCardRow(bool adding) {
 }
 
 void TfrmSost::print() {
-    zelvan::takeCellEdits(*this);
+    zel::ui::takeCellEdits(*this);
     if (PageControl1->currentIndex() == kMaterialsPage) {
         if (zel::ui::runOrShowError(this, [this] { postPendingEdits(dm_); })) {
             zel::reports::showPreview(zel::reports::buildMaterialsRequisition(
@@ -412,13 +409,13 @@ void TfrmSost::print() {
 }
 
 void TfrmSost::updateButtons() {
-    const bool materials = zelvan::hasRows(*dm_.DSetZakMat);
+    const bool materials = zel::ui::hasRows(*dm_.DSetZakMat);
     btnEdit->setEnabled(materials);
     btnDel->setEnabled(materials);
-    const bool cards = zelvan::hasRows(*dm_.DSetZakProcAll);
+    const bool cards = zel::ui::hasRows(*dm_.DSetZakProcAll);
     EditProc->setEnabled(cards);
     DelProc->setEnabled(cards);
-    btnRight->setEnabled(zelvan::hasRows(*dm_.DSetMaterials));
+    btnRight->setEnabled(zel::ui::hasRows(*dm_.DSetMaterials));
 }
 
 }  // namespace production

@@ -9,16 +9,16 @@
 #include "core/dataset.h"
 #include "core/schema/columns.h"
 #include "production/text_combo.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace production {
 
-TfrmZakMat::TfrmZakMat(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmZakMat::TfrmZakMat(zelvan::TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmZakMat"));
     setWindowTitle(QStringLiteral("Материал, требующийся на заказ"));
     zel::Dataset& row = *dm_.DSetZakMat;
@@ -37,19 +37,14 @@ TfrmZakMat::TfrmZakMat(zelvan::TDM& dm, QWidget* parent) : QDialog(parent), dm_(
     form.lineEdit(QStringLiteral("DBEdit5"), col::zakmat::POSTAV, QStringLiteral("Поставщик:"));
     form.lineEdit(QStringLiteral("DBEdit6"), col::zakmat::NOTE, QStringLiteral("Примечание:"));
 
-    btnOK = zelvan::namedButton(QStringLiteral("Принять"), QStringLiteral("btnOK"), this);
-    btnCancel = zelvan::namedButton(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const zel::ui::AcceptCancel buttons =
+        acceptCancelButtons(QStringLiteral("btnOK"), zel::ui::EnterKey::PressesFocused);
+    btnOK = buttons.accept;
+    btnCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addStretch();
-    layout->addLayout(buttons);
-
-    connect(btnOK, &QPushButton::clicked, this, &TfrmZakMat::acceptRow);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmZakMat::reject);
+    layout->addLayout(buttons.row);
 }
 
 void TfrmZakMat::prepare(bool adding) {
@@ -61,18 +56,14 @@ void TfrmZakMat::prepare(bool adding) {
     }
 }
 
-void TfrmZakMat::acceptRow() {
+void TfrmZakMat::accept() {
     if (zel::ui::postOrShowError(this, *dm_.DSetZakMat)) {
-        accept();
+        QDialog::accept();
     }
 }
 
-void TfrmZakMat::reject() {
-    zel::Dataset& row = *dm_.DSetZakMat;
-    if (row.isEditing()) {
-        row.cancel();
-    }
-    QDialog::reject();
+QVector<zel::Dataset*> TfrmZakMat::edited() const {
+    return {dm_.DSetZakMat};
 }
 
 }  // namespace production

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QPushButton;
 
@@ -11,7 +11,7 @@ class TDM;
 namespace production {
 
 // "Материал, требующийся на заказ": one row of the order's materials list.
-class TfrmZakMat : public QDialog {
+class TfrmZakMat : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     explicit TfrmZakMat(zelvan::TDM& dm, QWidget* parent = nullptr);
@@ -20,11 +20,12 @@ class TfrmZakMat : public QDialog {
     // Throws zel::DatasetError or fb::Error.
     void prepare(bool adding);
 
-    // "Отмена" and the close box drop what was changed (a new row is discarded).
-    void reject() override;
+    // "Принять": posts the row and closes; a failed post keeps the window open.
+    void accept() override;
 
   private:
-    void acceptRow();
+    // "Отмена" and the close box drop what was changed (a new row is discarded).
+    QVector<zel::Dataset*> edited() const override;
 
     zelvan::TDM& dm_;
     QPushButton* btnOK;

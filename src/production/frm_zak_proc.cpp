@@ -22,11 +22,11 @@
 #include "production/process_card_rules.h"
 #include "production/text_combo.h"
 #include "refdata/frm_machine.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/field_link.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 
@@ -59,7 +59,7 @@ int machineTabOf(int stage) {
 }  // namespace
 
 TfrmZakProc::TfrmZakProc(zelvan::TDM& dm, zelvan::Session& session, QWidget* parent)
-    : QDialog(parent), dm_(dm), session_(session) {
+    : EditorDialog(parent), dm_(dm), session_(session) {
     setObjectName(QStringLiteral("frmZakProc"));
     setWindowTitle(QStringLiteral("Технологичекий процесс"));
     buildControls();
@@ -78,7 +78,7 @@ void TfrmZakProc::buildControls() {
     zel::ui::FormBuilder form(*this, *rows, cards);
     form.lineEdit(QStringLiteral("DBEdit1"), card::NUM, QStringLiteral("№ Операции:"));
     edMachine = form.lineEdit(QStringLiteral("DBEdit2"), card::NAMEMACHTIP);
-    BitBtn4 = zelvan::namedButton(QStringLiteral("..."), QStringLiteral("BitBtn4"), this);
+    BitBtn4 = zel::ui::namedButton(this, QStringLiteral("BitBtn4"), QStringLiteral("..."));
     BitBtn4->setFixedWidth(BitBtn4->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
     form.row(QStringLiteral("Машина или тип:"), {edMachine, static_cast<QWidget*>(BitBtn4)});
     form.lineEdit(QStringLiteral("DBEdit3"), card::FORMAT, QStringLiteral("Формат:"));
@@ -109,12 +109,10 @@ void TfrmZakProc::buildControls() {
     grPrint = buildPrinting();
     grPripr = buildSides();
 
-    btnOK = zelvan::namedButton(QStringLiteral("Принять"), QStringLiteral("btnOK"), this);
-    btnCancel = zelvan::namedButton(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const zel::ui::AcceptCancel buttons =
+        acceptCancelButtons(QStringLiteral("btnOK"), zel::ui::EnterKey::PressesFocused);
+    btnOK = buttons.accept;
+    btnCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
@@ -122,13 +120,11 @@ void TfrmZakProc::buildControls() {
     layout->addWidget(grRezka);
     layout->addWidget(grPrint);
     layout->addWidget(grPripr);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     connect(BitBtn4, &QPushButton::clicked, this, &TfrmZakProc::chooseMachine);
     connect(bntLoad, &QPushButton::clicked, this, &TfrmZakProc::loadPicture);
     connect(btnClear, &QPushButton::clicked, this, &TfrmZakProc::clearPicture);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmZakProc::acceptCard);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmZakProc::reject);
     connect(&cards, &zel::Dataset::currentRowChanged, this, &TfrmZakProc::showPicture);
 }
 
@@ -150,8 +146,8 @@ QGroupBox* TfrmZakProc::buildCutting() {
     imgPict->setFrameShape(QFrame::Box);
     imgPict->setAlignment(Qt::AlignCenter);
     imgPict->setFixedSize(180, 120);
-    bntLoad = zelvan::namedButton(QStringLiteral("Загрузить"), QStringLiteral("bntLoad"), group);
-    btnClear = zelvan::namedButton(QStringLiteral("Очистить"), QStringLiteral("btnClear"), group);
+    bntLoad = zel::ui::namedButton(group, QStringLiteral("bntLoad"), QStringLiteral("Загрузить"));
+    btnClear = zel::ui::namedButton(group, QStringLiteral("btnClear"), QStringLiteral("Очистить"));
     auto* pictureButtons = new QHBoxLayout;
     pictureButtons->addWidget(bntLoad);
     pictureButtons->addWidget(btnClear);
@@ -262,8 +258,7 @@ void TfrmZakProc::loadPicture() {
 }
 
 void TfrmZakProc::clearPicture() {
-    if (zel::ui::Dialogs::askDeletion(this, QStringLiteral("Вы уверены?")) ==
-        zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(this, QStringLiteral("Вы уверены?"))) {
         zel::ui::runOrShowError(this,
                                 [this] { dm_.DSetZakProcAll->setValue(card::PICT, QVariant()); });
     }
@@ -285,20 +280,15 @@ void TfrmZakProc::showPicture() {
         image.scaled(imgPict->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TfrmZakProc::acceptCard() {
-    if (zel::ui::runOrShowError(this, [this] {
-            production::acceptCard(*dm_.DSetZakProcAll, Date1->date(), Date2->date());
-        })) {
-        accept();
+void TfrmZakProc::accept() {
+    if (zel::ui::runOrShowError(
+            this, [this] { acceptCard(*dm_.DSetZakProcAll, Date1->date(), Date2->date()); })) {
+        QDialog::accept();
     }
 }
 
-void TfrmZakProc::reject() {
-    zel::Dataset& cards = *dm_.DSetZakProcAll;
-    if (cards.isEditing()) {
-        cards.cancel();
-    }
-    QDialog::reject();
+QVector<zel::Dataset*> TfrmZakProc::edited() const {
+    return {dm_.DSetZakProcAll};
 }
 
 }  // namespace production

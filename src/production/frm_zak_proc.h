@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 #include "core/schema/column_name.h"
 
@@ -23,7 +23,7 @@ namespace production {
 // "Технологичекий процесс": one process card of the shown stage, with the fields of that
 // stage (cutting with the layout picture, printing with its sides and colours, the sides
 // of lamination and varnishing, the page count of collating).
-class TfrmZakProc : public QDialog {
+class TfrmZakProc : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     TfrmZakProc(zelvan::TDM& dm, zelvan::Session& session, QWidget* parent = nullptr);
@@ -38,17 +38,18 @@ class TfrmZakProc : public QDialog {
     void loadPicture();
     void clearPicture();
 
-    // "Отмена" and the close box drop the card's changes (a new card is discarded).
-    void reject() override;
+    // "Принять": stores the dates and the flags and saves the card, then closes.
+    void accept() override;
 
   private:
+    // "Отмена" and the close box drop the card's changes (a new card is discarded).
+    QVector<zel::Dataset*> edited() const override;
     void buildControls();
     QGroupBox* buildCutting();
     QGroupBox* buildPrinting();
     QGroupBox* buildSides();
     QCheckBox* flagBox(QWidget* parent, zel::ColumnName field, const QString& text);
     void showPicture();
-    void acceptCard();
 
     zelvan::TDM& dm_;
     zelvan::Session& session_;

@@ -10,6 +10,7 @@
 #include "production/production_text.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -19,7 +20,6 @@ namespace production {
 namespace {
 
 const QString kAskFill = QStringLiteral("Таблица материалов не пуста. Что вы хотите сделать?");
-const QString kAskDelete = QStringLiteral("Вы действительно хотите удалить запись?");
 
 // One generated row of the materials list.
 struct MaterialRow {
@@ -172,7 +172,7 @@ void deleteMaterialRow(zelvan::TDM& dm, QWidget* parent) {
     if (list.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(parent)) {
         zel::ui::runOrShowError(parent, [&list] { list.remove(); });
     }
 }

@@ -10,6 +10,7 @@
 #include "production/production_text.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -22,7 +23,6 @@ namespace {
 
 const QString kAskFill =
     QStringLiteral("Таблица технологических процессов не пуста. Что вы хотите сделать?");
-const QString kAskDelete = QStringLiteral("Вы действительно хотите удалить запись?");
 
 enum Stage { PrePress = 1, Cutting, Printing, Lamination, Varnishing, Collating, Other, PostPress };
 
@@ -286,7 +286,7 @@ void deleteCard(zelvan::TDM& dm, QWidget* parent) {
     if (cards.isEmpty()) {
         return;
     }
-    if (zel::ui::Dialogs::askDeletion(parent, kAskDelete) == zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(parent)) {
         zel::ui::runOrShowError(parent, [&cards] { cards.remove(); });
     }
 }

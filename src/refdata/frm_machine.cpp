@@ -10,10 +10,11 @@
 #include "core/schema/schema.h"
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/grid_edits.h"
+#include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -22,8 +23,8 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
-using zel::ui::Dialogs;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
 
 TfrmMachine::TfrmMachine(TDM& dm, Session& session, QWidget* parent)
@@ -50,25 +51,19 @@ void TfrmMachine::buildControls() {
     pgCtrl->setExpanding(false);
     // All ten kinds in sight: the window is never narrower than its tabs.
     pgCtrl->setUsesScrollButtons(false);
-    grMach = namedGrid(QStringLiteral("grMach"), dm_.DSetMach, false, this);
+    grMach = zel::ui::namedGrid(this, QStringLiteral("grMach"), dm_.DSetMach);
     grMach->setColumns({{col::machine::NAME, QStringLiteral("Название машины")},
                         {col::machine::MAXSPEED, QStringLiteral("Скорость")},
                         {col::machine::COST, QStringLiteral("Стоимость")}});
     grMach->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    btnAdd1 = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd1"), this);
-    btnEdit1 = namedButton(QStringLiteral("Изменить"), QStringLiteral("btnEdit1"), this);
-    btnDel1 = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel1"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAdd1);
-    buttons->addWidget(btnEdit1);
-    buttons->addWidget(btnDel1);
+    btnAdd1 = zel::ui::namedButton(this, QStringLiteral("btnAdd1"), QStringLiteral("Добавить"));
+    btnEdit1 = zel::ui::namedButton(this, QStringLiteral("btnEdit1"), QStringLiteral("Изменить"));
+    btnDel1 = zel::ui::namedButton(this, QStringLiteral("btnDel1"), QStringLiteral("Удалить"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pgCtrl);
     layout->addWidget(grMach, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnAdd1, btnEdit1, btnDel1}));
 
     connect(pgCtrl, &QTabBar::currentChanged, this, [this](int index) {
         session_.machinePageIndex = index;
@@ -176,8 +171,7 @@ void TfrmMachine::deleteMachine() {
     if (!hasRows(*dm_.DSetMach)) {
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [this] { deleteCurrentMachine(dm_, currentTab() == kPressTip); });
     }
     refreshList();

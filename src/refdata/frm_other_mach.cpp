@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "refdata/grid_edits.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
@@ -63,18 +63,14 @@ void TfrmOtherMach::buildControls() {
                                    3);
     fields->addRow(DBRgrTipCalc);
 
-    btnOK = namedButton(QStringLiteral("Принять"), QStringLiteral("btnOK"), this);
-    btnOK->setDefault(true);
-    btnCancel = namedButton(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const zel::ui::AcceptCancel buttons = zel::ui::acceptCancelRow(this, QStringLiteral("btnOK"));
+    btnOK = buttons.accept;
+    btnCancel = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(DBRgrTipCalc, &zel::ui::RadioGroup::itemIndexChanged, this,

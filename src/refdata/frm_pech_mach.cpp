@@ -10,22 +10,26 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/grid_edits.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
+using zel::ui::appendRow;
 using zel::ui::DbGrid;
 using zel::ui::Dialogs;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::takeCellEdits;
 
 TfrmPechMach::TfrmPechMach(TDM& dm, Session& session, QWidget* parent)
     : MachineEditor(dm, session, parent) {
@@ -69,27 +73,33 @@ void TfrmPechMach::buildControls() {
                                      QStringLiteral("В цене за час"), QStringLiteral("+ сумма")},
                                     1);
 
-    dbgrTipPech = namedGrid(QStringLiteral("dbgrTipPech"), dm_.DSetTipPech, true, this);
+    dbgrTipPech = zel::ui::editableGrid(this, QStringLiteral("dbgrTipPech"), dm_.DSetTipPech);
     dbgrTipPech->setColumns({{col::tippech::NAME, QStringLiteral("Название")},
                              {col::tippech::SPEED, QStringLiteral("Скорость")},
                              {col::tippech::KOEF, QStringLiteral("Коэф.стоимости")}});
-    dbgrNakl = namedGrid(QStringLiteral("dbgrNakl"), dm_.DSetNakl, true, this);
+    dbgrNakl = zel::ui::editableGrid(this, QStringLiteral("dbgrNakl"), dm_.DSetNakl);
     dbgrNakl->setColumns({{col::naklrasx::OTLIST, QStringLiteral("От листпр.")},
                           {col::naklrasx::DOLIST, QStringLiteral("До листпр.")},
                           {col::naklrasx::COST, QStringLiteral("Накл.расх.")}});
-    dbgrPrilad = namedGrid(QStringLiteral("dbgrPrilad"), dm_.DSetPrilad, true, this);
+    dbgrPrilad = zel::ui::editableGrid(this, QStringLiteral("dbgrPrilad"), dm_.DSetPrilad);
     dbgrPrilad->setColumns({{col::prilad::OTLIST, QStringLiteral("От лист")},
                             {col::prilad::DOLIST, QStringLiteral("До лист")},
                             {col::prilad::PROCENT, QStringLiteral("% от кол. листов")}});
-    btnAddPech = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddPech"), this);
-    btnDelPech = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelPech"), this);
-    btnAddNakl = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddNakl"), this);
-    btnDelNakl = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelNakl"), this);
-    btnAddPrilad = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddPrilad"), this);
-    btnDelPrilad = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelPrilad"), this);
-    btnOK = namedButton(QStringLiteral("Принять"), QStringLiteral("btnOK"), this);
-    btnOK->setDefault(true);
-    btnCancel = namedButton(QStringLiteral("Отмена"), QStringLiteral("btnCancel"), this);
+    btnAddPech =
+        zel::ui::namedButton(this, QStringLiteral("btnAddPech"), QStringLiteral("Добавить"));
+    btnDelPech =
+        zel::ui::namedButton(this, QStringLiteral("btnDelPech"), QStringLiteral("Удалить"));
+    btnAddNakl =
+        zel::ui::namedButton(this, QStringLiteral("btnAddNakl"), QStringLiteral("Добавить"));
+    btnDelNakl =
+        zel::ui::namedButton(this, QStringLiteral("btnDelNakl"), QStringLiteral("Удалить"));
+    btnAddPrilad =
+        zel::ui::namedButton(this, QStringLiteral("btnAddPrilad"), QStringLiteral("Добавить"));
+    btnDelPrilad =
+        zel::ui::namedButton(this, QStringLiteral("btnDelPrilad"), QStringLiteral("Удалить"));
+    const zel::ui::AcceptCancel buttons = zel::ui::acceptCancelRow(this, QStringLiteral("btnOK"));
+    btnOK = buttons.accept;
+    btnCancel = buttons.cancel;
 
     auto* right = new QVBoxLayout;
     right->addWidget(DBRadioGroup1);
@@ -105,15 +115,10 @@ void TfrmPechMach::buildControls() {
     bands->addWidget(buildList(QStringLiteral("Таблица приладочных листов"), dbgrPrilad,
                                btnAddPrilad, btnDelPrilad));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bands, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(980, 640);
 
     const auto wire = [this](QPushButton* add, QPushButton* remove, zel::Dataset* list) {
@@ -165,8 +170,7 @@ void TfrmPechMach::deleteRow(zel::Dataset& list) {
         Dialogs::inform(this, QStringLiteral("Нет записи для удаления!"));
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [&list] { list.remove(); });
     }
 }

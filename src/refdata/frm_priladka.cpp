@@ -10,21 +10,26 @@
 
 #include "core/schema/columns.h"
 #include "core/write_guard.h"
-#include "refdata/grid_edits.h"
 #include "refdata/machine_rules.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/grid_edits.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
+using zel::ui::appendRow;
 using zel::ui::Dialogs;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::settleOnClose;
+using zel::ui::takeCellEdits;
 
 namespace {
 
@@ -40,13 +45,14 @@ TfrmPriladka::TfrmPriladka(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) 
 
 void TfrmPriladka::buildControls() {
     auto* processes = new QGroupBox(QStringLiteral("Название процессов"), this);
-    dbgrPriladka = namedGrid(QStringLiteral("dbgrPriladka"), dm_.DSetPriladka, true, processes);
+    dbgrPriladka =
+        zel::ui::editableGrid(processes, QStringLiteral("dbgrPriladka"), dm_.DSetPriladka);
     dbgrPriladka->setColumns({{col::priladka::NAME, QStringLiteral("Название процесса")}});
     dbgrPriladka->horizontalHeader()->setStretchLastSection(true);
     btnAddPrilad =
-        namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddPrilad"), processes);
+        zel::ui::namedButton(processes, QStringLiteral("btnAddPrilad"), QStringLiteral("Добавить"));
     btnDelPrilad =
-        namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelPrilad"), processes);
+        zel::ui::namedButton(processes, QStringLiteral("btnDelPrilad"), QStringLiteral("Удалить"));
     auto* processButtons = new QHBoxLayout;
     processButtons->addWidget(btnAddPrilad);
     processButtons->addWidget(btnDelPrilad);
@@ -63,13 +69,15 @@ void TfrmPriladka::buildControls() {
                                  QStringLiteral("Приладка в листах составляет:"));
 
     auto* bands = new QGroupBox(QStringLiteral("Норма технологических отходов %"), this);
-    dbgrProc = namedGrid(QStringLiteral("dbgrProc"), dm_.DSetProc, true, bands);
+    dbgrProc = zel::ui::editableGrid(bands, QStringLiteral("dbgrProc"), dm_.DSetProc);
     dbgrProc->setColumns({{col::procpriladka::OTLIST, QStringLiteral("От кол-ва листов")},
                           {col::procpriladka::DOLIST, QStringLiteral("До кол-ва листов")},
                           {col::procpriladka::PROCENT, QStringLiteral("% от тиража")}});
     dbgrProc->horizontalHeader()->setStretchLastSection(true);
-    btnAddProc = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddProc"), bands);
-    btnDelProc = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelProc"), bands);
+    btnAddProc =
+        zel::ui::namedButton(bands, QStringLiteral("btnAddProc"), QStringLiteral("Добавить"));
+    btnDelProc =
+        zel::ui::namedButton(bands, QStringLiteral("btnDelProc"), QStringLiteral("Удалить"));
     auto* bandButtons = new QHBoxLayout;
     bandButtons->addWidget(btnAddProc);
     bandButtons->addWidget(btnDelProc);
@@ -111,8 +119,7 @@ void TfrmPriladka::deleteProcess() {
         Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [this] {
             zel::Dataset& bands = *dm_.DSetProc;
             zel::Dataset& processes = *dm_.DSetPriladka;
@@ -142,8 +149,7 @@ void TfrmPriladka::deleteBand() {
         Dialogs::inform(this, QString::fromUtf8(kNothingToDelete));
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [this] { dm_.DSetProc->remove(); });
     }
 }

@@ -7,31 +7,35 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/grid_edits.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
+using zel::ui::appendRow;
 using zel::ui::DbGrid;
-using zel::ui::Dialogs;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::settleOnClose;
+using zel::ui::takeCellEdits;
 
 TfrmRaboty::TfrmRaboty(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmRaboty"));
     setWindowTitle(QStringLiteral("Призводимые организацией работы"));
-    dbgrDoPech = namedGrid(QStringLiteral("dbgrDoPech"), dm_.DSetDoPech, true, this);
-    dbgrPosPech = namedGrid(QStringLiteral("dbgrPosPech"), dm_.DSetPosPech, true, this);
-    btnAdd1 = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd1"), this);
-    btnDel1 = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel1"), this);
-    btnAdd2 = namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAdd2"), this);
-    btnDel2 = namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDel2"), this);
-    btnClose = namedButton(QStringLiteral("Закрыть"), QStringLiteral("btnClose"), this);
+    dbgrDoPech = zel::ui::editableGrid(this, QStringLiteral("dbgrDoPech"), dm_.DSetDoPech);
+    dbgrPosPech = zel::ui::editableGrid(this, QStringLiteral("dbgrPosPech"), dm_.DSetPosPech);
+    btnAdd1 = zel::ui::namedButton(this, QStringLiteral("btnAdd1"), QStringLiteral("Добавить"));
+    btnDel1 = zel::ui::namedButton(this, QStringLiteral("btnDel1"), QStringLiteral("Удалить"));
+    btnAdd2 = zel::ui::namedButton(this, QStringLiteral("btnAdd2"), QStringLiteral("Добавить"));
+    btnDel2 = zel::ui::namedButton(this, QStringLiteral("btnDel2"), QStringLiteral("Удалить"));
+    btnClose = zel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
 
     pgCtrl = new QTabWidget(this);
     pgCtrl->setObjectName(QStringLiteral("pgCtrl"));
@@ -39,12 +43,9 @@ TfrmRaboty::TfrmRaboty(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     pgCtrl->addTab(buildPage(dbgrPosPech, btnAdd2, btnDel2),
                    QStringLiteral("Полепечатные процессы"));
 
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    closeRow->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pgCtrl, 1);
-    layout->addLayout(closeRow);
+    layout->addLayout(zel::ui::buttonRow({btnClose}));
 
     const auto wire = [this](QPushButton* add, QPushButton* remove, zel::Dataset* works) {
         connect(add, &QPushButton::clicked, this, [this, works] { addWork(*works); });
@@ -102,8 +103,7 @@ void TfrmRaboty::deleteWork(zel::Dataset& works) {
     if (!hasRows(works)) {
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [&works] { works.remove(); });
     }
     updateButtons();

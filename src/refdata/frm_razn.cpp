@@ -10,10 +10,11 @@
 #include "core/schema/columns.h"
 #include "refdata/calc_settings_page.h"
 #include "refdata/format_rules.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
+#include "ui/grid_edits.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
@@ -21,9 +22,12 @@ namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
-using zel::ui::Dialogs;
+using zel::ui::appendRow;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::settleOnClose;
+using zel::ui::takeCellEdits;
 
 TfrmRazn::TfrmRazn(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent), dm_(dm), session_(session) {
@@ -42,15 +46,15 @@ void TfrmRazn::buildControls() {
     pgCtrlFormat->setExpanding(false);
 
     formatPanel = new QWidget(this);
-    dbgrGotIzd = namedGrid(QStringLiteral("dbgrGotIzd"), dm_.DSetGotIzd, true, formatPanel);
+    dbgrGotIzd = zel::ui::editableGrid(formatPanel, QStringLiteral("dbgrGotIzd"), dm_.DSetGotIzd);
     dbgrGotIzd->setColumns({{col::gotizd::NAME, QStringLiteral("Название")},
                             {col::gotizd::LEN, QStringLiteral("Длина")},
                             {col::gotizd::WID, QStringLiteral("Ширина")}});
     dbgrGotIzd->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    btnAddGotIzd =
-        namedButton(QStringLiteral("Добавить"), QStringLiteral("btnAddGotIzd"), formatPanel);
-    btnDelGotIzd =
-        namedButton(QStringLiteral("Удалить"), QStringLiteral("btnDelGotIzd"), formatPanel);
+    btnAddGotIzd = zel::ui::namedButton(formatPanel, QStringLiteral("btnAddGotIzd"),
+                                        QStringLiteral("Добавить"));
+    btnDelGotIzd = zel::ui::namedButton(formatPanel, QStringLiteral("btnDelGotIzd"),
+                                        QStringLiteral("Удалить"));
     auto* formatButtons = new QVBoxLayout;
     formatButtons->addWidget(btnAddGotIzd);
     formatButtons->addWidget(btnDelGotIzd);
@@ -61,16 +65,13 @@ void TfrmRazn::buildControls() {
     formatLayout->addLayout(formatButtons);
 
     settingsPage = new CalcSettingsPage(dm_, this);
-    btnClose = namedButton(QStringLiteral("Закрыть"), QStringLiteral("btnClose"), this);
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    closeRow->addWidget(btnClose);
+    btnClose = zel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pgCtrlFormat);
     layout->addWidget(formatPanel, 1);
     layout->addWidget(settingsPage, 1);
-    layout->addLayout(closeRow);
+    layout->addLayout(zel::ui::buttonRow({btnClose}));
     resize(720, 460);
 
     connect(pgCtrlFormat, &QTabBar::currentChanged, this, &TfrmRazn::showTab);
@@ -131,8 +132,7 @@ void TfrmRazn::deleteFormat() {
     if (!hasRows(*dm_.DSetGotIzd)) {
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         runOrShowError(this, [this] { dm_.DSetGotIzd->remove(); });
     }
     updateButtons();

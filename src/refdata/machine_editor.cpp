@@ -1,15 +1,19 @@
 #include "refdata/machine_editor.h"
 
 #include "core/schema/columns.h"
-#include "refdata/grid_edits.h"
 #include "ui/db_actions.h"
+#include "ui/grid_edits.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace zelvan {
 
+using zel::ui::appendDraftRow;
+using zel::ui::hasRows;
+using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::takeCellEdits;
 
 MachineEditor::MachineEditor(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent), dm_(dm), session_(session) {}

@@ -42,7 +42,17 @@ bool grows(const QWidget& widget) {
 }  // namespace
 
 FormBuilder::FormBuilder(QWidget& owner, QFormLayout& rows, Dataset& dataset)
-    : owner_(owner), rows_(rows), dataset_(dataset) {}
+    : owner_(owner), rows_(&rows), dataset_(dataset) {}
+
+FormBuilder::FormBuilder(QWidget& owner, Dataset& dataset)
+    : owner_(owner), rows_(nullptr), dataset_(dataset) {}
+
+QFormLayout& FormBuilder::rows() const {
+    if (rows_ == nullptr) {
+        throw std::logic_error("FormBuilder without form rows: the window places its controls");
+    }
+    return *rows_;
+}
 
 void FormBuilder::requireField(ColumnName field) const {
     column(field);
@@ -106,7 +116,7 @@ Widget* FormBuilder::named(Widget* widget, const QString& name, const QString& f
                            const QString& caption) {
     widget->setObjectName(name);
     if (!caption.isEmpty()) {
-        rows_.addRow(caption, widget);
+        rows().addRow(caption, widget);
         // A value the database refuses is then named as the user sees it.
         if (const schema::Table* table = dataset_.updateTable()) {
             QString shown = caption;
@@ -197,7 +207,7 @@ QLabel* FormBuilder::row(const QString& caption, std::initializer_list<QWidget*>
             label->setBuddy(*widgets.begin());
         }
     }
-    rows_.addRow(label, line);
+    rows().addRow(label, line);
     return label;
 }
 

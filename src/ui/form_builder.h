@@ -46,8 +46,11 @@ class FormBuilder {
 
     // Controls become children of `owner`; captioned rows go into `rows`.
     FormBuilder(QWidget& owner, QFormLayout& rows, Dataset& dataset);
+    // For controls the window places itself, in a layout of another kind: a caption or a
+    // row is a mistake here and throws std::logic_error.
+    FormBuilder(QWidget& owner, Dataset& dataset);
 
-    QFormLayout& rows() const { return rows_; }
+    QFormLayout& rows() const;
 
     // Text and number fields alike: number fields accept numbers only.
     QLineEdit* lineEdit(const QString& name, ColumnName field, const QString& caption = {});
@@ -90,7 +93,7 @@ class FormBuilder {
                   const QString& caption);
 
     QWidget& owner_;
-    QFormLayout& rows_;
+    QFormLayout* rows_;
     Dataset& dataset_;
 };
 

@@ -74,4 +74,10 @@ void TDM::refresh(const CurrentRows& rows) {
     find(*DSetPostav, rows.supplier);
 }
 
+bool typeHasUseByDate(const TDM& dm) {
+    const Dataset& types = *dm.DSetTipMater;
+    return types.isActive() && types.currentRow() >= 0 &&
+           types.asInt(col::tipmaterials::TIPDATAGODN) == 1;
+}
+
 }  // namespace warehouse

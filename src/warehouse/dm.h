@@ -43,4 +43,7 @@ class TDM : public zel::DataModule {
     void refresh() { refresh(currentRows()); }
 };
 
+// Whether the current material type keeps use-by dates for its materials.
+bool typeHasUseByDate(const TDM& dm);
+
 }  // namespace warehouse

@@ -17,6 +17,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "warehouse/card_query.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_edit.h"
@@ -25,7 +26,8 @@
 #include "warehouse/frm_zakaz.h"
 #include "warehouse/movement_details.h"
 #include "warehouse/movements.h"
-#include "warehouse/window_kit.h"
+#include "warehouse/refresh_cycle.h"
+#include "warehouse/row_deletion.h"
 
 namespace col = zel::col;
 
@@ -58,25 +60,22 @@ TfrmJurn::TfrmJurn(TDM& dm, const JurnWindows& windows, QWidget* parent)
     filters->addWidget(byOrganisation, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text, auto slot) {
-        QPushButton* pushButton = namedButton(this, name, text);
-        pushButton->setAutoDefault(false);
+    const auto addCommand = [&](const char* name, const QString& text, auto slot) {
+        QPushButton* pushButton = zel::ui::commandButton(this, QString::fromLatin1(name), text);
         buttons->addWidget(pushButton);
         connect(pushButton, &QPushButton::clicked, this, slot);
     };
-    button("btnZapros", QStringLiteral("Запрос"), [this] { query(); });
-    button("btnAll", QStringLiteral("Показать все"), [this] { showAll(); });
-    button("btnPrixod", QStringLiteral("Приход"), [this] { addMovement(true); });
-    button("btnRasxod", QStringLiteral("Расход"), [this] { addMovement(false); });
-    button("btnEdit", QStringLiteral("Изменить"), [this] { editMovement(); });
-    button("btnDelete", QStringLiteral("Удалить"), [this] { deleteMovement(); });
-    button("btnSved", QStringLiteral("Сведения"), [this] { showDetails(); });
-    button("btnPrint", QStringLiteral("Печать"), [this] { print(); });
+    addCommand("btnZapros", QStringLiteral("Запрос"), [this] { query(); });
+    addCommand("btnAll", QStringLiteral("Показать все"), [this] { showAll(); });
+    addCommand("btnPrixod", QStringLiteral("Приход"), [this] { addMovement(true); });
+    addCommand("btnRasxod", QStringLiteral("Расход"), [this] { addMovement(false); });
+    addCommand("btnEdit", QStringLiteral("Изменить"), [this] { editMovement(); });
+    addCommand("btnDelete", QStringLiteral("Удалить"), [this] { deleteMovement(); });
+    addCommand("btnSved", QStringLiteral("Сведения"), [this] { showDetails(); });
+    addCommand("btnPrint", QStringLiteral("Печать"), [this] { print(); });
     buttons->addStretch();
 
-    DBGrid2 = new zel::ui::DbGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setDataset(dm.DSetMove);
+    DBGrid2 = zel::ui::namedGrid(this, QStringLiteral("DBGrid2"), dm.DSetMove);
     DBGrid2->setColumns({
         {col::move::DATA, QStringLiteral("Дата"), QStringLiteral("00.00.0000 00:00")},
         {col::move::POST_POKU, QStringLiteral("От кого получено или кому отпущено"), {}, 4},
@@ -146,7 +145,7 @@ void TfrmJurn::editMovement() {
     if (!dm_.DSetMove->isActive() || dm_.DSetMove->isEmpty() || !windows_.edit.prepare()) {
         return;
     }
-    runModal(windows_.edit, anchor());
+    zel::ui::runModal(windows_.edit, anchor());
     refreshShowingErrors(dm_, this);
 }
 
@@ -177,14 +176,14 @@ void TfrmJurn::showDetails() {
     switch (details) {
         case Details::Supplier:
             if (windows_.postav.prepare(TfrmPostav::Mode::View)) {
-                runModal(windows_.postav, anchor());
+                zel::ui::runModal(windows_.postav, anchor());
             }
             break;
         case Details::SupplierMissing:
             zel::ui::Dialogs::inform(this, missingSupplierText());
             break;
         case Details::Order:
-            runModal(windows_.zakaz, anchor());
+            zel::ui::runModal(windows_.zakaz, anchor());
             restoreCurrentOrders(dm_);
             break;
         case Details::OrderMissing:

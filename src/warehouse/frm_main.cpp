@@ -22,6 +22,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/radio_group.h"
+#include "ui/window_kit.h"
 #include "warehouse/catalogue_rules.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_edit.h"
@@ -32,8 +33,9 @@
 #include "warehouse/frm_tip_mater.h"
 #include "warehouse/frm_vybor.h"
 #include "warehouse/frm_zakaz.h"
+#include "warehouse/refresh_cycle.h"
+#include "warehouse/row_deletion.h"
 #include "warehouse/supplier_columns.h"
-#include "warehouse/window_kit.h"
 
 namespace col = zel::col;
 
@@ -42,15 +44,6 @@ namespace warehouse {
 namespace {
 
 enum Page { MaterialsPage = 0, SuppliersPage = 1, TypesPage = 2 };
-
-QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
-    return button;
-}
 
 QToolBar* toolBar(QWidget* parent) {
     auto* bar = new QToolBar(parent);
@@ -116,9 +109,12 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildMaterialsPage(QWidget* page) {
     QToolBar* typeBar = toolBar(page);
-    ToolButton21 = toolButton(typeBar, "ToolButton21", QStringLiteral("Добавить тип"));
-    ToolButton22 = toolButton(typeBar, "ToolButton22", QStringLiteral("Изменить тип"));
-    ToolButton23 = toolButton(typeBar, "ToolButton23", QStringLiteral("Удалить тип"));
+    ToolButton21 = zel::ui::namedToolButton(typeBar, QStringLiteral("ToolButton21"),
+                                            QStringLiteral("Добавить тип"));
+    ToolButton22 = zel::ui::namedToolButton(typeBar, QStringLiteral("ToolButton22"),
+                                            QStringLiteral("Изменить тип"));
+    ToolButton23 = zel::ui::namedToolButton(typeBar, QStringLiteral("ToolButton23"),
+                                            QStringLiteral("Удалить тип"));
     pgctrlTipMater = new QTabBar(page);
     pgctrlTipMater->setObjectName(QStringLiteral("pgctrlTipMater"));
     pgctrlTipMater->setExpanding(false);
@@ -128,16 +124,24 @@ void TfrmMain::buildMaterialsPage(QWidget* page) {
     typeRow->addWidget(pgctrlTipMater, 1);
 
     QToolBar* bar = toolBar(page);
-    ToolButton6 = toolButton(bar, "ToolButton6", QStringLiteral("Добавить"));
-    ToolButton7 = toolButton(bar, "ToolButton7", QStringLiteral("Изменить"));
-    ToolButton8 = toolButton(bar, "ToolButton8", QStringLiteral("Удалить"));
-    ToolButton16 = toolButton(bar, "ToolButton16", QStringLiteral("Переместить"));
+    ToolButton6 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton6"), QStringLiteral("Добавить"));
+    ToolButton7 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton7"), QStringLiteral("Изменить"));
+    ToolButton8 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton8"), QStringLiteral("Удалить"));
+    ToolButton16 = zel::ui::namedToolButton(bar, QStringLiteral("ToolButton16"),
+                                            QStringLiteral("Переместить"));
     bar->addSeparator();
-    ToolButton10 = toolButton(bar, "ToolButton10", QStringLiteral("Приход"));
-    ToolButton12 = toolButton(bar, "ToolButton12", QStringLiteral("Расход"));
-    ToolButton13 = toolButton(bar, "ToolButton13", QStringLiteral("Карточка"));
+    ToolButton10 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton10"), QStringLiteral("Приход"));
+    ToolButton12 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton12"), QStringLiteral("Расход"));
+    ToolButton13 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton13"), QStringLiteral("Карточка"));
     bar->addSeparator();
-    ToolButton5 = toolButton(bar, "ToolButton5", QStringLiteral("Печать"));
+    ToolButton5 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton5"), QStringLiteral("Печать"));
     chbxNull = new QCheckBox(QStringLiteral("Убрать нули"), page);
     chbxNull->setObjectName(QStringLiteral("chbxNull"));
     rgrCalcSklad = new zel::ui::RadioGroup(
@@ -150,9 +154,7 @@ void TfrmMain::buildMaterialsPage(QWidget* page) {
     barRow->addWidget(chbxNull);
     barRow->addWidget(rgrCalcSklad);
 
-    DBGrid2 = new zel::ui::DbGrid(page);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setDataset(dm_.DSetMaterials);
+    DBGrid2 = zel::ui::namedGrid(page, QStringLiteral("DBGrid2"), dm_.DSetMaterials);
     DBGrid2->setColumns(materialColumns(false));
     edFind = new QLineEdit(page);
     edFind->setObjectName(QStringLiteral("edFind"));
@@ -191,13 +193,15 @@ void TfrmMain::buildMaterialsPage(QWidget* page) {
 
 void TfrmMain::buildSuppliersPage(QWidget* page) {
     QToolBar* bar = toolBar(page);
-    ToolButton1 = toolButton(bar, "ToolButton1", QStringLiteral("Добавить"));
-    ToolButton2 = toolButton(bar, "ToolButton2", QStringLiteral("Изменить"));
-    ToolButton3 = toolButton(bar, "ToolButton3", QStringLiteral("Удалить"));
-    ToolButton15 = toolButton(bar, "ToolButton15", QStringLiteral("Печать"));
-    DBGrid1 = new zel::ui::DbGrid(page);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataset(dm_.DSetPostav);
+    ToolButton1 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton1"), QStringLiteral("Добавить"));
+    ToolButton2 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton2"), QStringLiteral("Изменить"));
+    ToolButton3 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton3"), QStringLiteral("Удалить"));
+    ToolButton15 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton15"), QStringLiteral("Печать"));
+    DBGrid1 = zel::ui::namedGrid(page, QStringLiteral("DBGrid1"), dm_.DSetPostav);
     DBGrid1->setColumns(supplierColumns());
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
@@ -212,12 +216,13 @@ void TfrmMain::buildSuppliersPage(QWidget* page) {
 
 void TfrmMain::buildTypesPage(QWidget* page) {
     QToolBar* bar = toolBar(page);
-    ToolButton18 = toolButton(bar, "ToolButton18", QStringLiteral("Добавить"));
-    ToolButton19 = toolButton(bar, "ToolButton19", QStringLiteral("Изменить"));
-    ToolButton20 = toolButton(bar, "ToolButton20", QStringLiteral("Удалить"));
-    DBGrid3 = new zel::ui::DbGrid(page);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setDataset(dm_.DSetTipMater);
+    ToolButton18 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton18"), QStringLiteral("Добавить"));
+    ToolButton19 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton19"), QStringLiteral("Изменить"));
+    ToolButton20 =
+        zel::ui::namedToolButton(bar, QStringLiteral("ToolButton20"), QStringLiteral("Удалить"));
+    DBGrid3 = zel::ui::namedGrid(page, QStringLiteral("DBGrid3"), dm_.DSetTipMater);
     DBGrid3->setColumns({{col::tipmaterials::NAME, QStringLiteral("Тип материалов")}});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
@@ -398,7 +403,7 @@ void TfrmMain::editMaterial(bool adding) {
         return;
     }
     if (material_->prepare(adding ? TfrmMaterial::Mode::New : TfrmMaterial::Mode::Edit)) {
-        runModal(*material_, *this);
+        zel::ui::runModal(*material_, *this);
     }
     refresh();
     updateMaterialButtons();
@@ -474,7 +479,7 @@ void TfrmMain::openCard() {
         return;
     }
     jurn_->prepare();
-    runModal(*jurn_, *this, QSize(900, 600));
+    zel::ui::runModal(*jurn_, *this, QSize(900, 600));
     refresh();
     updateMaterialButtons();
 }
@@ -492,7 +497,7 @@ void TfrmMain::editSupplier(bool adding) {
         return;
     }
     if (postav_->prepare(adding ? TfrmPostav::Mode::New : TfrmPostav::Mode::Edit)) {
-        runModal(*postav_, *this);
+        zel::ui::runModal(*postav_, *this);
     }
     updateSupplierButtons();
 }
@@ -523,7 +528,7 @@ void TfrmMain::editType(bool adding) {
     }
     QVariant kod = dm_.currentRows().type;
     if (tipMater_->prepare(adding ? TfrmTipMater::Mode::New : TfrmTipMater::Mode::Edit) &&
-        runModal(*tipMater_, *this) == QDialog::Accepted) {
+        zel::ui::runModal(*tipMater_, *this) == QDialog::Accepted) {
         kod = tipMater_->typeKod();
     }
     if (pgctrlMain->currentIndex() == MaterialsPage) {
@@ -547,9 +552,7 @@ void TfrmMain::deleteType() {
     }
     CurrentRows show = dm_.currentRows();
     const QVariant next = neighbourKey(types);
-    if (zel::ui::Dialogs::askDeletion(this,
-                                      QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        zel::ui::Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         zel::ui::runOrShowError(this, [&] {
             if (deleteMaterialType(dm_)) {
                 show.type = next;

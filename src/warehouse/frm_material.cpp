@@ -16,13 +16,13 @@
 #include "ui/form_builder.h"
 #include "warehouse/dm.h"
 #include "warehouse/movements.h"
-#include "warehouse/window_kit.h"
+#include "warehouse/refresh_cycle.h"
 
 namespace col = zel::col;
 
 namespace warehouse {
 
-TfrmMaterial::TfrmMaterial(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmMaterial::TfrmMaterial(TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmMaterial"));
     setWindowTitle(QStringLiteral("Информация о метериале"));
     auto* rows = new QFormLayout;
@@ -62,14 +62,13 @@ TfrmMaterial::TfrmMaterial(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) 
     rows->addRow(lblDataGodn, DataGodn);
     form.lineEdit(QStringLiteral("DBEdit16"), col::materials::NOTE, QStringLiteral("Примечание:"));
 
-    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
-    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
+    const zel::ui::AcceptCancel buttons = acceptCancelButtons(QStringLiteral("btnOk"));
+    btnOk = buttons.accept;
+    btnCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
+    layout->addLayout(buttons.row);
     resize(620, sizeHint().height());
-    connect(btnOk, &QPushButton::clicked, this, &TfrmMaterial::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMaterial::reject);
 }
 
 bool TfrmMaterial::prepare(Mode mode) {
@@ -132,13 +131,13 @@ void TfrmMaterial::accept() {
     QDialog::accept();
 }
 
-void TfrmMaterial::reject() {
-    if (dm_.DSetMaterials->isEditing()) {
-        dm_.DSetMaterials->cancel();
-    }
+QVector<zel::Dataset*> TfrmMaterial::edited() const {
+    return {dm_.DSetMaterials};
+}
+
+void TfrmMaterial::cancelled() {
     refreshShowingErrors(dm_, this);
     mode_ = Mode::None;
-    QDialog::reject();
 }
 
 }  // namespace warehouse

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QVariant>
+#include "ui/editor_dialog.h"
 
 class QComboBox;
 class QDateEdit;
@@ -15,7 +15,7 @@ class TDM;
 
 // "Информация о метериале": one material of the current type. A new material gets its
 // opening movement: a receipt dated the first of the month that records its balance.
-class TfrmMaterial : public QDialog {
+class TfrmMaterial : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     enum class Mode { None = 0, New = 1, Edit = 2 };
@@ -27,9 +27,10 @@ class TfrmMaterial : public QDialog {
     bool prepare(Mode mode);
 
     void accept() override;
-    void reject() override;
 
   private:
+    QVector<zel::Dataset*> edited() const override;
+    void cancelled() override;
     TDM& dm_;
     Mode mode_ = Mode::None;
     QVariant kod_;

@@ -3,86 +3,45 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "core/fb/error.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
-#include "ui/field_link.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "warehouse/dm.h"
-#include "warehouse/frm_vybor.h"
-#include "warehouse/window_kit.h"
+#include "warehouse/refresh_cycle.h"
 
 namespace col = zel::col;
 
 namespace warehouse {
 
-TfrmMove::TfrmMove(TDM& dm, TfrmVybor& vybor, QWidget* parent)
-    : QDialog(parent), dm_(dm), vybor_(vybor) {
+TfrmMove::TfrmMove(TDM& dm, TfrmVybor& vybor, QWidget* parent) : MovementEditor(dm, vybor, parent) {
     setObjectName(QStringLiteral("frmMove"));
-    DateMove = new QDateEdit(this);
-    DateMove->setObjectName(QStringLiteral("DateMove"));
-    zel::ui::showDates(*DateMove);
-    DBEdit1 = new QLineEdit(this);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit2 = new QLineEdit(this);
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
-    DBEdit2->setMinimumWidth(320);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    DBEdit3 = new QLineEdit(this);
-    DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
-    zel::ui::bindLineEdit(DBEdit3, *dm.DSetMove, col::move::CENA);
+    auto* rows = new QFormLayout;
+    rows->addRow(QStringLiteral("Дата:"), DateMove);
+    zel::ui::FormBuilder form(*this, *rows, *dm.DSetMove);
+    DBEdit1 = makeQuantity(form, QStringLiteral("DBEdit1"));
+    rows->addRow(QStringLiteral("Количество:"), DBEdit1);
+    Label2 = addCounterparty(form, QStringLiteral("DBEdit2"));
+    DBEdit3 = form.lineEdit(QStringLiteral("DBEdit3"), col::move::CENA);
+    Label3 = form.row(QStringLiteral("Цена:"), {DBEdit3});
     DataGodn = new QDateEdit(this);
     DataGodn->setObjectName(QStringLiteral("DataGodn"));
     zel::ui::showDates(*DataGodn);
-    Label2 = new QLabel(this);
-    Label3 = new QLabel(this);
-    lblDataGodn = new QLabel(QStringLiteral("Годен до:"), this);
-
-    auto* counterparty = new QHBoxLayout;
-    counterparty->addWidget(DBEdit2);
-    counterparty->addWidget(SpeedButton1);
-    auto* rows = new QFormLayout;
-    rows->addRow(QStringLiteral("Дата:"), DateMove);
-    rows->addRow(QStringLiteral("Количество:"), DBEdit1);
-    rows->addRow(Label2, counterparty);
-    rows->addRow(Label3, DBEdit3);
-    rows->addRow(lblDataGodn, DataGodn);
-
-    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
-    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { vybor_.pick(kind_, *this); });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmMove::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmMove::reject);
-}
-
-void TfrmMove::bindFields() {
-    delete quantityLink_;
-    delete counterpartyLink_;
-    const bool receipt = kind_ == MoveKind::Receipt;
-    quantityLink_ = zel::ui::bindLineEdit(DBEdit1, *dm_.DSetMove,
-                                          receipt ? col::move::PRIXOD : col::move::RASXOD);
-    counterpartyLink_ = zel::ui::bindLineEdit(DBEdit2, *dm_.DSetMove,
-                                              receipt ? col::move::POSTAV : col::move::POKUP);
+    lblDataGodn = form.row(QStringLiteral("Годен до:"), {DataGodn});
+    layOut(rows);
 }
 
 void TfrmMove::run(MoveKind kind, QWidget& anchor) {
     if (!refreshOnChosenMaterial(dm_, &anchor) || !prepare(kind)) {
         return;
     }
-    runModal(*this, anchor);
+    zel::ui::runModal(*this, anchor);
 }
 
 bool TfrmMove::prepare(MoveKind kind) {
@@ -90,12 +49,11 @@ bool TfrmMove::prepare(MoveKind kind) {
     if (!materials.isActive() || materials.currentRow() < 0) {
         return false;
     }
-    kind_ = kind;
     const bool receipt = kind == MoveKind::Receipt;
     setWindowTitle(receipt ? QStringLiteral("Приход товара") : QStringLiteral("Расход товара"));
     Label2->setText(receipt ? QStringLiteral("Поставщик:") : QStringLiteral("Заказ:"));
     Label3->setText(receipt ? QStringLiteral("Цена:") : QStringLiteral("Стоимость реализации:"));
-    bindFields();
+    bindTo(kind);
     const bool started = zel::ui::runOrShowError(parentWidget(), [this, kind] {
         dm_.DSetMove->open();
         dm_.DSetMove->append();
@@ -180,12 +138,8 @@ void TfrmMove::recoverFromFailedWrite(const fb::Error& error) {
     zel::ui::Dialogs::warn(this, failedWriteText(error.text(), reloaded));
 }
 
-void TfrmMove::reject() {
-    if (dm_.DSetMove->isEditing()) {
-        dm_.DSetMove->cancel();
-    }
+void TfrmMove::cancelled() {
     refreshShowingErrors(dm_, this);
-    QDialog::reject();
 }
 
 }  // namespace warehouse

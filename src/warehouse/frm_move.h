@@ -1,21 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "warehouse/movement_editor.h"
 
-#include "warehouse/movements.h"
-
-class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace fb {
 class Error;
-}
-
-namespace zel::ui {
-class FieldLink;
 }
 
 namespace warehouse {
@@ -24,7 +15,7 @@ class TDM;
 class TfrmVybor;
 
 // "Приход товара" / "Расход товара": a new receipt or issue of the current material.
-class TfrmMove : public QDialog {
+class TfrmMove : public MovementEditor {
     Q_OBJECT
   public:
     TfrmMove(TDM& dm, TfrmVybor& vybor, QWidget* parent = nullptr);
@@ -39,32 +30,22 @@ class TfrmMove : public QDialog {
 
     // "Принять": refusals keep the window open with the movement unsaved.
     void accept() override;
-    void reject() override;
 
   private:
-    void bindFields();
+    // "Отмена" goes through the refresh cycle.
+    void cancelled() override;
     // After a write refused by the database (another workstation changed the material):
     // the material is read again, the movement started anew with what was typed, and the
     // user told; "Принять" may then be pressed again.
     void recoverFromFailedWrite(const fb::Error& error);
 
-    TDM& dm_;
-    TfrmVybor& vybor_;
-    MoveKind kind_ = MoveKind::Receipt;
     bool useBy_ = false;
-    zel::ui::FieldLink* quantityLink_ = nullptr;
-    zel::ui::FieldLink* counterpartyLink_ = nullptr;
     QLabel* Label2;
     QLabel* Label3;
     QLabel* lblDataGodn;
-    QDateEdit* DateMove;
     QLineEdit* DBEdit1;
-    QLineEdit* DBEdit2;
-    QToolButton* SpeedButton1;
     QLineEdit* DBEdit3;
     QDateEdit* DataGodn;
-    QPushButton* btnOk;
-    QPushButton* btnCancel;
 };
 
 }  // namespace warehouse

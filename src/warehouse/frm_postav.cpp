@@ -9,13 +9,13 @@
 #include "ui/db_actions.h"
 #include "ui/form_builder.h"
 #include "warehouse/dm.h"
-#include "warehouse/window_kit.h"
+#include "warehouse/refresh_cycle.h"
 
 namespace col = zel::col;
 
 namespace warehouse {
 
-TfrmPostav::TfrmPostav(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmPostav::TfrmPostav(TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmPostav"));
     setWindowTitle(QStringLiteral("Информация о поставщике"));
     GroupBox1 = new QGroupBox(this);
@@ -29,14 +29,13 @@ TfrmPostav::TfrmPostav(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     form.lineEdit(QStringLiteral("DBEdit4"), col::postav::PHONE, QStringLiteral("Телефоны:"));
     form.lineEdit(QStringLiteral("DBEdit5"), col::postav::ADRES, QStringLiteral("Адрес:"));
 
-    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
-    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
+    const zel::ui::AcceptCancel buttons = acceptCancelButtons(QStringLiteral("btnOk"));
+    btnOk = buttons.accept;
+    btnCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
+    layout->addLayout(buttons.row);
     resize(560, sizeHint().height());
-    connect(btnOk, &QPushButton::clicked, this, &TfrmPostav::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmPostav::reject);
 }
 
 bool TfrmPostav::prepare(Mode mode, bool fromPicker) {
@@ -72,12 +71,12 @@ void TfrmPostav::accept() {
     QDialog::accept();
 }
 
-void TfrmPostav::reject() {
-    if (dm_.DSetPostav->isEditing()) {
-        dm_.DSetPostav->cancel();
-    }
+QVector<zel::Dataset*> TfrmPostav::edited() const {
+    return {dm_.DSetPostav};
+}
+
+void TfrmPostav::cancelled() {
     finish();
-    QDialog::reject();
 }
 
 void TfrmPostav::finish() {

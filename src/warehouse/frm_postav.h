@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace warehouse {
 class TDM;
 
 // "Информация о поставщике": one supplier to add, edit or look at.
-class TfrmPostav : public QDialog {
+class TfrmPostav : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     enum class Mode { None = 0, New = 1, Edit = 2, View = 3 };
@@ -25,9 +25,10 @@ class TfrmPostav : public QDialog {
     bool prepare(Mode mode, bool fromPicker = false);
 
     void accept() override;
-    void reject() override;
 
   private:
+    QVector<zel::Dataset*> edited() const override;
+    void cancelled() override;
     void finish();
     void showViewMode(bool view);
 

@@ -12,13 +12,13 @@
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
 #include "warehouse/dm.h"
-#include "warehouse/window_kit.h"
+#include "warehouse/refresh_cycle.h"
 
 namespace col = zel::col;
 
 namespace warehouse {
 
-TfrmTipMater::TfrmTipMater(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmTipMater::TfrmTipMater(TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmTipMater"));
     setWindowTitle(QStringLiteral("Типы материалов"));
     auto* rows = new QFormLayout;
@@ -36,13 +36,12 @@ TfrmTipMater::TfrmTipMater(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) 
     zel::ui::bindCheckBox(useBy, *dm.DSetTipMater, col::tipmaterials::TIPDATAGODN, 1, 0);
     rows->addRow(useBy);
 
-    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
-    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
+    const zel::ui::AcceptCancel buttons = acceptCancelButtons(QStringLiteral("btnOk"));
+    btnOk = buttons.accept;
+    btnCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
-    connect(btnOk, &QPushButton::clicked, this, &TfrmTipMater::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmTipMater::reject);
+    layout->addLayout(buttons.row);
 }
 
 bool TfrmTipMater::prepare(Mode mode) {
@@ -75,13 +74,13 @@ void TfrmTipMater::accept() {
     QDialog::accept();
 }
 
-void TfrmTipMater::reject() {
-    if (dm_.DSetTipMater->isEditing()) {
-        dm_.DSetTipMater->cancel();
-    }
+QVector<zel::Dataset*> TfrmTipMater::edited() const {
+    return {dm_.DSetTipMater};
+}
+
+void TfrmTipMater::cancelled() {
     refreshShowingErrors(dm_, this);
     mode_ = Mode::None;
-    QDialog::reject();
 }
 
 }  // namespace warehouse

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include <QVariant>
+
+#include "ui/editor_dialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +13,7 @@ class TDM;
 
 // "Типы материалов": the name of a material type, where it is seen (warehouse,
 // calculation or both) and whether its materials carry a use-by date.
-class TfrmTipMater : public QDialog {
+class TfrmTipMater : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     enum class Mode { None = 0, New = 1, Edit = 2 };
@@ -24,9 +26,10 @@ class TfrmTipMater : public QDialog {
     QVariant typeKod() const { return kod_; }
 
     void accept() override;
-    void reject() override;
 
   private:
+    QVector<zel::Dataset*> edited() const override;
+    void cancelled() override;
     TDM& dm_;
     Mode mode_ = Mode::None;
     QVariant kod_;

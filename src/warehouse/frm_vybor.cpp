@@ -11,25 +11,18 @@
 #include "reports/warehouse_lists.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "ui/window_kit.h"
 #include "warehouse/dm.h"
 #include "warehouse/frm_postav.h"
 #include "warehouse/movement_details.h"
+#include "warehouse/row_deletion.h"
 #include "warehouse/supplier_columns.h"
-#include "warehouse/window_kit.h"
 
 namespace col = zel::col;
 
 namespace warehouse {
 
 namespace {
-
-QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    bar->addWidget(button);
-    return button;
-}
 
 const QVector<zel::ui::GridColumn> kOrderColumns = {
     {col::zakaz::DATA, QStringLiteral("Дата")},
@@ -53,18 +46,22 @@ TfrmVybor::TfrmVybor(TDM& dm, TfrmPostav& postav, QWidget* parent)
     setWindowTitle(QStringLiteral(" "));
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    btnAdd = toolButton(ToolBar1, "btnAdd", QStringLiteral("Добавить"));
-    btnEdit = toolButton(ToolBar1, "btnEdit", QStringLiteral("Изменить"));
-    btnDelete = toolButton(ToolBar1, "btnDelete", QStringLiteral("Удалить"));
-    btnPrint = toolButton(ToolBar1, "btnPrint", QStringLiteral("Печать"));
-    DBGrid1 = new zel::ui::DbGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    btnOk = namedButton(this, "btnOk", QStringLiteral("Принять"));
-    btnCancel = namedButton(this, "btnCancel", QStringLiteral("Отмена"));
+    btnAdd =
+        zel::ui::namedToolButton(ToolBar1, QStringLiteral("btnAdd"), QStringLiteral("Добавить"));
+    btnEdit =
+        zel::ui::namedToolButton(ToolBar1, QStringLiteral("btnEdit"), QStringLiteral("Изменить"));
+    btnDelete =
+        zel::ui::namedToolButton(ToolBar1, QStringLiteral("btnDelete"), QStringLiteral("Удалить"));
+    btnPrint =
+        zel::ui::namedToolButton(ToolBar1, QStringLiteral("btnPrint"), QStringLiteral("Печать"));
+    DBGrid1 = zel::ui::namedGrid(this, QStringLiteral("DBGrid1"));
+    const zel::ui::AcceptCancel buttons = zel::ui::acceptCancelRow(this, QStringLiteral("btnOk"));
+    btnOk = buttons.accept;
+    btnCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar1);
     layout->addWidget(DBGrid1);
-    layout->addLayout(acceptCancelRow(btnOk, btnCancel));
+    layout->addLayout(buttons.row);
     resize(700, 500);
 
     connect(btnAdd, &QToolButton::clicked, this, [this] { editSupplier(true); });
@@ -92,7 +89,7 @@ void TfrmVybor::pick(MoveKind kind, const QWidget& anchor) {
         DBGrid1->setColumns(kOrderColumns);
     }
     updateButtons();
-    runModal(*this, anchor, QSize(700, 500));
+    zel::ui::runModal(*this, anchor, QSize(700, 500));
     if (!suppliers) {
         dm_.DSetZakaz->close();
     }
@@ -148,7 +145,7 @@ void TfrmVybor::editSupplier(bool adding) {
         return;
     }
     if (postav_.prepare(adding ? TfrmPostav::Mode::New : TfrmPostav::Mode::Edit, true)) {
-        runModal(postav_, *this);
+        zel::ui::runModal(postav_, *this);
     }
     updateButtons();
 }

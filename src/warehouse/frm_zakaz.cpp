@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "core/schema/columns.h"
-#include "ui/field_link.h"
+#include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "warehouse/dm.h"
-#include "warehouse/window_kit.h"
 
 namespace col = zel::col;
 
@@ -26,36 +26,36 @@ TfrmZakaz::TfrmZakaz(TDM& dm, QWidget* parent) : QDialog(parent) {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setEnabled(false);
     auto* rows = new QFormLayout(GroupBox1);
-    const auto field = [&](const char* name, zel::ColumnName column, int width = 320) {
-        auto* edit = new QLineEdit(GroupBox1);
-        edit->setObjectName(QString::fromLatin1(name));
+    // The orders are read only, without their table's columns: each field is as wide as
+    // its values need.
+    zel::ui::FormBuilder form(*GroupBox1, *rows, *dm.DSetZakaz);
+    const auto field = [&form](const char* name, zel::ColumnName column, const QString& caption,
+                               int width = 320) {
+        QLineEdit* edit = form.lineEdit(QString::fromLatin1(name), column, caption);
         edit->setMinimumWidth(width);
-        zel::ui::bindLineEdit(edit, *dm.DSetZakaz, column);
         return edit;
     };
-    rows->addRow(QStringLiteral("Дата заказа:"), field("DBEdit1", col::zakaz::DATA, 120));
-    rows->addRow(QStringLiteral("Номер заказа:"), field("DBEdit2", col::zakaz::NUM, 120));
-    rows->addRow(QStringLiteral("Организация:"), field("DBEdit3", col::zakaz::NAMEORG));
-    rows->addRow(QStringLiteral("Контактное лицо:"), field("DBEdit4", col::zakaz::FIO));
-    rows->addRow(QStringLiteral("Телефоны:"), field("DBEdit5", col::zakaz::TEL));
-    rows->addRow(QStringLiteral("Название издания:"), field("DBEdit6", col::zakaz::NAMEIZD));
-    rows->addRow(QStringLiteral("Тираж:"), field("DBEdit7", col::zakaz::TIRAZ, 120));
+    field("DBEdit1", col::zakaz::DATA, QStringLiteral("Дата заказа:"), 120);
+    field("DBEdit2", col::zakaz::NUM, QStringLiteral("Номер заказа:"), 120);
+    field("DBEdit3", col::zakaz::NAMEORG, QStringLiteral("Организация:"));
+    field("DBEdit4", col::zakaz::FIO, QStringLiteral("Контактное лицо:"));
+    field("DBEdit5", col::zakaz::TEL, QStringLiteral("Телефоны:"));
+    field("DBEdit6", col::zakaz::NAMEIZD, QStringLiteral("Название издания:"));
+    field("DBEdit7", col::zakaz::TIRAZ, QStringLiteral("Тираж:"), 120);
     auto* format = new QHBoxLayout;
-    format->addWidget(field("DBEdit8", col::zakaz::LEN, 80));
-    format->addWidget(new QLabel(QStringLiteral("Х"), GroupBox1));
-    format->addWidget(field("DBEdit9", col::zakaz::WID, 80));
+    format->addWidget(field("DBEdit8", col::zakaz::LEN, QString(), 80));
+    format->addWidget(form.text(QStringLiteral("Х")));
+    format->addWidget(field("DBEdit9", col::zakaz::WID, QString(), 80));
     format->addStretch();
     rows->addRow(QStringLiteral("Формат гот. издания:"), format);
-    rows->addRow(QStringLiteral("Красочность:"), field("DBEdit10", col::zakaz::PAINT, 120));
+    field("DBEdit10", col::zakaz::PAINT, QStringLiteral("Красочность:"), 120);
 
-    QPushButton* close = namedButton(this, "btnClose", QStringLiteral("Закрыть"));
+    QPushButton* close =
+        zel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
     close->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({close}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(close, &QPushButton::clicked, this, &TfrmZakaz::accept);
 }

@@ -8,8 +8,9 @@
 
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
-#include "ui/field_link.h"
+#include "ui/form_builder.h"
 #include "ui/password_field.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -27,42 +28,36 @@ bool isAdding(TfrmAddEditUser::Mode mode) {
 
 }  // namespace
 
-TfrmAddEditUser::TfrmAddEditUser(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmAddEditUser::TfrmAddEditUser(TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmAddEditUser"));
     setWindowTitle(QStringLiteral("Управление пользователем"));
     buildControls();
 }
 
 void TfrmAddEditUser::buildControls() {
-    DBEdit1 = new QLineEdit(this);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setMinimumWidth(220);
-    DBEdit2 = new QLineEdit(this);
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    // Every role's users are rows of one table; the start of a mode binds the fields to
+    // the role's dataset.
+    auto* fields = new QFormLayout;
+    zel::ui::FormBuilder form(*this, *fields, *dm_.DSetAdmin);
+    DBEdit1 =
+        form.lineEdit(QStringLiteral("DBEdit1"), col::users::NAME_USER, QStringLiteral("Имя:"));
+    DBEdit2 =
+        form.lineEdit(QStringLiteral("DBEdit2"), col::users::PASS_USER, QStringLiteral("Пароль:"));
     zel::ui::hideAsStars(*DBEdit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     zel::ui::hideAsStars(*Edit1);
-    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Отменить"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Имя:"), DBEdit1);
-    fields->addRow(QStringLiteral("Пароль:"), DBEdit2);
+    // As wide as the password it repeats.
+    Edit1->setFixedWidth(DBEdit2->maximumWidth());
     fields->addRow(QStringLiteral("Подтверждение:"), Edit1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    BitBtn1 = zel::ui::namedButton(this, QStringLiteral("BitBtn1"), QStringLiteral("ОК"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = zel::ui::namedButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Отменить"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({BitBtn1, BitBtn2}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QLineEdit* edit : {DBEdit1, DBEdit2, Edit1}) {
@@ -76,12 +71,10 @@ void TfrmAddEditUser::bindTo(zel::Dataset& dataset) {
     if (dataset_ == &dataset) {
         return;
     }
-    delete nameLink_;
-    delete passLink_;
     dataset_ = &dataset;
     // The links also keep the name and the password to the length of their columns.
-    nameLink_ = zel::ui::bindLineEdit(DBEdit1, dataset, col::users::NAME_USER);
-    passLink_ = zel::ui::bindLineEdit(DBEdit2, dataset, col::users::PASS_USER);
+    zel::ui::rebindLineEdit(*DBEdit1, dataset, col::users::NAME_USER);
+    zel::ui::rebindLineEdit(*DBEdit2, dataset, col::users::PASS_USER);
 }
 
 bool TfrmAddEditUser::start(Mode mode) {
@@ -134,13 +127,6 @@ void TfrmAddEditUser::accept() {
         return;
     }
     QDialog::accept();
-}
-
-void TfrmAddEditUser::reject() {
-    if (dataset_ != nullptr && dataset_->isEditing()) {
-        runOrShowError(this, [this] { dataset_->cancel(); });
-    }
-    QDialog::reject();
 }
 
 }  // namespace zelvan

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QLineEdit;
 class QPushButton;
-
-namespace zel::ui {
-class FieldLink;
-}
 
 namespace zel {
 class Dataset;
@@ -19,7 +15,7 @@ class TDM;
 
 // The editor of one user: name, password and its confirmation, on the new or the
 // current row of one role's dataset.
-class TfrmAddEditUser : public QDialog {
+class TfrmAddEditUser : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     // One mode per role and per add or edit; the mode picks the dataset.
@@ -38,10 +34,10 @@ class TfrmAddEditUser : public QDialog {
     // "ОК": post the row and close; a failed post shows the error and keeps the window
     // and the row as they are.
     void accept() override;
-    // "Отменить", Escape: drop the row's changes and close.
-    void reject() override;
 
   private:
+    // "Отменить" and Escape drop the row's changes.
+    QVector<zel::Dataset*> edited() const override { return {dataset_}; }
     void buildControls();
     void bindTo(zel::Dataset& dataset);
     void updateOk();
@@ -49,8 +45,6 @@ class TfrmAddEditUser : public QDialog {
     TDM& dm_;
     Mode mode_ = Mode::AddAdmin;
     zel::Dataset* dataset_ = nullptr;
-    zel::ui::FieldLink* nameLink_ = nullptr;
-    zel::ui::FieldLink* passLink_ = nullptr;
     QLineEdit* DBEdit1;
     QLineEdit* DBEdit2;
     QLineEdit* Edit1;

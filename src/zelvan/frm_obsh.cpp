@@ -16,13 +16,13 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
 
 namespace zelvan {
 
-using zel::ui::Answer;
 using zel::ui::Dialogs;
 using zel::ui::runOrShowError;
 
@@ -35,7 +35,7 @@ const QString kPictureFilter = QStringLiteral(
 
 }  // namespace
 
-TfrmObsh::TfrmObsh(TDM& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmObsh::TfrmObsh(TDM& dm, QWidget* parent) : EditorDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmObsh"));
     setWindowTitle(QStringLiteral("Общие параметры"));
     // A title without buttons: the window is left by "Закрыть" or "Отмена".
@@ -80,10 +80,10 @@ void TfrmObsh::buildControls() {
     imgEmblem->setFixedSize(180, 150);
     imgEmblem->setCursor(Qt::PointingHandCursor);
     imgEmblem->installEventFilter(this);
-    bntLoad = new QPushButton(QStringLiteral("Загрузить"), grEmblem);
-    bntLoad->setObjectName(QStringLiteral("bntLoad"));
-    btnClear = new QPushButton(QStringLiteral("Очистить"), grEmblem);
-    btnClear->setObjectName(QStringLiteral("btnClear"));
+    bntLoad =
+        zel::ui::namedButton(grEmblem, QStringLiteral("bntLoad"), QStringLiteral("Загрузить"));
+    btnClear =
+        zel::ui::namedButton(grEmblem, QStringLiteral("btnClear"), QStringLiteral("Очистить"));
 
     auto* emblemButtons = new QHBoxLayout;
     emblemButtons->addWidget(bntLoad);
@@ -92,11 +92,9 @@ void TfrmObsh::buildControls() {
     emblemLayout->addWidget(imgEmblem, 1);
     emblemLayout->addLayout(emblemButtons);
 
-    btnOk = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk = zel::ui::namedButton(this, QStringLiteral("btnOk"), QStringLiteral("Закрыть"));
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = zel::ui::namedButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
@@ -106,15 +104,10 @@ void TfrmObsh::buildControls() {
     middle->addLayout(left, 1);
     middle->addWidget(grEmblem);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(middle);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnOk, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(bntLoad, &QPushButton::clicked, this, &TfrmObsh::loadEmblem);
@@ -128,7 +121,7 @@ bool TfrmObsh::eventFilter(QObject* watched, QEvent* event) {
         loadEmblem();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return EditorDialog::eventFilter(watched, event);
 }
 
 void TfrmObsh::showEmblem() {
@@ -159,7 +152,7 @@ void TfrmObsh::loadEmblem() {
 }
 
 void TfrmObsh::clearEmblem() {
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы уверены?")) == Answer::Yes) {
+    if (zel::ui::askDelete(this, QStringLiteral("Вы уверены?"))) {
         runOrShowError(this, [this] { dm_.DSetObsh->setValue(kEmblem, QVariant()); });
     }
     showEmblem();
@@ -186,11 +179,8 @@ void TfrmObsh::accept() {
     }
 }
 
-void TfrmObsh::reject() {
-    if (dm_.DSetObsh->isEditing()) {
-        runOrShowError(this, [this] { dm_.DSetObsh->cancel(); });
-    }
-    QDialog::reject();
+QVector<zel::Dataset*> TfrmObsh::edited() const {
+    return {dm_.DSetObsh};
 }
 
 }  // namespace zelvan

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editor_dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ class TDM;
 
 // The general settings: the single OBSH row as DSetObsh holds it (the caller opens it
 // and puts it into edit mode, and commits by its refresh cycle after the window closes).
-class TfrmObsh : public QDialog {
+class TfrmObsh : public zel::ui::EditorDialog {
     Q_OBJECT
   public:
     explicit TfrmObsh(TDM& dm, QWidget* parent = nullptr);
@@ -24,13 +24,13 @@ class TfrmObsh : public QDialog {
     void clearEmblem();
     // "Закрыть": post the row and close; a failed post keeps the window open.
     void accept() override;
-    // "Отмена", Escape: drop the changes and close.
-    void reject() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // "Отмена" and Escape drop the changes.
+    QVector<zel::Dataset*> edited() const override;
     void buildControls();
     // Draws the emblem from the field; bytes Qt cannot decode show an empty picture.
     void showEmblem();

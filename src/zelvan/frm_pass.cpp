@@ -13,6 +13,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/password_field.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -47,25 +48,18 @@ void TfrmPass::buildControls() {
     edPass_User = new QLineEdit(this);
     edPass_User->setObjectName(QStringLiteral("edPass_User"));
     zel::ui::hideAsStars(*edPass_User);
-    btnEnter = new QPushButton(QStringLiteral("Войти"), this);
-    btnEnter->setObjectName(QStringLiteral("btnEnter"));
+    btnEnter = zel::ui::namedButton(this, QStringLiteral("btnEnter"), QStringLiteral("Войти"));
     btnEnter->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel = zel::ui::namedButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Имя пользователя:"), edName_User);
     fields->addRow(QStringLiteral("Пароль:"), edPass_User);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnEnter);
-    buttons->addWidget(btnCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(zel::ui::buttonRow({btnEnter, btnCancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnEnter, &QPushButton::clicked, this, &TfrmPass::enter);

@@ -9,7 +9,7 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
-#include "ui/dialogs.h"
+#include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -17,23 +17,9 @@ namespace col = zel::col;
 namespace zelvan {
 
 using Mode = TfrmAddEditUser::Mode;
-using zel::ui::Answer;
 using zel::ui::DbGrid;
-using zel::ui::Dialogs;
 
 namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    return result;
-}
-
-DbGrid* grid(const QString& name, QWidget* parent) {
-    auto* result = new DbGrid(parent);
-    result->setObjectName(name);
-    return result;
-}
 
 int usersIn(zel::Dataset& dataset) {
     return dataset.isActive() ? dataset.recordCount() : 0;
@@ -50,23 +36,26 @@ TfrmUsers::TfrmUsers(TDM& dm, Session& /*session*/, QWidget* parent)
 }
 
 void TfrmUsers::buildControls() {
-    dbgrAdm = grid(QStringLiteral("dbgrAdm"), this);
-    btnAddAdmin = button(QStringLiteral("Добавить"), QStringLiteral("btnAddAdmin"), this);
-    btnEditAdmin = button(QStringLiteral("Изменить"), QStringLiteral("btnEditAdmin"), this);
-    btnDelAdmin = button(QStringLiteral("Удалить"), QStringLiteral("btnDelAdmin"), this);
-    dbgrMan = grid(QStringLiteral("dbgrMan"), this);
-    btnAddMan = button(QStringLiteral("Добавить"), QStringLiteral("btnAddMan"), this);
-    btnEditMan = button(QStringLiteral("Изменить"), QStringLiteral("btnEditMan"), this);
-    btnDelMan = button(QStringLiteral("Удалить"), QStringLiteral("btnDelMan"), this);
-    dbgrTechn = grid(QStringLiteral("dbgrTechn"), this);
-    btnAddTechn = button(QStringLiteral("Добавить"), QStringLiteral("btnAddTechn"), this);
-    btnEditTechn = button(QStringLiteral("Изменить"), QStringLiteral("btnEditTechn"), this);
-    btnDelTechn = button(QStringLiteral("Удалить"), QStringLiteral("btnDelTechn"), this);
-    btnClose = button(QStringLiteral("Закрыть"), QStringLiteral("btnClose"), this);
-
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    closeRow->addWidget(btnClose);
+    dbgrAdm = zel::ui::namedGrid(this, QStringLiteral("dbgrAdm"));
+    btnAddAdmin =
+        zel::ui::namedButton(this, QStringLiteral("btnAddAdmin"), QStringLiteral("Добавить"));
+    btnEditAdmin =
+        zel::ui::namedButton(this, QStringLiteral("btnEditAdmin"), QStringLiteral("Изменить"));
+    btnDelAdmin =
+        zel::ui::namedButton(this, QStringLiteral("btnDelAdmin"), QStringLiteral("Удалить"));
+    dbgrMan = zel::ui::namedGrid(this, QStringLiteral("dbgrMan"));
+    btnAddMan = zel::ui::namedButton(this, QStringLiteral("btnAddMan"), QStringLiteral("Добавить"));
+    btnEditMan =
+        zel::ui::namedButton(this, QStringLiteral("btnEditMan"), QStringLiteral("Изменить"));
+    btnDelMan = zel::ui::namedButton(this, QStringLiteral("btnDelMan"), QStringLiteral("Удалить"));
+    dbgrTechn = zel::ui::namedGrid(this, QStringLiteral("dbgrTechn"));
+    btnAddTechn =
+        zel::ui::namedButton(this, QStringLiteral("btnAddTechn"), QStringLiteral("Добавить"));
+    btnEditTechn =
+        zel::ui::namedButton(this, QStringLiteral("btnEditTechn"), QStringLiteral("Изменить"));
+    btnDelTechn =
+        zel::ui::namedButton(this, QStringLiteral("btnDelTechn"), QStringLiteral("Удалить"));
+    btnClose = zel::ui::namedButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
 
     // The three lists side by side, each tall enough for a good number of users.
     auto* lists = new QHBoxLayout;
@@ -79,7 +68,7 @@ void TfrmUsers::buildControls() {
                                 btnEditTechn, btnDelTechn, Mode::AddTechn, Mode::EditTechn));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
-    layout->addLayout(closeRow);
+    layout->addLayout(zel::ui::buttonRow({btnClose}));
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -125,8 +114,7 @@ void TfrmUsers::deleteUser(zel::Dataset& dataset) {
     if (!dataset.isActive() || dataset.isEmpty()) {
         return;
     }
-    if (Dialogs::askDeletion(this, QStringLiteral("Вы действительно хотите удалить запись?")) ==
-        Answer::Yes) {
+    if (zel::ui::askDelete(this)) {
         zel::ui::runOrShowError(this, [&dataset] { dataset.remove(); });
     }
     updateButtons();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QVector>
 
-class QPushButton;
 class QWidget;
 
 namespace zel {
@@ -11,10 +9,6 @@ class Dataset;
 }
 
 namespace zel::ui {
-class DbGrid;
-}
-
-namespace zelvan {
 
 // Takes what the user is typing into a cell of any grid of `window` into its row, so a
 // value typed and not yet confirmed is saved with the row.
@@ -23,33 +17,26 @@ void takeCellEdits(const QWidget& window);
 // Posts each dataset that is being edited; a new row nobody typed into is dropped. A row
 // that breaks a rule (a blank name, a number out of range) stops the posting with its
 // message and stays as typed. Throws fb::Error or zel::DatasetError.
-void postPending(const QVector<zel::Dataset*>& datasets);
+void postPending(const QVector<Dataset*>& datasets);
 
 // Drops what has not been stored of each dataset: a whole row or nothing is kept.
-void cancelPending(const QVector<zel::Dataset*>& datasets);
+void cancelPending(const QVector<Dataset*>& datasets);
 
 // What the lists of a closing window are left with: every pending row is stored. When a
 // row breaks a rule, "Закрыть" (`result` Accepted) shows the message and the user stays
 // on the row; any other close (Escape, the close box, the program ending) drops the rows
 // not stored. Returns whether the window may close.
-bool settleOnClose(QWidget& window, int result, const QVector<zel::Dataset*>& lists);
+bool settleOnClose(QWidget& window, int result, const QVector<Dataset*>& lists);
 
 // Adds a row to an editable list for the user to fill in the grid; it is stored when the
 // user leaves it or the window posts its lists. Throws as postPending.
-void appendRow(zel::Dataset& dataset);
+void appendRow(Dataset& dataset);
 
 // Adds a row and stores it blank at once, so that rows of its own lists can refer to it
 // (a new machine): the window checks it with Dataset::checkRow() before taking it.
-void appendDraftRow(zel::Dataset& dataset);
+void appendDraftRow(Dataset& dataset);
 
 // True when the dataset is open and holds at least one row.
-bool hasRows(zel::Dataset& dataset);
+bool hasRows(Dataset& dataset);
 
-// A button with its caption and object name.
-QPushButton* namedButton(const QString& caption, const QString& name, QWidget* parent);
-
-// A grid over `dataset` named `name`, with its columns; editable when `editable`.
-zel::ui::DbGrid* namedGrid(const QString& name, zel::Dataset* dataset, bool editable,
-                           QWidget* parent);
-
-}  // namespace zelvan
+}  // namespace zel::ui
