@@ -65,8 +65,8 @@ QVector<zel::ui::GridColumn> materialColumns(bool useBy) {
             {col::materials::DATAGODN, QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
     }
     columns.append({col::materials::CENA, QStringLiteral("Цена"), QStringLiteral("00000,00")});
-    columns.append({col::materials::OSTATOK, QStringLiteral("Остаток"),
-                    QStringLiteral("000000,00"), 1, true});
+    columns.append(
+        {col::materials::OSTATOK, QStringLiteral("Остаток"), QStringLiteral("000000,00"), 1, true});
     columns.append({col::materials::NOTE, QStringLiteral("Примечание"), {}, 3});
     return columns;
 }
