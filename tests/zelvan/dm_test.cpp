@@ -53,7 +53,7 @@ TEST_F(DmTest, EveryDatasetExistsUnderItsNameAndItsStatementRuns) {
         EXPECT_NO_THROW(dataset.open());
         EXPECT_TRUE(dataset.isActive());
     }
-    EXPECT_EQ(dm.DSetSumPrilad->fieldNames(), QStringList({"SUM"}));
+    EXPECT_EQ(dm.DSetSumPrilad->fieldNames(), QStringList({zelvan::fields::KOLVO_SUM}));
     EXPECT_EQ(dm.DSetNumZak->fieldNames(), QStringList({"NUM"}));
 }
 
