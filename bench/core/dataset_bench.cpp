@@ -13,11 +13,14 @@
 #include <memory>
 
 #include "core/fb/statement.h"
+#include "core/schema/columns.h"
 #include "support/temp_database.h"
 #include "ui/dataset_model.h"
 #include "ui/db_grid.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -76,14 +79,17 @@ void GridToLastOrder(benchmark::State& state, Fixture* data, int newest) {
     zelvan::TDM& dm = data->dm;
     zel::ui::DbGrid grid;
     grid.setDataset(dm.DSetZakaz);
-    grid.setColumns({{"DATA", ""}, {"NUM", ""}, {"NAMEORG", ""}, {"STOIM", ""}});
+    grid.setColumns({{col::zakaz::DATA, ""},
+                     {col::zakaz::NUM, ""},
+                     {col::zakaz::NAMEORG, ""},
+                     {col::zakaz::STOIM, ""}});
     grid.resize(800, 600);
     grid.show();
     int presses = 0;
     for (auto _ : state) {
         dm.refresh(QVariant());
         presses = 0;
-        while (dm.DSetZakaz->asInt("KOD") != newest && presses < 100000) {
+        while (dm.DSetZakaz->asInt(col::zakaz::KOD) != newest && presses < 100000) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
             QApplication::sendEvent(grid.focusProxy() ? grid.focusProxy() : &grid, &press);
             QApplication::processEvents();
@@ -97,10 +103,12 @@ void GridToLastOrder(benchmark::State& state, Fixture* data, int newest) {
 // The columns of the main window's order list.
 QVector<zel::ui::GridColumn> screenColumns() {
     QVector<zel::ui::GridColumn> columns;
-    for (const char* field :
-         {"DATA", "NUM", "NAMEORG", "FIO", "TEL", "NAMEIZD", "KURS", "RENT", "TIRAZ", "FORMAT",
-          "LEN", "WID", "PAINTPREDL", "STOIM", "EXEMP", "NAMEMANAGER"}) {
-        columns.append({QString::fromLatin1(field), QString()});
+    namespace order = col::zakaz;
+    for (const zel::ColumnName field :
+         {order::DATA, order::NUM, order::NAMEORG, order::FIO, order::TEL, order::NAMEIZD,
+          order::KURS, order::RENT, order::TIRAZ, order::FORMAT, order::LEN, order::WID,
+          order::PAINTPREDL, order::STOIM, order::EXEMP, order::NAMEMANAGER}) {
+        columns.append({field, QString()});
     }
     return columns;
 }
@@ -153,7 +161,7 @@ void LocateNearEnd_Dataset(benchmark::State& state) {
     for (auto _ : state) {
         orders.close();
         orders.open();
-        benchmark::DoNotOptimize(orders.locate("KOD", kKeyNearEnd));
+        benchmark::DoNotOptimize(orders.locate(col::zakaz::KOD, kKeyNearEnd));
     }
 }
 
@@ -302,7 +310,7 @@ int measurePeakMemory(const QString& path, int newest) {
     for (int page = 0; page < 20; ++page) {
         press(Qt::Key_PageUp, Qt::NoModifier);
     }
-    dm.refresh(dm.DSetZakaz->value("KOD"));
+    dm.refresh(dm.DSetZakaz->value(col::zakaz::KOD));
     QApplication::processEvents();
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {

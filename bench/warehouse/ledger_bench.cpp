@@ -19,6 +19,8 @@
 #include "warehouse/dm.h"
 #include "warehouse/movements.h"
 
+namespace col = zel::col;
+
 namespace {
 
 constexpr int kFew = 1000;
@@ -75,7 +77,7 @@ void BackDatedEdit(benchmark::State& state) {
     double quantity = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!move.locate(QStringLiteral("KOD"), 2)) {
+        if (!move.locate(col::move::KOD, 2)) {
             state.SkipWithError("the second movement is missing");
             return;
         }

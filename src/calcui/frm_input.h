@@ -5,6 +5,7 @@
 
 #include "calcui/wizard_pickers.h"
 #include "calcui/wizard_step.h"
+#include "core/schema/column_name.h"
 #include "costing/family.h"
 
 class QBoxLayout;
@@ -67,7 +68,7 @@ class TfrmInput : public WizardStep {
     QGroupBox* buildEmbossingGroup();
     QPushButton* pickerButton(const char* name, const QString& hint);
     QComboBox* machineLookup(zel::ui::FormBuilder& form, const char* name);
-    QWidget* switchBox(zel::ui::FormBuilder& form, const char* name, const QString& field,
+    QWidget* switchBox(zel::ui::FormBuilder& form, const char* name, zel::ColumnName field,
                        const QString& text);
     void wireSwitches();
     void narrowGrowingEdits();

@@ -54,8 +54,8 @@ QPushButton* TfrmInput::pickerButton(const char* name, const QString& hint) {
 QComboBox* TfrmInput::machineLookup(FormBuilder& form, const char* name) {
     for (const FinishingLookup& lookup : finishingLookups()) {
         if (lookup.name == QLatin1String(name)) {
-            QComboBox* combo =
-                form.lookupCombo(lookup.name, lookup.field, *(dm_.*lookup.machines), "NAME");
+            QComboBox* combo = form.lookupCombo(lookup.name, lookup.field, *(dm_.*lookup.machines),
+                                                col::machine::NAME);
             connect(combo, &QComboBox::activated, this, [this, combo] {
                 zel::ui::runOrShowError(
                     this, [this, combo] { copyMachineNorms(dm_, combo->objectName()); });
@@ -66,7 +66,7 @@ QComboBox* TfrmInput::machineLookup(FormBuilder& form, const char* name) {
     return nullptr;
 }
 
-QWidget* TfrmInput::switchBox(FormBuilder& form, const char* name, const QString& field,
+QWidget* TfrmInput::switchBox(FormBuilder& form, const char* name, zel::ColumnName field,
                               const QString& text) {
     return form.checkBox(QString::fromLatin1(name), field, text);
 }
@@ -92,7 +92,7 @@ QGroupBox* TfrmInput::buildPrintGroup() {
          form.text(QStringLiteral("Красок:")),
          form.lineEdit(QStringLiteral("PaintLeft1"), zp::PAINTLEFT), form.text(QStringLiteral("+")),
          form.lineEdit(QStringLiteral("PaintRight1"), zp::PAINTRIGHT)});
-    form.lookupCombo(QStringLiteral("FormatIzd"), zp::FORMATIZD, *dm_.DSetGotIzd, "NAME",
+    form.lookupCombo(QStringLiteral("FormatIzd"), zp::FORMATIZD, *dm_.DSetGotIzd, col::gotizd::NAME,
                      QStringLiteral("Издание:"));
     QLineEdit* lenIzd = form.lineEdit(QStringLiteral("LenIzd1"), zp::LENIZD);
     QLineEdit* widIzd = form.lineEdit(QStringLiteral("WidIzd1"), zp::WIDIZD);
@@ -108,7 +108,8 @@ QGroupBox* TfrmInput::buildPrintGroup() {
               pickerButton("btnPaper", QStringLiteral("Выбрать бумагу"))});
     form.row(
         QStringLiteral("Формат:"),
-        {form.lookupCombo(QStringLiteral("FormatList"), zp::FORMATLIST, *dm_.DSetBig, "NAME"),
+        {form.lookupCombo(QStringLiteral("FormatList"), zp::FORMATLIST, *dm_.DSetBig,
+                          col::gotizd::NAME),
          form.lineEdit(QStringLiteral("LenList1"), zp::LENLIST), form.text(QStringLiteral("X")),
          form.lineEdit(QStringLiteral("WidList1"), zp::WIDLIST)});
     form.row(QStringLiteral("Цена:"), {form.lineEdit(QStringLiteral("cenakgList1"), zp::CENALIST),
@@ -251,11 +252,11 @@ QGroupBox* TfrmInput::buildEmbossingGroup() {
 
     form.row(QString(), {switchBox(form, "Tisn", zp::TIPTISN, QStringLiteral("Тиснение:")),
                          machineLookup(form, "TisnMach")});
-    form.row(
-        QStringLiteral("Формат:"),
-        {form.lookupCombo(QStringLiteral("FormatTisn"), zp::FORMATTISN, *dm_.DSetGotIzd, "NAME"),
-         form.lineEdit(QStringLiteral("LenTisn"), zp::LENTISN), form.text(QStringLiteral("X")),
-         form.lineEdit(QStringLiteral("WidTisn"), zp::WIDTISN)});
+    form.row(QStringLiteral("Формат:"),
+             {form.lookupCombo(QStringLiteral("FormatTisn"), zp::FORMATTISN, *dm_.DSetGotIzd,
+                               col::gotizd::NAME),
+              form.lineEdit(QStringLiteral("LenTisn"), zp::LENTISN), form.text(QStringLiteral("X")),
+              form.lineEdit(QStringLiteral("WidTisn"), zp::WIDTISN)});
     form.row(QStringLiteral("Приладок:"),
              {form.lineEdit(QStringLiteral("edKolPrilad"), zp::KOLPRILADTISN),
               form.text(QStringLiteral("Техн. отх.%:")),

@@ -88,16 +88,51 @@ void applyAllSwitches(QWidget& window) {
 
 const QVector<FinishingLookup>& finishingLookups() {
     using zelvan::TDM;
+    namespace zp = zel::col::zakprint;
     static const QVector<FinishingLookup> lookups = {
-        {"LakirMach", "NAMELAKIR", "LAKIR", &TDM::DSetLak},
-        {"PriprMach", "NAMEPRIPR", "PRIPR", &TDM::DSetPripr},
-        {"ListPodMach", "NAMELISTPOD", "LISTPOD", &TDM::DSetListPod},
-        {"FaltsMach", "NAMEFALTS", "FALTS", &TDM::DSetFalts},
-        {"RezkaMach", "NAMEREZKA", "REZKA", &TDM::DSetRezka},
-        {"VysMach", "NAMEVYS", "VYS", &TDM::DSetVys},
-        {"TisnMach", "NAMETISN", "TISN", &TDM::DSetTisn},
-        {"SklMach", "NAMESKLEIKA", "SKLEIKA", &TDM::DSetSkl},
-        {"ShvMach", "NAMESHIVKA", "SHIVKA", &TDM::DSetShv},
+        {"LakirMach",
+         zp::NAMELAKIR,
+         {zp::KODLAKIR, zp::SPEEDLAKIR, zp::PRILADLAKIR, zp::CENALAKIR, zp::TIPCALCLAKIR,
+          zp::NAKLLAKIR},
+         &TDM::DSetLak},
+        {"PriprMach",
+         zp::NAMEPRIPR,
+         {zp::KODPRIPR, zp::SPEEDPRIPR, zp::PRILADPRIPR, zp::CENAPRIPR, zp::TIPCALCPRIPR,
+          zp::NAKLPRIPR},
+         &TDM::DSetPripr},
+        {"ListPodMach",
+         zp::NAMELISTPOD,
+         {zp::KODLISTPOD, zp::SPEEDLISTPOD, zp::PRILADLISTPOD, zp::CENALISTPOD, zp::TIPCALCLISTPOD,
+          zp::NAKLLISTPOD},
+         &TDM::DSetListPod},
+        {"FaltsMach",
+         zp::NAMEFALTS,
+         {zp::KODFALTS, zp::SPEEDFALTS, zp::PRILADFALTS, zp::CENAFALTS, zp::TIPCALCFALTS,
+          zp::NAKLFALTS},
+         &TDM::DSetFalts},
+        {"RezkaMach",
+         zp::NAMEREZKA,
+         {zp::KODREZKA, zp::SPEEDREZKA, zp::PRILADREZKA, zp::CENAREZKA, zp::TIPCALCREZKA,
+          zp::NAKLREZKA},
+         &TDM::DSetRezka},
+        {"VysMach",
+         zp::NAMEVYS,
+         {zp::KODVYS, zp::SPEEDVYS, zp::PRILADVYS, zp::CENAVYS, zp::TIPCALCVYS, zp::NAKLVYS},
+         &TDM::DSetVys},
+        {"TisnMach",
+         zp::NAMETISN,
+         {zp::KODTISN, zp::SPEEDTISN, zp::PRILADTISN, zp::CENATISN, zp::TIPCALCTISN, zp::NAKLTISN},
+         &TDM::DSetTisn},
+        {"SklMach",
+         zp::NAMESKLEIKA,
+         {zp::KODSKLEIKA, zp::SPEEDSKLEIKA, zp::PRILADSKLEIKA, zp::CENASKLEIKA, zp::TIPCALCSKLEIKA,
+          zp::NAKLSKLEIKA},
+         &TDM::DSetSkl},
+        {"ShvMach",
+         zp::NAMESHIVKA,
+         {zp::KODSHIVKA, zp::SPEEDSHIVKA, zp::PRILADSHIVKA, zp::CENASHIVKA, zp::TIPCALCSHIVKA,
+          zp::NAKLSHIVKA},
+         &TDM::DSetShv},
     };
     return lookups;
 }
@@ -113,14 +148,14 @@ void copyMachineNorms(zelvan::TDM& dm, const QString& lookupName) {
         if (!machines.isActive() || !machines.locate(machine::NAME, part.value(lookup.field))) {
             return;
         }
-        const QString& suffix = lookup.suffix;
-        part.setValue(QStringLiteral("KOD") + suffix, machines.value(machine::KOD));
-        part.setValue(QStringLiteral("SPEED") + suffix, machines.value(machine::MAXSPEED));
-        part.setValue(QStringLiteral("PRILAD") + suffix, machines.value(machine::PRILAD2));
-        part.setValue(QStringLiteral("CENA") + suffix, machines.value(machine::COST));
-        part.setValue(QStringLiteral("TIPCALC") + suffix, machines.value(machine::TIPNAKL));
-        part.setValue(QStringLiteral("NAKL") + suffix, machines.value(machine::PRILAD1));
-        if (suffix == QLatin1String("TISN")) {
+        const FinishingColumns& norms = lookup.norms;
+        part.setValue(norms.kod, machines.value(machine::KOD));
+        part.setValue(norms.speed, machines.value(machine::MAXSPEED));
+        part.setValue(norms.makeReady, machines.value(machine::PRILAD2));
+        part.setValue(norms.price, machines.value(machine::COST));
+        part.setValue(norms.calcType, machines.value(machine::TIPNAKL));
+        part.setValue(norms.overhead, machines.value(machine::PRILAD1));
+        if (lookup.field == zel::col::zakprint::NAMETISN) {
             part.setValue(zel::col::zakprint::TISNLISTCHAS, machines.value(machine::TIPLISTCHAS));
         }
         return;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "core/schema/column_name.h"
+
 class QWidget;
 
 namespace zelvan {
@@ -45,12 +47,22 @@ bool printsOneSide(const QString& faceColours, const QString& backColours);
 void storeOneSidedTurning(zel::Dataset& part);
 void lockTurning(QWidget& window, bool oneSide);
 
-// A finishing machine look-up: the list of its machines and the column suffix of the
-// operation in the print part.
+// The print part's columns of one finishing operation that take a machine's norms.
+struct FinishingColumns {
+    zel::ColumnName kod;        // KODLAKIR, ...
+    zel::ColumnName speed;      // SPEEDLAKIR, ...
+    zel::ColumnName makeReady;  // PRILADLAKIR, ...
+    zel::ColumnName price;      // CENALAKIR, ...
+    zel::ColumnName calcType;   // TIPCALCLAKIR, ...
+    zel::ColumnName overhead;   // NAKLLAKIR, ...
+};
+
+// A finishing machine look-up: the list of its machines and the operation's columns in
+// the print part.
 struct FinishingLookup {
-    QString name;    // LakirMach, PriprMach, ...
-    QString field;   // the print part's column of the machine's name
-    QString suffix;  // LAKIR, PRIPR, ...
+    QString name;           // LakirMach, PriprMach, ...
+    zel::ColumnName field;  // the print part's column of the machine's name
+    FinishingColumns norms;
     zel::Dataset* zelvan::TDM::*machines;
 };
 

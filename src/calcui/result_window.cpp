@@ -37,7 +37,7 @@ using costing::ProductFamily;
 // other numbers in their short form.
 class ValueLink : public zel::ui::FieldLink {
   public:
-    ValueLink(QLabel* label, zel::Dataset& dataset, const QString& field)
+    ValueLink(QLabel* label, zel::Dataset& dataset, zel::ColumnName field)
         : FieldLink(label, dataset, field), money_(zel::reports::isMoneyColumn(field)) {
         refresh();
     }
@@ -116,7 +116,7 @@ TfrmResult::TfrmResult(zelvan::TDM& dm, ProductFamily family, const QString& cap
     layout->addWidget(buildButtonBar());
 }
 
-QLabel* TfrmResult::value(const QString& field, bool orderField) {
+QLabel* TfrmResult::value(zel::ColumnName field, bool orderField) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("dbtx") + field);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

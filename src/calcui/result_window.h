@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/schema/column_name.h"
 #include "costing/family.h"
 #include "zelvan/result_opener.h"
 
@@ -57,7 +58,7 @@ class TfrmResult : public QWidget {
     QWidget* buildTotalsColumn();
     QWidget* buildSummary();
     QWidget* buildButtonBar();
-    QLabel* value(const QString& field, bool orderField = false);
+    QLabel* value(zel::ColumnName field, bool orderField = false);
     void applyVisibility();
     void rebuildTabs();
     // The close routine; false when saving failed and the window stays open.

@@ -127,13 +127,13 @@ void TfrmCalcPaper::buildControls() {
     connect(dm_.DSetZakPrint, &Dataset::rowChanged, this, follow);
 }
 
-QComboBox* TfrmCalcPaper::formatList(const QString& name, const QString& field, Dataset& list,
-                                     const QString& lengthField, const QString& widthField) {
+QComboBox* TfrmCalcPaper::formatList(const QString& name, zel::ColumnName field, Dataset& list,
+                                     zel::ColumnName lengthField, zel::ColumnName widthField) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(8);
-    zel::ui::bindLookupCombo(combo, *dm_.DSetZakPrint, field, list);
+    zel::ui::bindLookupCombo(combo, *dm_.DSetZakPrint, field, list, col::gotizd::NAME);
     connect(combo, &QComboBox::activated, this, [this, &list, lengthField, widthField](int row) {
         zel::ui::runOrShowError(this, [&] {
             Dataset& printPart = *dm_.DSetZakPrint;
@@ -226,7 +226,7 @@ QWidget* TfrmCalcPaper::buildFormats() {
     return box;
 }
 
-void TfrmCalcPaper::bindSwitches(QCheckBox* automatic, QCheckBox* manual, const QString& field) {
+void TfrmCalcPaper::bindSwitches(QCheckBox* automatic, QCheckBox* manual, zel::ColumnName field) {
     // Both boxes show the one field, so ticking either turns the other the opposite way.
     zel::ui::bindCheckBox(automatic, *dm_.DSetZakPrint, field, 0, 1);
     zel::ui::bindCheckBox(manual, *dm_.DSetZakPrint, field, 1, 0);
@@ -243,8 +243,8 @@ QWidget* TfrmCalcPaper::buildShares() {
 
     auto shareGroup = [&](const QString& title, QCheckBox*& automatic, QCheckBox*& manual,
                           zel::ui::RadioGroup*& orientation, QLineEdit*& count,
-                          const QString& number, const QString& switchField,
-                          const QString& orientationField, const QString& countField) {
+                          const QString& number, zel::ColumnName switchField,
+                          zel::ColumnName orientationField, zel::ColumnName countField) {
         auto* group = new QGroupBox(title, box);
         automatic =
             checkBox(QStringLiteral("Автоматически"), QStringLiteral("AutoDolya") + number, group);
@@ -280,7 +280,7 @@ QWidget* TfrmCalcPaper::buildResults() {
     form->setContentsMargins(0, 0, 0, 0);
     zel::ui::FormBuilder partForm(*box, *form, part);
     // The sheet totals are computed from the row, not stored: no column to build them from.
-    const auto computed = [&part, box](const QString& name, const QString& field) {
+    const auto computed = [&part, box](const QString& name, zel::ColumnName field) {
         auto* edit = new QLineEdit(box);
         edit->setObjectName(name);
         zel::ui::bindLineEdit(edit, part, field);

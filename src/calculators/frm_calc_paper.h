@@ -7,6 +7,8 @@
 
 #include "costing/print_part.h"
 
+#include "core/schema/column_name.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -69,11 +71,11 @@ class TfrmCalcPaper : public QDialog {
     QWidget* buildResults();
     QWidget* buildPreview();
     // A format list: choosing a format copies its size into two columns.
-    QComboBox* formatList(const QString& name, const QString& field, zel::Dataset& list,
-                          const QString& lengthField, const QString& widthField);
+    QComboBox* formatList(const QString& name, zel::ColumnName field, zel::Dataset& list,
+                          zel::ColumnName lengthField, zel::ColumnName widthField);
     // The "Автоматически" / "Вручную >>" pair of one share group on `field` (0 automatic,
     // 1 manual): the count edit is open only in manual, the orientation only in automatic.
-    void bindSwitches(QCheckBox* automatic, QCheckBox* manual, const QString& field);
+    void bindSwitches(QCheckBox* automatic, QCheckBox* manual, zel::ColumnName field);
     void updateSwitches();
 
     zelvan::TDM& dm_;

@@ -102,7 +102,7 @@ void TfrmCalcPrilad::buildControls() {
 void TfrmCalcPrilad::showSum() {
     const zel::Dataset& sum = *dm_.DSetSumPrilad;
     const bool shown = sum.isActive() && sum.currentRow() >= 0;
-    lbSum->setText(QString::number(shown ? sum.asDouble(sum.fieldNames().value(0)) : 0.0));
+    lbSum->setText(QString::number(shown ? sum.asDouble(zelvan::fields::KOLVO_SUM) : 0.0));
 }
 
 void TfrmCalcPrilad::calculatePress() {

@@ -61,13 +61,23 @@ std::vector<costing::Format> formatsOf(Dataset& list) {
     return formats;
 }
 
-std::vector<costing::WasteBand> bandsOf(Dataset& bands) {
+// The columns of a table of waste bands: from and to how many sheets, and the percentage.
+struct BandColumns {
+    zel::ColumnName from;
+    zel::ColumnName to;
+    zel::ColumnName percent;
+};
+constexpr BandColumns kPressBands{col::prilad::OTLIST, col::prilad::DOLIST, col::prilad::PROCENT};
+constexpr BandColumns kNormBands{col::procpriladka::OTLIST, col::procpriladka::DOLIST,
+                                 col::procpriladka::PROCENT};
+
+std::vector<costing::WasteBand> bandsOf(Dataset& bands, const BandColumns& columns) {
     std::vector<costing::WasteBand> result;
     const int rows = bands.isActive() ? bands.recordCount() : 0;
     for (int row = 0; row < rows; ++row) {
-        result.push_back({bands.valueAt(row, QStringLiteral("OTLIST")).toDouble(),
-                          bands.valueAt(row, QStringLiteral("DOLIST")).toDouble(),
-                          bands.valueAt(row, QStringLiteral("PROCENT")).toDouble()});
+        result.push_back({bands.valueAt(row, columns.from).toDouble(),
+                          bands.valueAt(row, columns.to).toDouble(),
+                          bands.valueAt(row, columns.percent).toDouble()});
     }
     return result;
 }
@@ -125,7 +135,7 @@ void calculatePressMakeReady(zelvan::TDM& dm) {
                 return std::nullopt;
             }
             dm.DSetPrilad->open();
-            return costing::PressWaste{bandsOf(*dm.DSetPrilad),
+            return costing::PressWaste{bandsOf(*dm.DSetPrilad, kPressBands),
                                        presses.asDouble(col::machine::PRILAD1PLAST)};
         });
     costing::PrintPart part = zel::records::readPrintPart(printPart);
@@ -142,7 +152,7 @@ void addMakeReadyItem(zelvan::TDM& dm) {
     dm.DSetProc->open();
     const costing::MakeReadyNorm norm{
         norms.asString(col::priladka::NAME).toStdString(), norms.asDouble(col::priladka::DOOPR),
-        norms.asDouble(col::priladka::KOLDOOPR), bandsOf(*dm.DSetProc)};
+        norms.asDouble(col::priladka::KOLDOOPR), bandsOf(*dm.DSetProc, kNormBands)};
     Dataset& printPart = *dm.DSetZakPrint;
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     const costing::MakeReadyItem item =

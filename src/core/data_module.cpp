@@ -62,13 +62,13 @@ void DataModule::refreshCycle(const QVector<Dataset*>& reopen, Dataset* keyed,
     const bool byKey = keyed != nullptr && key.isValid();
     for (Dataset* dataset : reopen) {
         if (byKey && dataset == keyed) {
-            dataset->openAt(QStringLiteral("KOD"), key);
+            dataset->openAt(Dataset::kKey, key);
         } else {
             dataset->open();
         }
     }
     if (byKey && !reopen.contains(keyed) && keyed->isActive()) {
-        keyed->locate(QStringLiteral("KOD"), key);
+        keyed->locate(Dataset::kKey, key);
     }
 }
 

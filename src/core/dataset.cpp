@@ -101,21 +101,21 @@ QVariant normalised(const QVariant& value, fb::FieldType type, const QString& fi
 
 // --- RowAccess ---------------------------------------------------------------------------
 
-QVariant Dataset::RowAccess::value(const QString& field) const {
+QVariant Dataset::RowAccess::value(ColumnName field) const {
     return row_.at(dataset_.requireField(field));
 }
 
-int Dataset::RowAccess::asInt(const QString& field) const {
+int Dataset::RowAccess::asInt(ColumnName field) const {
     return intValue(value(field));
 }
-double Dataset::RowAccess::asDouble(const QString& field) const {
+double Dataset::RowAccess::asDouble(ColumnName field) const {
     return value(field).toDouble();
 }
-QString Dataset::RowAccess::asString(const QString& field) const {
+QString Dataset::RowAccess::asString(ColumnName field) const {
     return value(field).toString();
 }
 
-void Dataset::RowAccess::setValue(const QString& field, const QVariant& newValue) {
+void Dataset::RowAccess::setValue(ColumnName field, const QVariant& newValue) {
     row_[dataset_.requireField(field)] = newValue;
 }
 
@@ -186,14 +186,18 @@ void Dataset::setMaster(Dataset* master, const QString& param) {
     });
 }
 
-void Dataset::setComputedFields(const QStringList& names, CalcFieldsHandler handler) {
+void Dataset::setComputedFields(std::initializer_list<ColumnName> names,
+                                CalcFieldsHandler handler) {
     close();
-    computedNames_ = names;
+    computedNames_.clear();
+    for (const ColumnName name : names) {
+        computedNames_.append(name.toString().toUpper());
+    }
     calcFields_ = std::move(handler);
 }
 
-void Dataset::setDisplayFormat(const QString& field, DisplayFormat format) {
-    displayFormats_[field.toUpper()] = std::move(format);
+void Dataset::setDisplayFormat(ColumnName field, DisplayFormat format) {
+    displayFormats_[field.toString().toUpper()] = std::move(format);
 }
 
 // --- life --------------------------------------------------------------------------------
@@ -218,8 +222,8 @@ void Dataset::describeFields() {
     }
     storedFieldCount_ = static_cast<int>(fieldNames_.size());
     for (const QString& computed : computedNames_) {
-        if (!fieldIndexes_.contains(computed.toUpper())) {
-            add(computed.toUpper(), fb::FieldType::Double);
+        if (!fieldIndexes_.contains(computed)) {
+            add(computed, fb::FieldType::Double);
         }
     }
 }
@@ -236,11 +240,11 @@ void Dataset::open() {
     }
 }
 
-bool Dataset::openAt(const QString& field, const QVariant& value) {
+bool Dataset::openAt(ColumnName field, const QVariant& value) {
     if (isActive()) {
         return locate(field, value);
     }
-    const bool byKey = field.compare(keyField(), Qt::CaseInsensitive) == 0;
+    const bool byKey = field.view().compare(keyField(), Qt::CaseInsensitive) == 0;
     const std::optional<int> row = openRows(byKey ? value : QVariant());
     if (window_ == nullptr || !byKey) {
         return locate(field, value);
@@ -256,7 +260,7 @@ std::optional<int> Dataset::openRows(const QVariant& key) {
     prepareSelect();
     if (master_ != nullptr) {
         const bool hasMasterRow = master_->isActive() && master_->currentRow() >= 0;
-        setParam(masterParam_, hasMasterRow ? master_->value(QStringLiteral("KOD")) : QVariant());
+        setParam(masterParam_, hasMasterRow ? master_->value(kKey) : QVariant());
     }
     describeFields();
     rows_.clear();
@@ -283,11 +287,11 @@ std::optional<int> Dataset::openRows(const QVariant& key) {
 }
 
 QString Dataset::keyField() const {
-    return table_ != nullptr ? table_->key : QStringLiteral("KOD");
+    return table_ != nullptr ? table_->key : kKey.toString();
 }
 
 std::optional<int> Dataset::openWindow(const QVariant& key) {
-    const int keyColumn = fieldIndex(keyField());
+    const int keyColumn = indexOf(keyField());
     if (keyColumn < 0 || keyColumn >= storedFieldCount_ ||
         (fieldTypes_.at(keyColumn) != fb::FieldType::Integer &&
          fieldTypes_.at(keyColumn) != fb::FieldType::BigInt)) {
@@ -330,13 +334,11 @@ void Dataset::close() {
 }
 
 void Dataset::reopen() {
-    const QVariant key = current_ >= 0 && hasField(QStringLiteral("KOD"))
-                             ? value(QStringLiteral("KOD"))
-                             : QVariant();
+    const QVariant key = current_ >= 0 && hasField(kKey) ? value(kKey) : QVariant();
     close();
     open();
     if (key.isValid()) {
-        locate(QStringLiteral("KOD"), key);
+        locate(kKey, key);
     }
 }
 
@@ -344,9 +346,8 @@ void Dataset::followMaster() {
     if (!isActive()) {
         return;
     }
-    const QVariant key = master_->isActive() && master_->currentRow() >= 0
-                             ? master_->value(QStringLiteral("KOD"))
-                             : QVariant();
+    const QVariant key =
+        master_->isActive() && master_->currentRow() >= 0 ? master_->value(kKey) : QVariant();
     if (sameValue(key, param(masterParam_)) && !isEditing()) {
         return;
     }
@@ -549,10 +550,14 @@ void Dataset::prior() {
     moveTo(current_ - 1);
 }
 
-bool Dataset::locate(const QString& field, const QVariant& wanted) {
+bool Dataset::locate(ColumnName field, const QVariant& wanted) {
     requireActive();
-    requireField(field);
-    if (window_ != nullptr && field.compare(keyField(), Qt::CaseInsensitive) == 0) {
+    return locateAt(requireField(field), wanted);
+}
+
+bool Dataset::locateAt(int index, const QVariant& wanted) {
+    const int keyIndex = indexOf(keyField());
+    if (window_ != nullptr && index == keyIndex) {
         if (const std::optional<int> row = window_->position(wanted)) {
             moveTo(*row);
             return true;
@@ -567,19 +572,19 @@ bool Dataset::locate(const QString& field, const QVariant& wanted) {
     }
     if (window_ != nullptr && !window_->atStart()) {
         // Any other field is searched from the list's first row on.
-        const QVariant back = value(keyField());
+        const QVariant back = valueOf(keyIndex);
         first();
-        if (locate(field, wanted)) {
+        if (locateAt(index, wanted)) {
             return true;
         }
-        locate(keyField(), back);
+        locateAt(keyIndex, back);
         return false;
     }
     for (int row = 0;; ++row) {
         if (row >= fetchedCount() && fetchMore(std::max(batchSize_, 1000)) == 0) {
             return false;
         }
-        if (sameValue(valueAt(row, field), wanted)) {
+        if (sameValue(valueAtIndex(row, index), wanted)) {
             moveTo(row);
             return true;
         }
@@ -588,9 +593,9 @@ bool Dataset::locate(const QString& field, const QVariant& wanted) {
 
 // --- fields ------------------------------------------------------------------------------
 
-int Dataset::fieldIndex(const QString& field) const {
-    // Column constants are already in capitals: the exact look-up finds them without
-    // building an upper-case copy.
+int Dataset::indexOf(const QString& field) const {
+    // Column names are already in capitals: the exact look-up finds them without building
+    // an upper-case copy.
     auto found = fieldIndexes_.constFind(field);
     if (found == fieldIndexes_.constEnd()) {
         found = fieldIndexes_.constFind(field.toUpper());
@@ -598,19 +603,24 @@ int Dataset::fieldIndex(const QString& field) const {
     return found == fieldIndexes_.constEnd() ? -1 : *found;
 }
 
-int Dataset::requireField(const QString& field) const {
+int Dataset::fieldIndex(ColumnName field) const {
+    return indexOf(field.toString());
+}
+
+int Dataset::requireField(ColumnName field) const {
     const int index = fieldIndex(field);
     if (index < 0) {
-        throw DatasetError(QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field));
+        throw DatasetError(
+            QStringLiteral("В наборе данных %1 нет поля %2.").arg(name(), field.toString()));
     }
     return index;
 }
 
-bool Dataset::isComputed(const QString& field) const {
+bool Dataset::isComputed(ColumnName field) const {
     return fieldIndex(field) >= storedFieldCount_;
 }
 
-fb::FieldType Dataset::fieldType(const QString& field) const {
+fb::FieldType Dataset::fieldType(ColumnName field) const {
     return fieldTypes_.at(requireField(field));
 }
 
@@ -621,23 +631,29 @@ const Dataset::Row& Dataset::currentValues() const {
     return rowAt(current_);
 }
 
-QVariant Dataset::value(const QString& field) const {
+QVariant Dataset::value(ColumnName field) const {
     // A dataset that was never opened does not know its fields yet; it has no row either.
     if (fieldNames_.isEmpty()) {
         return QVariant();
     }
-    const int index = requireField(field);
+    return valueOf(requireField(field));
+}
+
+QVariant Dataset::valueOf(int index) const {
     if (current_ < 0 && !isEditing()) {
         return QVariant();
     }
     return currentValues().at(index);
 }
 
-QVariant Dataset::valueAt(int row, const QString& field) const {
+QVariant Dataset::valueAt(int row, ColumnName field) const {
     if (fieldNames_.isEmpty()) {
         return QVariant();
     }
-    const int index = requireField(field);
+    return valueAtIndex(row, requireField(field));
+}
+
+QVariant Dataset::valueAtIndex(int row, int index) const {
     if (row < 0 || row >= fetchedCount()) {
         return QVariant();
     }
@@ -647,32 +663,32 @@ QVariant Dataset::valueAt(int row, const QString& field) const {
     return rowAt(row).at(index);
 }
 
-int Dataset::asInt(const QString& field) const {
+int Dataset::asInt(ColumnName field) const {
     return intValue(value(field));
 }
-double Dataset::asDouble(const QString& field) const {
+double Dataset::asDouble(ColumnName field) const {
     return value(field).toDouble();
 }
-QString Dataset::asString(const QString& field) const {
+QString Dataset::asString(ColumnName field) const {
     return value(field).toString();
 }
 
-QString Dataset::displayText(int row, const QString& field) const {
+QString Dataset::displayText(int row, ColumnName field) const {
     const QVariant shown = valueAt(row, field);
-    const auto format = displayFormats_.find(field.toUpper());
+    const auto format = displayFormats_.find(field.toString().toUpper());
     if (format != displayFormats_.end()) {
         return format->second(shown);
     }
     return zel::displayText(shown);
 }
 
-void Dataset::setValues(const QVector<QPair<QString, QVariant>>& values) {
+void Dataset::setValues(const QVector<QPair<ColumnName, QVariant>>& values) {
     requireActive();
     QVector<QPair<int, QVariant>> stored;
     stored.reserve(values.size());
     for (const auto& [field, newValue] : values) {
         const int index = requireField(field);
-        stored.append({index, normalised(newValue, fieldTypes_.at(index), field)});
+        stored.append({index, normalised(newValue, fieldTypes_.at(index), fieldNames_.at(index))});
     }
     if (!isEditing()) {
         edit();
@@ -684,10 +700,10 @@ void Dataset::setValues(const QVector<QPair<QString, QVariant>>& values) {
     emit rowChanged(editRow_);
 }
 
-void Dataset::setValue(const QString& field, const QVariant& newValue) {
+void Dataset::setValue(ColumnName field, const QVariant& newValue) {
     requireActive();
     const int index = requireField(field);
-    const QVariant stored = normalised(newValue, fieldTypes_.at(index), field);
+    const QVariant stored = normalised(newValue, fieldTypes_.at(index), fieldNames_.at(index));
     if (!isEditing()) {
         edit();
     }
@@ -744,13 +760,13 @@ void Dataset::insert() {
     checkBrowseMode();
     Row row(fieldNames_.size());
     for (const schema::Column& column : table_->columns) {
-        const int index = fieldIndex(column.name);
+        const int index = indexOf(column.name);
         if (index >= 0 && column.defaultValue) {
             row[index] = *column.defaultValue;
         }
     }
     if (!generator_.isEmpty()) {
-        row[fieldIndex(table_->key)] = fb::nextGeneratorValue(transaction_, generator_);
+        row[indexOf(table_->key)] = fb::nextGeneratorValue(transaction_, generator_);
     }
     const int position = std::max(current_, 0);
     rowBeforeInsert_ = current_;
@@ -791,7 +807,7 @@ void Dataset::writeRow(const Row& row, bool inserting) {
             std::make_unique<fb::Statement>(transaction_, inserting ? texts.insert : texts.modify);
     }
     for (const schema::Column& column : table_->columns) {
-        const int index = fieldIndex(column.name);
+        const int index = indexOf(column.name);
         statement->setParameter(column.name, index >= 0 ? row.at(index) : QVariant());
     }
     if (!inserting) {
@@ -801,7 +817,7 @@ void Dataset::writeRow(const Row& row, bool inserting) {
 }
 
 QVariant Dataset::keyValue(const Row& row) const {
-    return row.at(fieldIndex(table_->key));
+    return row.at(indexOf(table_->key));
 }
 
 void Dataset::checkRow() const {

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "core/fb/statement.h"
 #include "core/row_window.h"
+#include "core/schema/column_name.h"
 #include "core/schema/schema.h"
 
 namespace fb {
@@ -48,11 +50,11 @@ class Dataset : public QObject {
     class RowAccess {
       public:
         RowAccess(const Dataset& dataset, Row& row) : dataset_(dataset), row_(row) {}
-        QVariant value(const QString& field) const;
-        int asInt(const QString& field) const;
-        double asDouble(const QString& field) const;
-        QString asString(const QString& field) const;
-        void setValue(const QString& field, const QVariant& value);
+        QVariant value(ColumnName field) const;
+        int asInt(ColumnName field) const;
+        double asDouble(ColumnName field) const;
+        QString asString(ColumnName field) const;
+        void setValue(ColumnName field, const QVariant& value);
 
       private:
         const Dataset& dataset_;
@@ -68,6 +70,8 @@ class Dataset : public QObject {
     using RowCheck = std::function<void(const Dataset& dataset)>;
 
     static constexpr int kDefaultBatch = 100;
+    // The key KOD a detail follows its master by and a list finds its rows again by.
+    static constexpr ColumnName kKey{u"KOD"};
 
     Dataset(const QString& name, fb::Transaction& transaction, QObject* parent = nullptr);
     ~Dataset() override;
@@ -100,8 +104,8 @@ class Dataset : public QObject {
     // Runs the checks on the current row. Throws DatasetError.
     void checkRow() const;
     // Declares fields that are not stored, and the step that fills them.
-    void setComputedFields(const QStringList& names, CalcFieldsHandler handler);
-    void setDisplayFormat(const QString& field, DisplayFormat format);
+    void setComputedFields(std::initializer_list<ColumnName> names, CalcFieldsHandler handler);
+    void setDisplayFormat(ColumnName field, DisplayFormat format);
     // Rows read at a time: the batch of the sequential reading, the block of a window.
     void setBatchSize(int rows) { batchSize_ = rows; }
     // A windowed dataset reads a stretch of its list by key: it opens at its start, at a
@@ -119,7 +123,7 @@ class Dataset : public QObject {
     void open();
     // Opens and finds the row, as open() then locate(); a windowed list reads the stretch
     // around the key's row at once. An open dataset only finds the row.
-    bool openAt(const QString& field, const QVariant& value);
+    bool openAt(ColumnName field, const QVariant& value);
     void close();
     // Close and open with the same statement and parameters; the current row is kept by
     // key where the row still exists.
@@ -156,30 +160,31 @@ class Dataset : public QObject {
     bool bof() const { return bof_; }
     // Finds the first row whose field equals `value` (numbers by value, text exactly),
     // reading further rows as needed; the current row stays when none matches.
-    bool locate(const QString& field, const QVariant& value);
+    bool locate(ColumnName field, const QVariant& value);
 
     // --- fields ----------------------------------------------------------------------
+    // The fields of the statement in its order (in capitals), then the computed ones.
     QStringList fieldNames() const { return fieldNames_; }
     // Position of a field, -1 when the dataset has none of that name; the accessors below
     // throw DatasetError for such a name instead of reading a null.
-    int fieldIndex(const QString& field) const;
-    bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
-    bool isComputed(const QString& field) const;
-    fb::FieldType fieldType(const QString& field) const;
+    int fieldIndex(ColumnName field) const;
+    bool hasField(ColumnName field) const { return fieldIndex(field) >= 0; }
+    bool isComputed(ColumnName field) const;
+    fb::FieldType fieldType(ColumnName field) const;
     // Values of the current row (the edit buffer while editing); null is an invalid QVariant.
-    QVariant value(const QString& field) const;
-    QVariant valueAt(int row, const QString& field) const;
+    QVariant value(ColumnName field) const;
+    QVariant valueAt(int row, ColumnName field) const;
     // Null reads as 0 / empty text.
-    int asInt(const QString& field) const;
-    double asDouble(const QString& field) const;
-    QString asString(const QString& field) const;
-    QString displayText(int row, const QString& field) const;
+    int asInt(ColumnName field) const;
+    double asDouble(ColumnName field) const;
+    QString asString(ColumnName field) const;
+    QString displayText(int row, ColumnName field) const;
     // Puts the dataset into edit state when it browses, then changes the field.
-    void setValue(const QString& field, const QVariant& value);
+    void setValue(ColumnName field, const QVariant& value);
     // The same for several fields of the row at once, announced as one change: a whole
     // record written back (a print part of 252 columns) does not make every control bound
     // to the row redraw once per column. A bad field or value changes nothing.
-    void setValues(const QVector<QPair<QString, QVariant>>& values);
+    void setValues(const QVector<QPair<ColumnName, QVariant>>& values);
 
     // --- editing ---------------------------------------------------------------------
     void edit();
@@ -220,7 +225,12 @@ class Dataset : public QObject {
     void setState(DatasetState state);
     void prepareSelect();
     void describeFields();
-    int requireField(const QString& field) const;
+    // The field names the dataset takes from its statement and its table at run time.
+    int indexOf(const QString& field) const;
+    int requireField(ColumnName field) const;
+    bool locateAt(int index, const QVariant& value);
+    QVariant valueOf(int index) const;
+    QVariant valueAtIndex(int row, int index) const;
     void bindParameters(fb::Statement& statement) const;
     Row readRow(const QVector<QVariant>& fetched);
     // The statement's rows, current at the first; the position of the key's row when the

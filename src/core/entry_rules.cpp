@@ -14,7 +14,7 @@ QString outOfRangeMessage(const QString& caption, double min, double max) {
         .arg(caption, formatNumber(min, 6), formatNumber(max, 6));
 }
 
-void requireName(Dataset& dataset, const QString& field, const QString& caption) {
+void requireName(Dataset& dataset, ColumnName field, const QString& caption) {
     dataset.addRowCheck([field, caption](const Dataset& row) {
         if (row.value(field).toString().trimmed().isEmpty()) {
             throw DatasetError(blankNameMessage(caption));
@@ -22,7 +22,7 @@ void requireName(Dataset& dataset, const QString& field, const QString& caption)
     });
 }
 
-void requireRange(Dataset& dataset, const QString& field, const QString& caption, double min,
+void requireRange(Dataset& dataset, ColumnName field, const QString& caption, double min,
                   double max) {
     dataset.addRowCheck([field, caption, min, max](const Dataset& row) {
         const QVariant value = row.value(field);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/schema/column_name.h"
+
 namespace zel {
 
 class Dataset;
@@ -11,9 +13,9 @@ class Dataset;
 // refused alike, with a message naming the field as the window labels it.
 
 // A name that may not be blank (nor spaces only).
-void requireName(Dataset& dataset, const QString& field, const QString& caption);
+void requireName(Dataset& dataset, ColumnName field, const QString& caption);
 // A number within [min, max]; an empty field passes.
-void requireRange(Dataset& dataset, const QString& field, const QString& caption, double min,
+void requireRange(Dataset& dataset, ColumnName field, const QString& caption, double min,
                   double max);
 
 // The messages of the two rules.

@@ -40,8 +40,6 @@ namespace col = zel::col;
 namespace zelvan {
 namespace {
 
-const QString kKod = col::zakaz::KOD;
-
 // Actions that stand for the whole order list and need at least one order in it.
 const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
                                    "Sost",      "vArchiv",  "VTekush", "VRaschet"};
@@ -272,7 +270,7 @@ void TfrmMain::showAfterLogin() {
     }
     updateActionState();
     if (session_.orderToShow.isValid()) {
-        dm_.DSetZakaz->locate(kKod, session_.orderToShow);
+        dm_.DSetZakaz->locate(col::zakaz::KOD, session_.orderToShow);
         session_.orderToShow = QVariant();
     }
 }
@@ -294,7 +292,7 @@ void TfrmMain::printList() {
     const zel::reports::ReportDocument document =
         zel::reports::buildOrderList(*dm_.DSetZakaz, *dm_.DSetObsh, session_.listIndex == 1);
     zel::reports::showPreview(document, this);
-    dm_.DSetZakaz->locate(kKod, kod);
+    dm_.DSetZakaz->locate(col::zakaz::KOD, kod);
 }
 
 QVector<ChosenOrder> TfrmMain::selectedOrders() const {

@@ -73,7 +73,7 @@ void DirectoryWindow::setColumns(const QVector<zel::ui::GridColumn>& columns) {
 }
 
 void DirectoryWindow::addSearch(const QString& caption, const QString& editName,
-                                const QString& buttonName, const QString& field, QLineEdit*& edit,
+                                const QString& buttonName, zel::ColumnName field, QLineEdit*& edit,
                                 QPushButton*& button) {
     auto* group = new QGroupBox(caption, this);
     edit = new QLineEdit(group);
@@ -174,18 +174,18 @@ void DirectoryWindow::sortBy(const QString& field) {
     if (!postPendingEdit()) {
         return;
     }
-    const QVariant key = list_.value(QStringLiteral("KOD"));
+    const QVariant key = list_.value(Dataset::kKey);
     zel::ui::runOrShowError(this, [this, &field, &key] {
         list_.setSelectSql(QStringLiteral("select * from %1 order by %2").arg(table_, field));
         list_.open();
         if (key.isValid()) {
-            list_.locate(QStringLiteral("KOD"), key);
+            list_.locate(Dataset::kKey, key);
         }
     });
 }
 
-void DirectoryWindow::searchForward(const QString& field, const QString& text) {
-    zel::ui::runOrShowError(this, [this, &field, &text] {
+void DirectoryWindow::searchForward(zel::ColumnName field, const QString& text) {
+    zel::ui::runOrShowError(this, [this, field, &text] {
         if (!list_.isActive()) {
             return;
         }

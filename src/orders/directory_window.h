@@ -51,10 +51,10 @@ class DirectoryWindow : public QDialog {
     void setColumns(const QVector<zel::ui::GridColumn>& columns);
     // A search group: the edit, its button, and the column searched.
     void addSearch(const QString& caption, const QString& editName, const QString& buttonName,
-                   const QString& field, QLineEdit*& edit, QPushButton*& button);
+                   zel::ColumnName field, QLineEdit*& edit, QPushButton*& button);
     // Moves to the next row below the current one whose `field` begins with `text`,
     // letter case ignored; stays where it is when there is none.
-    void searchForward(const QString& field, const QString& text);
+    void searchForward(zel::ColumnName field, const QString& text);
 
     // Hands the current row to the opener; true when the window is to close.
     virtual bool handOver(Opener opener) = 0;

@@ -1,7 +1,8 @@
 #include "orders/order_copy.h"
 
 #include <QDateTime>
-#include <QMap>
+#include <QPair>
+#include <QVector>
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
@@ -22,14 +23,15 @@ namespace {
 // and the new key of each copied row, in that order.
 QVector<QPair<QVariant, QVariant>> copyChildren(fb::Transaction& transaction,
                                                 const QString& tableName,
-                                                const QString& parentColumn,
+                                                zel::ColumnName parentColumn,
                                                 const QVariant& oldParent,
                                                 const QVariant& newParent, const QString& where,
                                                 const QString& orderBy) {
     const zel::schema::Table& table = zel::schema::table(tableName);
-    fb::Statement select(transaction, QStringLiteral("select * from %1 where %2 = :PARENT%3 "
-                                                     "order by %4")
-                                          .arg(table.name, parentColumn, where, orderBy));
+    fb::Statement select(transaction,
+                         QStringLiteral("select * from %1 where %2 = :PARENT%3 "
+                                        "order by %4")
+                             .arg(table.name, parentColumn.toString(), where, orderBy));
     select.setParameter(QStringLiteral("PARENT"), oldParent);
     select.open();
     QVector<QVector<QVariant>> rows;
@@ -47,7 +49,7 @@ QVector<QPair<QVariant, QVariant>> copyChildren(fb::Transaction& transaction,
             QVariant value = index >= 0 ? row.at(index) : QVariant();
             if (column.name == table.key) {
                 value = newKey;
-            } else if (column.name == parentColumn) {
+            } else if (column.name == parentColumn.view()) {
                 value = newParent;
             }
             insert.setParameter(column.name, value);
@@ -59,25 +61,25 @@ QVector<QPair<QVariant, QVariant>> copyChildren(fb::Transaction& transaction,
 }
 
 void copyCalculation(fb::Transaction& transaction, const QVariant& source, const QVariant& copy) {
-    const QString kodZakaz = QStringLiteral("KOD_ZAKAZ");
-    copyChildren(transaction, QStringLiteral("DOPOSTPECH"), kodZakaz, source, copy,
-                 QStringLiteral(" and TIP = 0"), QStringLiteral("NUM, KOD"));
-    const auto parts = copyChildren(transaction, QStringLiteral("ZAKPRINT"), kodZakaz, source, copy,
-                                    QString(), QStringLiteral("TIP, KOD"));
+    copyChildren(transaction, QStringLiteral("DOPOSTPECH"), col::dopostpech::KOD_ZAKAZ, source,
+                 copy, QStringLiteral(" and TIP = 0"), QStringLiteral("NUM, KOD"));
+    const auto parts =
+        copyChildren(transaction, QStringLiteral("ZAKPRINT"), col::zakprint::KOD_ZAKAZ, source,
+                     copy, QString(), QStringLiteral("TIP, KOD"));
     for (const auto& [oldPart, newPart] : parts) {
-        copyChildren(transaction, QStringLiteral("ZAK_PRILAD"), QStringLiteral("KOD_ZAKPRINT"),
+        copyChildren(transaction, QStringLiteral("ZAK_PRILAD"), col::zak_prilad::KOD_ZAKPRINT,
                      oldPart, newPart, QString(), QStringLiteral("NAME, KOD"));
     }
-    copyChildren(transaction, QStringLiteral("DOPOSTPECH"), kodZakaz, source, copy,
-                 QStringLiteral(" and TIP = 1"), QStringLiteral("NUM, KOD"));
-    copyChildren(transaction, QStringLiteral("ZAKMAT"), kodZakaz, source, copy, QString(),
-                 QStringLiteral("NAME, KOD"));
-    copyChildren(transaction, QStringLiteral("ZAKPROC"), kodZakaz, source, copy, QString(),
-                 QStringLiteral("TIP, NUM, KOD"));
+    copyChildren(transaction, QStringLiteral("DOPOSTPECH"), col::dopostpech::KOD_ZAKAZ, source,
+                 copy, QStringLiteral(" and TIP = 1"), QStringLiteral("NUM, KOD"));
+    copyChildren(transaction, QStringLiteral("ZAKMAT"), col::zakmat::KOD_ZAKAZ, source, copy,
+                 QString(), QStringLiteral("NAME, KOD"));
+    copyChildren(transaction, QStringLiteral("ZAKPROC"), col::zakproc::KOD_ZAKAZ, source, copy,
+                 QString(), QStringLiteral("TIP, NUM, KOD"));
 }
 
 // Puts a text column of the current row on one line; a null stays null.
-void putOnOneLine(zel::Dataset& orders, const QString& field) {
+void putOnOneLine(zel::Dataset& orders, zel::ColumnName field) {
     const QVariant text = orders.value(field);
     if (!text.isValid()) {
         return;
@@ -106,19 +108,22 @@ QVariant copyOrder(TDM& dm, zel::Dataset& orders) {
         [&] {
             putOnOneLine(orders, col::zakaz::NOTE);
             putOnOneLine(orders, col::zakaz::NAMEIZD);
-            QMap<QString, QVariant> values;
-            for (const zel::schema::Column& column : orders.updateTable()->columns) {
-                values.insert(column.name, orders.value(column.name));
-            }
-            orders.append();
-            copy = orders.value(col::zakaz::KOD);
-            for (auto value = values.cbegin(); value != values.cend(); ++value) {
-                if (value.key() != col::zakaz::KOD) {
-                    orders.setValue(value.key(), value.value());
-                }
+            // Every column of the order's table, walked at run time.
+            const zel::schema::Table& table = *orders.updateTable();
+            QVector<QPair<zel::ColumnName, QVariant>> values;
+            for (const zel::schema::Column& column : table.columns) {
+                const zel::ColumnName field = zel::ColumnName::fromSchema(table, column.name);
+                values.append({field, orders.value(field)});
             }
             const QString name =
-                QStringLiteral("Копия ") + values.value(col::zakaz::NAMEIZD).toString();
+                QStringLiteral("Копия ") + orders.value(col::zakaz::NAMEIZD).toString();
+            orders.append();
+            copy = orders.value(col::zakaz::KOD);
+            for (const auto& [field, value] : values) {
+                if (field != col::zakaz::KOD) {
+                    orders.setValue(field, value);
+                }
+            }
             orders.setValue(col::zakaz::NAMEIZD,
                             name.left(zel::ui::textLimit(orders, col::zakaz::NAMEIZD)));
             orders.setValue(col::zakaz::DATA, QDateTime::currentDateTime());

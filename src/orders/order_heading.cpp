@@ -14,8 +14,8 @@ bool isBlankOrControl(QChar character) {
 
 // One side pair of colours: the typed texts become numbers, the numbers are written
 // back as the texts, and the pair as "front+back".
-void normaliseSide(zel::Dataset& zakaz, const QString& typedLeft, const QString& typedRight,
-                   const QString& left, const QString& right, const QString& paint) {
+void normaliseSide(zel::Dataset& zakaz, zel::ColumnName typedLeft, zel::ColumnName typedRight,
+                   zel::ColumnName left, zel::ColumnName right, zel::ColumnName paint) {
     const int front = colourCount(zakaz.value(typedLeft));
     const int back = colourCount(zakaz.value(typedRight));
     zakaz.setValue(left, front);

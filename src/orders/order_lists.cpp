@@ -1,6 +1,7 @@
 #include "orders/order_lists.h"
 
 #include "core/dataset.h"
+#include "core/schema/columns.h"
 
 namespace zelvan {
 
@@ -20,7 +21,7 @@ bool containsKey(const QVector<QVariant>& keys, const QVariant& key) {
 QVector<QVariant> keysInList(zel::Dataset& list, const QVector<QVariant>& kods) {
     QVector<QVariant> present;
     for (const QVariant& kod : kods) {
-        if (kod.isValid() && list.locate(QStringLiteral("KOD"), kod)) {
+        if (kod.isValid() && list.locate(zel::col::zakaz::KOD, kod)) {
             present.append(kod);
         }
     }

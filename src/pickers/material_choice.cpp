@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/dataset.h"
@@ -15,29 +16,53 @@ namespace col = zel::col;
 
 namespace {
 
-// Where one button stores the parts of a choice; an empty name stores nothing.
+// Where one button stores the parts of a choice; an absent column stores nothing.
 struct MaterialColumns {
     const char* button;
-    const char* typeName;
-    const char* kod;
-    const char* name;
-    const char* length;
-    const char* width;
-    const char* extra;
-    const char* price;
+    std::optional<zel::ColumnName> typeName;
+    std::optional<zel::ColumnName> kod;
+    std::optional<zel::ColumnName> name;
+    std::optional<zel::ColumnName> length;
+    std::optional<zel::ColumnName> width;
+    std::optional<zel::ColumnName> extra;
+    std::optional<zel::ColumnName> price;
 };
 
+namespace zp = col::zakprint;
+
 constexpr MaterialColumns kButtons[] = {
-    {"btnPaper", "POSTAVBUM", "KODLIST", "NAMELIST", "LENLIST", "WIDLIST", "PLOTNLIST", "CENALIST"},
-    {"btnPaint", "POSTAVPAINT", "KODPAINT", "NAMEPAINT", "PRLENPAINT", "PRWIDPAINT",
-     "NORMRASXPAINT", "CENAKGPAINT"},
-    {"btnLak", "POSTAVLAK", "KODLAK", "NAMELAK", "PRLENLAK", "PRWIDLAK", "NORMRASXLAK",
-     "CENAKGLAK"},
-    {"btnPh", "POSTAVPHOTOV", "KODPHOTOV", "NAMEPHOTOV", "", "", "TIMEPHOTOV", "CENASHTPHOTOV"},
-    {"btnPl", "POSTAVPLAST", "KODPLAST", "NAMEPLAST", "", "", "TIMEPLAST", "CENASHTPLAST"},
-    {"btnKlish", "", "KODKLISH", "NAMEKLISH", "LENKLISH", "WIDKLISH", "", "CENASHTKLISHE"},
-    {"btnFolg", "", "KODFOLG", "NAMEFOLG", "LENFOLG", "WIDFOLG", "", "CENASHTFOLG"},
-    {"btnKongr", "", "KODKONGR", "NAMEKONGR", "", "", "", "CENASHTKONGR"},
+    {"btnPaper", zp::POSTAVBUM, zp::KODLIST, zp::NAMELIST, zp::LENLIST, zp::WIDLIST, zp::PLOTNLIST,
+     zp::CENALIST},
+    {"btnPaint", zp::POSTAVPAINT, zp::KODPAINT, zp::NAMEPAINT, zp::PRLENPAINT, zp::PRWIDPAINT,
+     zp::NORMRASXPAINT, zp::CENAKGPAINT},
+    {"btnLak", zp::POSTAVLAK, zp::KODLAK, zp::NAMELAK, zp::PRLENLAK, zp::PRWIDLAK, zp::NORMRASXLAK,
+     zp::CENAKGLAK},
+    {"btnPh",
+     zp::POSTAVPHOTOV,
+     zp::KODPHOTOV,
+     zp::NAMEPHOTOV,
+     {},
+     {},
+     zp::TIMEPHOTOV,
+     zp::CENASHTPHOTOV},
+    {"btnPl",
+     zp::POSTAVPLAST,
+     zp::KODPLAST,
+     zp::NAMEPLAST,
+     {},
+     {},
+     zp::TIMEPLAST,
+     zp::CENASHTPLAST},
+    {"btnKlish",
+     {},
+     zp::KODKLISH,
+     zp::NAMEKLISH,
+     zp::LENKLISH,
+     zp::WIDKLISH,
+     {},
+     zp::CENASHTKLISHE},
+    {"btnFolg", {}, zp::KODFOLG, zp::NAMEFOLG, zp::LENFOLG, zp::WIDFOLG, {}, zp::CENASHTFOLG},
+    {"btnKongr", {}, zp::KODKONGR, zp::NAMEKONGR, {}, {}, {}, zp::CENASHTKONGR},
 };
 
 const MaterialColumns& columnsOf(const QString& buttonName) {
@@ -49,15 +74,15 @@ const MaterialColumns& columnsOf(const QString& buttonName) {
     throw std::invalid_argument("no material button " + buttonName.toStdString());
 }
 
-void store(zel::Dataset& printPart, const char* field, const QVariant& value) {
-    if (*field != '\0') {
-        printPart.setValue(QLatin1String(field), value);
+void store(zel::Dataset& printPart, std::optional<zel::ColumnName> field, const QVariant& value) {
+    if (field) {
+        printPart.setValue(*field, value);
     }
 }
 
-void storeText(zel::Dataset& printPart, const char* field, const QString& text) {
-    if (*field != '\0') {
-        zel::ui::setFittedText(printPart, QLatin1String(field), text);
+void storeText(zel::Dataset& printPart, std::optional<zel::ColumnName> field, const QString& text) {
+    if (field) {
+        zel::ui::setFittedText(printPart, *field, text);
     }
 }
 

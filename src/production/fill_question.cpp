@@ -27,7 +27,7 @@ bool readyToFill(zel::Dataset& list, QWidget* parent, const QString& question) {
     }
 }
 
-int largestNumber(zel::Dataset& list, const QString& field) {
+int largestNumber(zel::Dataset& list, zel::ColumnName field) {
     int largest = 0;
     const int rows = list.recordCount();
     for (int row = 0; row < rows; ++row) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/schema/column_name.h"
+
 class QWidget;
 
 namespace zel {
@@ -17,6 +19,6 @@ namespace production {
 bool readyToFill(zel::Dataset& list, QWidget* parent, const QString& question);
 
 // The largest number `field` holds in the list, 0 for an empty list.
-int largestNumber(zel::Dataset& list, const QString& field);
+int largestNumber(zel::Dataset& list, zel::ColumnName field);
 
 }  // namespace production

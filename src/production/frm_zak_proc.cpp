@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cerrno>
 
 #include "core/dataset.h"
@@ -64,9 +65,9 @@ TfrmZakProc::TfrmZakProc(zelvan::TDM& dm, zelvan::Session& session, QWidget* par
     buildControls();
 }
 
-QCheckBox* TfrmZakProc::flagBox(QWidget* parent, const QString& field, const QString& text) {
+QCheckBox* TfrmZakProc::flagBox(QWidget* parent, zel::ColumnName field, const QString& text) {
     auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QStringLiteral("cb") + field);
+    box->setObjectName(QStringLiteral("cb") + field.toString());
     zel::ui::bindCheckBox(box, *dm_.DSetZakProcAll, field, flagMark(field), kUnticked);
     return box;
 }
@@ -168,8 +169,8 @@ QGroupBox* TfrmZakProc::buildPrinting() {
     zel::ui::FormBuilder form(*group, *rows, *dm_.DSetZakProcAll);
     form.lineEdit(QStringLiteral("DBEdit15"), card::KOLTEXOTX,
                   QStringLiteral("На приладку и тех.отх.:"));
-    const auto side = [&](const QString& sideField, const QString& caption,
-                          const QStringList& colours, const QString& extra,
+    const auto side = [&](zel::ColumnName sideField, const QString& caption,
+                          const std::array<zel::ColumnName, 4>& colours, zel::ColumnName extra,
                           const QString& extraName) {
         QLineEdit* pantone = form.lineEdit(extraName, extra);
         pantone->setFixedWidth(zel::ui::FormBuilder::lineEditWidth(*pantone, 10));

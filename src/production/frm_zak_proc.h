@@ -2,6 +2,8 @@
 
 #include "ui/editor_dialog.h"
 
+#include "core/schema/column_name.h"
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -46,7 +48,7 @@ class TfrmZakProc : public zel::ui::EditorDialog {
     QGroupBox* buildCutting();
     QGroupBox* buildPrinting();
     QGroupBox* buildSides();
-    QCheckBox* flagBox(QWidget* parent, const QString& field, const QString& text);
+    QCheckBox* flagBox(QWidget* parent, zel::ColumnName field, const QString& text);
     void showPicture();
 
     zelvan::TDM& dm_;

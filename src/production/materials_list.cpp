@@ -45,8 +45,8 @@ void saveRow(zel::Dataset& list, const MaterialRow& material) {
 // The consumables the calculation chose for the print part `row`, in the order they are
 // listed; a consumable without a name is not there.
 QVector<MaterialRow> consumablesOf(zel::Dataset& parts, int row) {
-    const auto value = [&](const QString& field) { return parts.valueAt(row, field); };
-    const auto text = [&](const QString& field) { return value(field).toString(); };
+    const auto value = [&](zel::ColumnName field) { return parts.valueAt(row, field); };
+    const auto text = [&](zel::ColumnName field) { return value(field).toString(); };
     const QString sheetSize =
         sizeText(value(col::zakprint::LENPREDREZ), value(col::zakprint::WIDPREDREZ));
     const QString kilograms = QStringLiteral("кг.");

@@ -13,15 +13,14 @@ namespace production {
 
 namespace {
 
-const QString kKod = QStringLiteral("KOD");
-
 QVariant currentKey(zel::Dataset& dataset) {
-    return dataset.isActive() && !dataset.isEmpty() ? dataset.value(kKod) : QVariant();
+    return dataset.isActive() && !dataset.isEmpty() ? dataset.value(zel::Dataset::kKey)
+                                                    : QVariant();
 }
 
 void locateKey(zel::Dataset& dataset, const QVariant& key) {
     if (key.isValid() && dataset.isActive()) {
-        dataset.locate(kKod, key);
+        dataset.locate(zel::Dataset::kKey, key);
     }
 }
 

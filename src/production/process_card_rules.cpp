@@ -25,15 +25,14 @@ StageLayout stageLayout(int stage) {
     }
 }
 
-QStringList cardFlagFields() {
+QVector<zel::ColumnName> cardFlagFields() {
     return {card::LICO, card::OBOROT, card::C1,      card::M1,     card::Y1,
             card::K1,   card::C2,     card::M2,      card::Y2,     card::K2,
             card::SVOI, card::CHUJOI, card::ONESTOR, card::TWOSTOR};
 }
 
-QString flagMark(const QString& field) {
-    return field == card::ONESTOR.toString() || field == card::TWOSTOR.toString() ? kSideMark
-                                                                                  : kPrintMark;
+QString flagMark(zel::ColumnName field) {
+    return field == card::ONESTOR || field == card::TWOSTOR ? kSideMark : kPrintMark;
 }
 
 QStringList cardStates() {
@@ -49,7 +48,7 @@ void startCard(zel::Dataset& cards, bool adding, int stage) {
     }
     cards.setValue(card::TIP, stage);
     if (stageLayout(stage).group == StageGroup::Printing) {
-        for (const QString& field : cardFlagFields()) {
+        for (zel::ColumnName field : cardFlagFields()) {
             if (cards.asString(field).isEmpty()) {
                 cards.setValue(field, kUnticked);
             }
@@ -57,7 +56,7 @@ void startCard(zel::Dataset& cards, bool adding, int stage) {
     }
 }
 
-QDate shownDate(const zel::Dataset& cards, const QString& field, const QDate& today) {
+QDate shownDate(const zel::Dataset& cards, zel::ColumnName field, const QDate& today) {
     const QDate stored = cards.value(field).toDate();
     return stored.isValid() ? stored : today;
 }
@@ -65,7 +64,7 @@ QDate shownDate(const zel::Dataset& cards, const QString& field, const QDate& to
 void acceptCard(zel::Dataset& cards, const QDate& due, const QDate& done) {
     cards.setValue(card::DATA1, due);
     cards.setValue(card::DATA2, done);
-    for (const QString& field : cardFlagFields()) {
+    for (zel::ColumnName field : cardFlagFields()) {
         if (cards.asString(field) == kUnticked) {
             cards.setValue(field, QVariant());
         }

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include "core/schema/column_name.h"
 
 namespace zel {
 class Dataset;
@@ -26,9 +29,9 @@ struct StageLayout {
 StageLayout stageLayout(int stage);
 
 // The flag fields of a card: the fourteen boxes, each storing its mark when ticked.
-QStringList cardFlagFields();
+QVector<zel::ColumnName> cardFlagFields();
 // The mark a ticked box of `field` stores.
-QString flagMark(const QString& field);
+QString flagMark(zel::ColumnName field);
 // What an unticked box shows while the card is edited.
 inline const QString kUnticked = QStringLiteral("0");
 
@@ -41,7 +44,7 @@ QStringList cardStates();
 void startCard(zel::Dataset& cards, bool adding, int stage);
 
 // The date a date picker of the card shows: the stored one, or `today` for none.
-QDate shownDate(const zel::Dataset& cards, const QString& field, const QDate& today);
+QDate shownDate(const zel::Dataset& cards, zel::ColumnName field, const QDate& today);
 
 // "Принять": stores both dates, turns unticked flags into null and saves the card.
 // Throws fb::Error when the card cannot be saved (it stays in edit state).

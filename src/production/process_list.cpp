@@ -1,5 +1,6 @@
 #include "production/process_list.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/dataset.h"
@@ -29,8 +30,8 @@ enum Stage { PrePress = 1, Cutting, Printing, Lamination, Varnishing, Collating,
 class Part {
   public:
     Part(zel::Dataset& parts, int row) : parts_(parts), row_(row) {}
-    QVariant operator[](const QString& field) const { return parts_.valueAt(row_, field); }
-    bool switchedOn(const QString& field) const { return (*this)[field].toInt() == 1; }
+    QVariant operator[](zel::ColumnName field) const { return parts_.valueAt(row_, field); }
+    bool switchedOn(zel::ColumnName field) const { return (*this)[field].toInt() == 1; }
     QString name(const QString& prefix) const {
         return prefix + QStringLiteral(" ") + (*this)[zp::NAMETIP].toString();
     }
@@ -52,12 +53,12 @@ QVariant mark(bool ticked, const QString& sign = kPrintMark) {
 
 // The process colours of one side flagged by how many inks it prints: 1 to 4 flag that
 // many of cyan, magenta, yellow and black and clear the rest; any other count leaves them.
-void addColours(CardFields& fields, int inks, const QStringList& colourFields) {
+void addColours(CardFields& fields, int inks, const std::array<zel::ColumnName, 4>& colourFields) {
     if (inks < 1 || inks > 4) {
         return;
     }
-    for (int colour = 0; colour < colourFields.size(); ++colour) {
-        fields.append({colourFields.at(colour), mark(colour < inks)});
+    for (std::size_t colour = 0; colour < colourFields.size(); ++colour) {
+        fields.append({colourFields.at(colour), mark(static_cast<int>(colour) < inks)});
     }
 }
 
@@ -96,8 +97,8 @@ CardFields cuttingCard(const Part& part) {
 }
 
 // Lamination and varnishing: the card names one side or both.
-CardFields sidesCard(const Part& part, const QString& title, const QString& machine,
-                     const QString& sides, bool withWaste) {
+CardFields sidesCard(const Part& part, const QString& title, zel::ColumnName machine,
+                     zel::ColumnName sides, bool withWaste) {
     const bool oneSide = part[sides].toInt() == 0;
     CardFields fields{{card::NAME, part.name(title)},
                       {card::NAMEMACHTIP, part[machine]},
@@ -114,9 +115,9 @@ CardFields sidesCard(const Part& part, const QString& title, const QString& mach
 // The five finishing passes of the stage "Прочее", each over all print parts.
 QVector<CardFields> otherCards(zel::Dataset& parts) {
     struct Pass {
-        QString switchField;
+        zel::ColumnName switchField;
         QString title;
-        QString machine;
+        zel::ColumnName machine;
         bool embossing = false;  // pieces of the embossing size, several per press sheet
         bool withWaste = false;  // the make-ready sheets go on the card too
     };

@@ -6,6 +6,8 @@
 #include <QVector>
 #include <utility>
 
+#include "core/schema/column_name.h"
+
 class QWidget;
 
 namespace zel {
@@ -22,7 +24,7 @@ namespace production {
 QStringList stageCaptions();
 
 // The fields of one card generated from the calculation, in the order they are set.
-using CardFields = QVector<std::pair<QString, QVariant>>;
+using CardFields = QVector<std::pair<zel::ColumnName, QVariant>>;
 
 // The cards the calculation yields for `stage` (1 to 8): from the print parts for the
 // stages 2 to 7, from the pre-press (1) or post-press (8) works; each without TIP and NUM.

@@ -23,7 +23,7 @@ QString sizeText(const QVariant& length, const QVariant& width) {
     return numberText(length) + QStringLiteral(" x ") + numberText(width);
 }
 
-void setFittedText(zel::Dataset& dataset, const QString& field, const QString& text) {
+void setFittedText(zel::Dataset& dataset, zel::ColumnName field, const QString& text) {
     if (text.isEmpty()) {
         dataset.setValue(field, QVariant());
         return;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/schema/column_name.h"
+
 namespace zel {
 class Dataset;
 }
@@ -24,6 +26,6 @@ QString sizeText(const QVariant& length, const QVariant& width);
 
 // Stores a generated text cut to the length of the column that takes it, so that the row
 // can always be posted; an empty text stores null.
-void setFittedText(zel::Dataset& dataset, const QString& field, const QString& text);
+void setFittedText(zel::Dataset& dataset, zel::ColumnName field, const QString& text);
 
 }  // namespace production

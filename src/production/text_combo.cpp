@@ -8,7 +8,7 @@
 namespace production {
 
 QComboBox* textCombo(QWidget* parent, const QString& name, zel::Dataset& dataset,
-                     const QString& field, const QStringList& items) {
+                     zel::ColumnName field, const QStringList& items) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/schema/column_name.h"
+
 class QComboBox;
 class QWidget;
 
@@ -15,6 +17,6 @@ namespace production {
 // A drop-down that offers `items` and also takes any typed text, bound to a text field
 // of the dataset's current row (cut to the column's length).
 QComboBox* textCombo(QWidget* parent, const QString& name, zel::Dataset& dataset,
-                     const QString& field, const QStringList& items);
+                     zel::ColumnName field, const QStringList& items);
 
 }  // namespace production

@@ -3,36 +3,51 @@
 #include <QVector>
 #include <span>
 
+#include "core/schema/columns.h"
+#include "core/schema/schema.h"
 #include "costing/record_columns.h"
 
 namespace zel::records {
 
 namespace {
 
-QString fieldName(std::string_view column) {
-    return QString::fromLatin1(column.data(), static_cast<qsizetype>(column.size()));
-}
-
-// The field names of a column table, made once so that a row is read without building
-// a name per column.
+// The field names of a column table, the columns of `table`, made once so that a row is
+// read without building a name per column. A name the table lacks stops at the first use.
 template <typename Column>
-QVector<QString> fieldNames(std::span<const Column> columns) {
-    QVector<QString> names;
+QVector<ColumnName> fieldNames(const QString& table, std::span<const Column> columns) {
+    const schema::Table& described = schema::table(table);
+    QVector<ColumnName> names;
     names.reserve(static_cast<qsizetype>(columns.size()));
     for (const Column& column : columns) {
-        names.append(fieldName(column.name));
+        names.append(ColumnName::fromSchema(
+            described,
+            QString::fromLatin1(column.name.data(), static_cast<qsizetype>(column.name.size()))));
     }
     return names;
 }
 
-const QVector<QString>& printPartFields() {
-    static const QVector<QString> names = fieldNames(costing::printPartColumns());
+const QVector<ColumnName>& printPartFields() {
+    static const QVector<ColumnName> names =
+        fieldNames(QStringLiteral("ZAKPRINT"), costing::printPartColumns());
     return names;
 }
 
-const QString& keyField() {
-    static const QString key = QStringLiteral("KOD");
-    return key;
+const QVector<ColumnName>& orderFields() {
+    static const QVector<ColumnName> names =
+        fieldNames(QStringLiteral("ZAKAZ"), costing::orderColumns());
+    return names;
+}
+
+const QVector<ColumnName>& settingsFields() {
+    static const QVector<ColumnName> names =
+        fieldNames(QStringLiteral("OBSH"), costing::settingsColumns());
+    return names;
+}
+
+const QVector<ColumnName>& workFields() {
+    static const QVector<ColumnName> names =
+        fieldNames(QStringLiteral("DOPOSTPECH"), costing::workColumns());
+    return names;
 }
 
 costing::Number toNumber(const QVariant& value) {
@@ -58,8 +73,8 @@ QVariant fromText(const costing::Text& text) {
 }
 
 template <typename Record>
-Record readColumns(const Dataset& dataset, std::span<const costing::RecordColumn<Record>> columns) {
-    static const QVector<QString> names = fieldNames(columns);
+Record readColumns(const Dataset& dataset, std::span<const costing::RecordColumn<Record>> columns,
+                   const QVector<ColumnName>& names) {
     Record record;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         record.*columns[i].member = toNumber(dataset.value(names.at(static_cast<qsizetype>(i))));
@@ -69,9 +84,9 @@ Record readColumns(const Dataset& dataset, std::span<const costing::RecordColumn
 
 template <typename Record>
 void writeColumns(Dataset& dataset, const Record& record,
-                  std::span<const costing::RecordColumn<Record>> columns) {
-    static const QVector<QString> names = fieldNames(columns);
-    QVector<QPair<QString, QVariant>> values;
+                  std::span<const costing::RecordColumn<Record>> columns,
+                  const QVector<ColumnName>& names) {
+    QVector<QPair<ColumnName, QVariant>> values;
     values.reserve(static_cast<qsizetype>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         values.append({names.at(static_cast<qsizetype>(i)), fromNumber(record.*columns[i].member)});
@@ -84,7 +99,7 @@ void writeColumns(Dataset& dataset, const Record& record,
 costing::PrintPart readPrintPart(const Dataset& dataset) {
     costing::PrintPart part;
     const auto members = costing::printPartMembers();
-    const QVector<QString>& names = printPartFields();
+    const QVector<ColumnName>& names = printPartFields();
     for (std::size_t i = 0; i < members.size(); ++i) {
         const QVariant value = dataset.value(names.at(static_cast<qsizetype>(i)));
         if (const auto* text = std::get_if<costing::Text costing::PrintPart::*>(&members[i])) {
@@ -98,12 +113,12 @@ costing::PrintPart readPrintPart(const Dataset& dataset) {
 
 void writePrintPart(Dataset& dataset, const costing::PrintPart& part) {
     const auto members = costing::printPartMembers();
-    const QVector<QString>& names = printPartFields();
-    QVector<QPair<QString, QVariant>> values;
+    const QVector<ColumnName>& names = printPartFields();
+    QVector<QPair<ColumnName, QVariant>> values;
     values.reserve(names.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const QString& name = names.at(static_cast<qsizetype>(i));
-        if (name == keyField()) {
+        const ColumnName name = names.at(static_cast<qsizetype>(i));
+        if (name == col::zakprint::KOD) {
             continue;  // the row keeps its own key
         }
         if (const auto* text = std::get_if<costing::Text costing::PrintPart::*>(&members[i])) {
@@ -117,23 +132,23 @@ void writePrintPart(Dataset& dataset, const costing::PrintPart& part) {
 }
 
 costing::OrderHeader readOrder(const Dataset& dataset) {
-    return readColumns(dataset, costing::orderColumns());
+    return readColumns(dataset, costing::orderColumns(), orderFields());
 }
 
 void writeOrder(Dataset& dataset, const costing::OrderHeader& order) {
-    writeColumns(dataset, order, costing::orderColumns());
+    writeColumns(dataset, order, costing::orderColumns(), orderFields());
 }
 
 costing::Settings readSettings(const Dataset& dataset) {
-    return readColumns(dataset, costing::settingsColumns());
+    return readColumns(dataset, costing::settingsColumns(), settingsFields());
 }
 
 costing::Work readWork(const Dataset& dataset) {
-    return readColumns(dataset, costing::workColumns());
+    return readColumns(dataset, costing::workColumns(), workFields());
 }
 
 void writeWork(Dataset& dataset, const costing::Work& work) {
-    writeColumns(dataset, work, costing::workColumns());
+    writeColumns(dataset, work, costing::workColumns(), workFields());
 }
 
 }  // namespace zel::records

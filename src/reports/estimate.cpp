@@ -1,6 +1,7 @@
 #include "reports/estimate.h"
 
 #include <QDate>
+#include <algorithm>
 #include <functional>
 
 #include "core/dataset.h"
@@ -16,11 +17,11 @@ namespace {
 namespace zk = col::zakaz;
 namespace zp = col::zakprint;
 
-QVariant setting(Dataset& obsh, const QString& field) {
+QVariant setting(Dataset& obsh, ColumnName field) {
     return obsh.isActive() && obsh.currentRow() >= 0 ? obsh.value(field) : QVariant();
 }
 
-QString settingText(Dataset& obsh, const QString& field) {
+QString settingText(Dataset& obsh, ColumnName field) {
     return setting(obsh, field).toString().trimmed();
 }
 
@@ -30,7 +31,7 @@ QString withCurrency(const QString& amount, const QString& currency) {
 }
 
 // The order's heading shared by both estimates.
-QString orderLine(Dataset& order, const QString& label, const QString& field) {
+QString orderLine(Dataset& order, const QString& label, ColumnName field) {
     const QVariant value = order.value(field);
     QString text;
     if (field == zk::DATA) {
@@ -67,14 +68,14 @@ class PartText {
   public:
     PartText(Dataset& parts, int row) : parts_(parts), row_(row) {}
 
-    QVariant raw(const QString& field) const { return parts_.valueAt(row_, field); }
-    QString text(const QString& field) const { return raw(field).toString().trimmed(); }
-    QString number(const QString& field, int decimals = 2) const {
+    QVariant raw(ColumnName field) const { return parts_.valueAt(row_, field); }
+    QString text(ColumnName field) const { return raw(field).toString().trimmed(); }
+    QString number(ColumnName field, int decimals = 2) const {
         return formatNumber(raw(field), decimals);
     }
     // Sizes in millimetres read as typed: "1040", not "1 040".
-    QString size(const QString& field) const { return displayText(raw(field)); }
-    QString operator()(const QString& field) const {
+    QString size(ColumnName field) const { return displayText(raw(field)); }
+    QString operator()(ColumnName field) const {
         return isMoneyColumn(field) ? formatMoney(raw(field)) : number(field);
     }
 
@@ -99,7 +100,7 @@ Table worksTable(const QString& caption, Dataset& works) {
     }
     const int count = works.recordCount();
     for (int row = 0; row < count; ++row) {
-        const auto value = [&](const QString& field) { return works.valueAt(row, field); };
+        const auto value = [&](ColumnName field) { return works.valueAt(row, field); };
         table.rows << QStringList{
             displayText(value(dp::NUM)),          value(dp::NAME).toString().trimmed(),
             formatNumber(value(dp::TIMEOPER), 4), formatNumber(value(dp::CENA), 4),
@@ -184,7 +185,7 @@ QVector<Table> printPartTables(Dataset& parts, int row, bool multiPart, const QS
                           {QStringLiteral("Цена") + inCurrency, {}, Align::Right, 3},
                           {QStringLiteral("Накл.") + inCurrency, {}, Align::Right, 3}};
     const QString none = QStringLiteral(" - ");
-    const auto pieces = [&](const QString& name, const QString& count) {
+    const auto pieces = [&](ColumnName name, ColumnName count) {
         return part.text(name) + QStringLiteral("(") + part(count) + QStringLiteral(" шт)");
     };
     operations.rows << QStringList{QStringLiteral("Фотовывод:"),
@@ -254,18 +255,19 @@ Table amounts(const QString& caption, const QVector<QStringList>& rows) {
     return table;
 }
 
-QString orderMoney(Dataset& order, const QString& field, const QString& currency) {
+QString orderMoney(Dataset& order, ColumnName field, const QString& currency) {
     return withCurrency(formatMoney(order.value(field)), currency);
 }
 
 }  // namespace
 
-bool isMoneyColumn(const QString& field) {
-    static const QStringList totals{
+bool isMoneyColumn(ColumnName field) {
+    static constexpr ColumnName totals[]{
         zk::SEBES,       zk::NDSCENA, zk::RENTCENA,    zk::STOIM,
         zk::STOIMDOPVAL, zk::EXEMP,   zk::EXEMPDOPVAL, col::dopostpech::ALLCENA};
-    return field.startsWith(QLatin1String("COST")) || field.startsWith(QLatin1String("CENA")) ||
-           totals.contains(field);
+    return field.view().startsWith(QLatin1String("COST")) ||
+           field.view().startsWith(QLatin1String("CENA")) ||
+           std::ranges::find(totals, field) != std::end(totals);
 }
 
 ReportDocument buildDetailedEstimate(const EstimateSources& sources, bool multiPart) {

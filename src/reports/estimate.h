@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/schema/column_name.h"
 #include "reports/report_document.h"
 
 namespace zel {
@@ -34,6 +35,6 @@ ReportDocument buildClientEstimate(Dataset& order, Dataset& obsh);
 
 // Columns that hold money (prices, costs, totals): printed with two decimals and grouped
 // thousands.
-bool isMoneyColumn(const QString& field);
+bool isMoneyColumn(ColumnName field);
 
 }  // namespace zel::reports

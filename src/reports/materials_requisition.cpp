@@ -15,7 +15,7 @@ ReportDocument buildMaterialsRequisition(Dataset& order, Dataset& obsh, Dataset&
     document.titleLines << organisation
                         << QStringLiteral("ЗАКАЗ ") + order.asString(col::zakaz::NUM).trimmed();
     document.page.organisation = organisation;
-    const auto text = [&order](const QString& field) { return order.asString(field).trimmed(); };
+    const auto text = [&order](ColumnName field) { return order.asString(field).trimmed(); };
     document.infoLines << blankLine(QStringLiteral("Дата получения:"))
                        << blankLine(QStringLiteral("Срок сдачи:"))
                        << QStringLiteral("Менеджер: ") + text(col::zakaz::NAMEMANAGER)
@@ -40,7 +40,7 @@ ReportDocument buildMaterialsRequisition(Dataset& order, Dataset& obsh, Dataset&
                      {QStringLiteral("Примечание"), {}, Align::Left, 10}};
     const int count = materials.isActive() ? materials.recordCount() : 0;
     for (int row = 0; row < count; ++row) {
-        const auto value = [&](const QString& field) { return materials.valueAt(row, field); };
+        const auto value = [&](ColumnName field) { return materials.valueAt(row, field); };
         table.rows << QStringList{QString::number(row + 1),
                                   value(col::zakmat::NAME).toString(),
                                   value(col::zakmat::FORMAT).toString(),

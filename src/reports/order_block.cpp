@@ -6,7 +6,7 @@
 
 namespace zel::reports {
 
-QVariant settingValue(Dataset& obsh, const QString& field) {
+QVariant settingValue(Dataset& obsh, ColumnName field) {
     return obsh.isActive() && !obsh.isEmpty() ? obsh.value(field) : QVariant();
 }
 

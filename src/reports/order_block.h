@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/schema/column_name.h"
 #include "reports/report_document.h"
 
 namespace zel {
@@ -12,7 +13,7 @@ class Dataset;
 namespace zel::reports {
 
 // A value of the general settings row, null when the settings are not open.
-QVariant settingValue(Dataset& obsh, const QString& field);
+QVariant settingValue(Dataset& obsh, ColumnName field);
 
 // What the shop-floor documents say of the current order of `order`, label and value:
 // the finished format reads "FORMAT: LENхWID".

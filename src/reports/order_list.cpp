@@ -33,9 +33,9 @@ QVector<Column> orderColumns() {
     };
 }
 
-QStringList orderCells(const Dataset& orders, int row, const QString& colourField) {
-    const auto text = [&](const QString& field) { return orders.displayText(row, field); };
-    const auto value = [&](const QString& field) { return orders.valueAt(row, field); };
+QStringList orderCells(const Dataset& orders, int row, ColumnName colourField) {
+    const auto text = [&](ColumnName field) { return orders.displayText(row, field); };
+    const auto value = [&](ColumnName field) { return orders.valueAt(row, field); };
     return {
         formatDate(value(col::zakaz::DATA)),
         text(col::zakaz::NUM),
@@ -53,7 +53,7 @@ QStringList orderCells(const Dataset& orders, int row, const QString& colourFiel
     };
 }
 
-QString settingText(Dataset& obsh, const QString& field) {
+QString settingText(Dataset& obsh, ColumnName field) {
     if (!obsh.isActive() || obsh.isEmpty()) {
         return QString();
     }
@@ -63,7 +63,7 @@ QString settingText(Dataset& obsh, const QString& field) {
 }  // namespace
 
 ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& name,
-                              const QString& title, const QString& colourField) {
+                              const QString& title, ColumnName colourField) {
     ReportDocument document;
     document.name = name;
     document.titleLines << title;

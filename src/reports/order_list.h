@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/schema/column_name.h"
 #include "reports/report_document.h"
 
 namespace zel {
@@ -18,7 +19,7 @@ namespace zel::reports {
 //
 // `colourField` is the ZAKAZ column printed as the colours (PAINTPREDL or PAINT).
 ReportDocument buildOrderList(Dataset& orders, Dataset& obsh, const QString& name,
-                              const QString& title, const QString& colourField);
+                              const QString& title, ColumnName colourField);
 
 // The main window's lists: "Расчетные заказы" (RepRasch, colours from PAINT) when
 // `estimates`, else "Текущие заказы" (RepTek, colours from PAINTPREDL).

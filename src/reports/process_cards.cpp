@@ -1,5 +1,7 @@
 #include "reports/process_cards.h"
 
+#include <optional>
+
 #include "core/dataset.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
@@ -32,20 +34,20 @@ class CardBlock {
 
     // The text of a field as printed: numbers as read, dates as dd.MM.yyyy, flags as
     // their stored mark (nothing for an unticked box).
-    QString text(const QString& field) const { return displayText(cards_.valueAt(row_, field)); }
+    QString text(ColumnName field) const { return displayText(cards_.valueAt(row_, field)); }
 
-    // A line of label-and-field pairs; an empty field name leaves the pair blank.
-    void line(std::initializer_list<std::pair<QString, QString>> pairs) {
+    // A line of label-and-field pairs; an empty pair leaves its place blank.
+    void line(std::initializer_list<std::pair<QString, std::optional<ColumnName>>> pairs) {
         QStringList cells;
         for (const auto& [label, field] : pairs) {
-            cells << label << (field.isEmpty() ? QString() : text(field));
+            cells << label << (field ? text(*field) : QString());
         }
         table_.rows << cells;
     }
 
     void cells(const QStringList& texts) { table_.rows << texts; }
 
-    QString colours(const QString& c, const QString& m, const QString& y, const QString& k) const {
+    QString colours(ColumnName c, ColumnName m, ColumnName y, ColumnName k) const {
         return QStringLiteral("C: %1  M: %2  Y: %3  K: %4").arg(text(c), text(m), text(y), text(k));
     }
 
@@ -71,12 +73,12 @@ Table cardTable(Dataset& cards, int row, int stage) {
                  QStringLiteral("Проверил:"), QStringLiteral("____________")});
     block.line({{QStringLiteral("Кол-во брак:"), card::BRAK},
                 {QStringLiteral("Причина:"), card::BRAKPRICH},
-                {QString(), QString()}});
+                {}});
     switch (stage) {
         case 2:
             block.line({{QStringLiteral("Исходный Формат:"), card::ISXFORMAT},
                         {QStringLiteral("Количество:"), card::KOLBIGLIST},
-                        {QString(), QString()}});
+                        {}});
             block.line({{QStringLiteral("Требуемый Формат:"), card::PECHFORMAT},
                         {QStringLiteral("Доля:"), card::DOLYA},
                         {QStringLiteral("Количество:"), card::KOLPECHLIST}});
@@ -95,16 +97,16 @@ Table cardTable(Dataset& cards, int row, int stage) {
                          QStringLiteral("Пантон:"), block.text(card::P2)});
             block.line({{QStringLiteral("Свой:"), card::SVOI},
                         {QStringLiteral("Чужой:"), card::CHUJOI},
-                        {QString(), QString()}});
+                        {}});
             break;
         case 4:
         case 5:
             block.line({{QStringLiteral("Формат:"), card::FORMAT},
                         {QStringLiteral("Количество:"), card::KOLTIRAZ},
-                        {QString(), QString()}});
+                        {}});
             block.line({{QStringLiteral("Одна сторона:"), card::ONESTOR},
                         {QStringLiteral("Две стороны:"), card::TWOSTOR},
-                        {QString(), QString()}});
+                        {}});
             break;
         case 6:
             block.line({{QStringLiteral("Формат:"), card::FORMAT},
@@ -114,12 +116,10 @@ Table cardTable(Dataset& cards, int row, int stage) {
         default:
             block.line({{QStringLiteral("Формат:"), card::FORMAT},
                         {QStringLiteral("Количество:"), card::KOLTIRAZ},
-                        {QString(), QString()}});
+                        {}});
             break;
     }
-    block.line({{QStringLiteral("Примечание:"), card::NOTE},
-                {QString(), QString()},
-                {QString(), QString()}});
+    block.line({{QStringLiteral("Примечание:"), card::NOTE}, {}, {}});
     return block.table();
 }
 
@@ -135,7 +135,7 @@ ReportDocument buildProcessCards(Dataset& order, Dataset& obsh,
     document.titleLines << organisation
                         << QStringLiteral("ЗАКАЗ № ") + order.asString(col::zakaz::NUM).trimmed();
     document.page.organisation = organisation;
-    const auto text = [&order](const QString& field) { return order.asString(field).trimmed(); };
+    const auto text = [&order](ColumnName field) { return order.asString(field).trimmed(); };
     document.infoLines << blankLine(QStringLiteral("Дата получения:"))
                        << blankLine(QStringLiteral("Срок сдачи:"))
                        << QStringLiteral("Менеджер: ") + text(col::zakaz::NAMEMANAGER)

@@ -9,7 +9,7 @@ namespace col = zel::col;
 namespace zel::reports {
 namespace {
 
-QVariant setting(Dataset& obsh, const QString& field) {
+QVariant setting(Dataset& obsh, ColumnName field) {
     return obsh.isActive() && !obsh.isEmpty() ? obsh.value(field) : QVariant();
 }
 
@@ -24,7 +24,7 @@ ReportDocument buildProposal(Dataset& chosen, Dataset& obsh, bool withTerm, cons
     document.page.organisation = organisation;
 
     const int count = chosen.recordCount();
-    const auto first = [&](const QString& field) {
+    const auto first = [&](ColumnName field) {
         return count > 0 ? chosen.valueAt(0, field).toString() : QString();
     };
     document.infoLines << QStringLiteral("Организация: ") + first(col::zakaz::NAMEORG)
@@ -46,7 +46,7 @@ ReportDocument buildProposal(Dataset& chosen, Dataset& obsh, bool withTerm, cons
     }
     double sum = 0;
     for (int row = 0; row < count; ++row) {
-        const auto value = [&](const QString& field) { return chosen.valueAt(row, field); };
+        const auto value = [&](ColumnName field) { return chosen.valueAt(row, field); };
         QStringList cells{QString::number(row + 1),
                           value(col::zakaz::NAMEIZD).toString().trimmed(),
                           displayText(value(col::zakaz::LEN)) + QStringLiteral("х") +

@@ -12,7 +12,7 @@ namespace {
 
 const QString kSize = QStringLiteral("Размер");
 
-QString number(const Dataset& rows, int row, const QString& field) {
+QString number(const Dataset& rows, int row, ColumnName field) {
     return formatNumber(rows.valueAt(row, field), 3);
 }
 
@@ -79,9 +79,9 @@ ReportDocument buildSupplierList(Dataset& suppliers) {
     };
     table.rows = numberedRows(suppliers, [&suppliers](int row) {
         QStringList cells;
-        for (const QString& field : {QString(col::postav::NAME), QString(col::postav::RNN),
-                                     QString(col::postav::KONT), QString(col::postav::PHONE),
-                                     QString(col::postav::ADRES), QString(col::postav::EMAIL)}) {
+        for (const ColumnName field :
+             {col::postav::NAME, col::postav::RNN, col::postav::KONT, col::postav::PHONE,
+              col::postav::ADRES, col::postav::EMAIL}) {
             cells << suppliers.displayText(row, field);
         }
         return cells;
@@ -95,7 +95,7 @@ ReportDocument buildStockCard(Dataset& materials, Dataset& movements, const QStr
     document.name = QStringLiteral("RepJurn");
     document.titleLines << QStringLiteral("КАРТОЧКА СКЛАДСКОГО УЧЕТА");
     document.orientation = QPageLayout::Landscape;
-    const auto field = [&materials](const QString& name) {
+    const auto field = [&materials](ColumnName name) {
         return materials.displayText(materials.currentRow(), name);
     };
     document.infoLines << QStringLiteral("Наименование метериала: ") + field(col::materials::NAME);

@@ -34,13 +34,13 @@ void DatasetModel::setColumns(const QVector<GridColumn>& columns) {
     endResetModel();
 }
 
-QString DatasetModel::fieldAt(int column) const {
-    return column >= 0 && column < columns_.size() ? columns_.at(column).field : QString();
+ColumnName DatasetModel::fieldAt(int column) const {
+    return columns_.at(column).field;
 }
 
-int DatasetModel::columnOf(const QString& field) const {
+int DatasetModel::columnOf(ColumnName field) const {
     for (int i = 0; i < columns_.size(); ++i) {
-        if (columns_.at(i).field.compare(field, Qt::CaseInsensitive) == 0) {
+        if (columns_.at(i).field.view().compare(field.view(), Qt::CaseInsensitive) == 0) {
             return i;
         }
     }
@@ -62,7 +62,7 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-bool DatasetModel::hasField(const QString& field) const {
+bool DatasetModel::hasField(ColumnName field) const {
     return dataset_ != nullptr && dataset_->isActive() && dataset_->hasField(field);
 }
 
@@ -71,7 +71,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         index.row() >= dataset_->fetchedCount()) {
         return QVariant();
     }
-    const QString field = fieldAt(index.column());
+    const ColumnName field = fieldAt(index.column());
     if (!hasField(field)) {
         return QVariant();
     }
@@ -89,7 +89,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant DatasetModel::cell(int row, const QString& field, int role) const {
+QVariant DatasetModel::cell(int row, ColumnName field, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return dataset_->displayText(row, field);
@@ -119,7 +119,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !editable_ || dataset_ == nullptr || !dataset_->isEditable()) {
         return result;
     }
-    const QString field = fieldAt(index.column());
+    const ColumnName field = fieldAt(index.column());
     if (hasField(field) && !dataset_->isComputed(field)) {
         result |= Qt::ItemIsEditable;
     }
@@ -130,7 +130,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
-    const QString field = fieldAt(index.column());
+    const ColumnName field = fieldAt(index.column());
     const std::optional<QVariant> parsed =
         parseEditText(value.toString(), dataset_->fieldType(field));
     if (!parsed) {

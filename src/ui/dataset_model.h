@@ -10,7 +10,7 @@
 namespace zel::ui {
 
 struct GridColumn {
-    QString field;
+    ColumnName field;
     QString title;
     // For fitting the columns to the grid: a column with a sample is as wide as the
     // sample (or its title) needs; the others share what is left by their `share`.
@@ -36,10 +36,10 @@ class DatasetModel : public QAbstractTableModel {
 
     void setColumns(const QVector<GridColumn>& columns);
     const QVector<GridColumn>& columns() const { return columns_; }
-    // The field of a column; empty when out of range.
-    QString fieldAt(int column) const;
+    // The field of a column, 0 <= column < columnCount().
+    ColumnName fieldAt(int column) const;
     // The column showing a field, or -1.
-    int columnOf(const QString& field) const;
+    int columnOf(ColumnName field) const;
 
     void setEditable(bool editable);
     bool isEditable() const { return editable_; }
@@ -64,14 +64,14 @@ class DatasetModel : public QAbstractTableModel {
     int fetchEarlier();
 
   private:
-    QVariant cell(int row, const QString& field, int role) const;
+    QVariant cell(int row, ColumnName field, int role) const;
     void resetRows();
     void takeFetchedRows();
     void takeEarlierRows(int count);
     void insertRow(int row);
     void removeRow(int row);
     void refreshRow(int row);
-    bool hasField(const QString& field) const;
+    bool hasField(ColumnName field) const;
 
     QPointer<Dataset> dataset_;
     QVector<GridColumn> columns_;

@@ -5,6 +5,7 @@
 #include "core/database_error.h"
 #include "core/dataset.h"
 #include "core/fb/error.h"
+#include "core/schema/schema.h"
 #include "core/values.h"
 #include "ui/dialogs.h"
 
@@ -28,11 +29,27 @@ bool postOrShowError(QWidget* parent, Dataset& dataset) {
 
 namespace {
 
+// The columns of the row's table that the dataset reads, in table order.
+QVector<ColumnName> storedFields(const Dataset& row) {
+    QVector<ColumnName> fields;
+    const schema::Table* table = row.updateTable();
+    if (table == nullptr) {
+        return fields;
+    }
+    for (const schema::Column& column : table->columns) {
+        const ColumnName field = ColumnName::fromSchema(*table, column.name);
+        if (row.hasField(field) && !row.isComputed(field)) {
+            fields.append(field);
+        }
+    }
+    return fields;
+}
+
 // The stored columns of the current row, as the dataset shows them now.
 QVector<QVariant> storedValues(const Dataset& row) {
     QVector<QVariant> values;
-    for (const QString& field : row.fieldNames()) {
-        values.append(row.isComputed(field) ? QVariant() : row.value(field));
+    for (const ColumnName field : storedFields(row)) {
+        values.append(row.value(field));
     }
     return values;
 }
@@ -75,9 +92,9 @@ WriteOutcome writeOrReload(QWidget* parent, Dataset& row, const std::function<vo
         reload();
         held = row.isEditing() && sameValues(storedValues(row), before);
         if (held) {
-            const QStringList fields = row.fieldNames();
+            const QVector<ColumnName> fields = storedFields(row);
             for (qsizetype i = 0; i < fields.size(); ++i) {
-                if (!row.isComputed(fields.at(i)) && !sameValue(typed.at(i), before.at(i))) {
+                if (!sameValue(typed.at(i), before.at(i))) {
                     row.setValue(fields.at(i), typed.at(i));
                 }
             }

@@ -36,7 +36,7 @@ class FieldDelegate : public QStyledItemDelegate {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         const Dataset* dataset = model_.dataset();
-        const QString field = model_.fieldAt(index.column());
+        const ColumnName field = model_.fieldAt(index.column());
         if (dataset != nullptr) {
             limitToField(*editor, *dataset, field);
         }
@@ -69,9 +69,8 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     horizontalHeader()->setSectionsClickable(true);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        const QString field = model_->fieldAt(section);
-        if (!field.isEmpty()) {
-            emit titleClicked(field);
+        if (section >= 0 && section < model_->columnCount()) {
+            emit titleClicked(model_->fieldAt(section));
         }
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -195,7 +194,12 @@ void DbGrid::fitColumns() {
 }
 
 void DbGrid::showSortColumn(const QString& field) {
-    const int column = model_->columnOf(field);
+    int column = -1;
+    for (int each = 0; each < model_->columnCount() && column < 0; ++each) {
+        if (model_->fieldAt(each).view().compare(field, Qt::CaseInsensitive) == 0) {
+            column = each;
+        }
+    }
     horizontalHeader()->setSortIndicatorShown(column >= 0);
     if (column >= 0) {
         horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);

@@ -7,18 +7,18 @@
 
 namespace zel::ui {
 
-int textLimit(const Dataset& dataset, const QString& field) {
+int textLimit(const Dataset& dataset, ColumnName field) {
     const schema::Table* table = dataset.updateTable();
     const schema::Column* column = table == nullptr ? nullptr : table->column(field);
     return column != nullptr && column->type == schema::ColumnType::Varchar ? column->length : 0;
 }
 
-void setFittedText(Dataset& dataset, const QString& field, const QString& text) {
+void setFittedText(Dataset& dataset, ColumnName field, const QString& text) {
     const int limit = textLimit(dataset, field);
     dataset.setValue(field, limit > 0 ? text.left(limit) : text);
 }
 
-void limitToField(QLineEdit& edit, const Dataset& dataset, const QString& field) {
+void limitToField(QLineEdit& edit, const Dataset& dataset, ColumnName field) {
     const fb::FieldType type = dataset.isActive() && dataset.hasField(field)
                                    ? dataset.fieldType(field)
                                    : fb::FieldType::Text;

@@ -18,7 +18,7 @@
 
 namespace zel::ui {
 
-FieldLink::FieldLink(QWidget* widget, Dataset& dataset, const QString& field)
+FieldLink::FieldLink(QWidget* widget, Dataset& dataset, ColumnName field)
     : QObject(widget), dataset_(&dataset), field_(field) {
     connect(&dataset, &Dataset::opened, this, &FieldLink::refresh);
     connect(&dataset, &Dataset::closed, this, &FieldLink::refresh);
@@ -65,7 +65,7 @@ void FieldLink::write(const QVariant& value) {
         return;
     }
     Dataset& target = *dataset_;
-    const QString& field = field_;
+    ColumnName field = field_;
     const QScopedValueRollback<bool> guard(writing_, true);
     if (!runOrShowError(widget(), [&target, &field, &value] { target.setValue(field, value); })) {
         writing_ = false;
@@ -77,7 +77,7 @@ namespace {
 
 class LineEditLink : public FieldLink {
   public:
-    LineEditLink(QLineEdit* edit, Dataset& dataset, const QString& field)
+    LineEditLink(QLineEdit* edit, Dataset& dataset, ColumnName field)
         : FieldLink(edit, dataset, field), edit_(edit) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             const std::optional<QVariant> value = parseEditText(text, fieldType());
@@ -106,7 +106,7 @@ class LineEditLink : public FieldLink {
 
 class PlainTextLink : public FieldLink {
   public:
-    PlainTextLink(QPlainTextEdit* edit, Dataset& dataset, const QString& field)
+    PlainTextLink(QPlainTextEdit* edit, Dataset& dataset, ColumnName field)
         : FieldLink(edit, dataset, field), edit_(edit) {
         connect(edit, &QPlainTextEdit::textChanged, this, [this] {
             cutToLimit();
@@ -149,7 +149,7 @@ class PlainTextLink : public FieldLink {
 
 class CheckBoxLink : public FieldLink {
   public:
-    CheckBoxLink(QCheckBox* box, Dataset& dataset, const QString& field, QVariant checked,
+    CheckBoxLink(QCheckBox* box, Dataset& dataset, ColumnName field, QVariant checked,
                  QVariant unchecked, bool byFieldType)
         : FieldLink(box, dataset, field),
           box_(box),
@@ -187,7 +187,7 @@ class CheckBoxLink : public FieldLink {
 
 class RadioGroupLink : public FieldLink {
   public:
-    RadioGroupLink(RadioGroup* group, Dataset& dataset, const QString& field)
+    RadioGroupLink(RadioGroup* group, Dataset& dataset, ColumnName field)
         : FieldLink(group, dataset, field), group_(group) {
         connect(group, &RadioGroup::itemIndexChanged, this, [this](int index) {
             if (index < 0) {
@@ -213,8 +213,8 @@ class RadioGroupLink : public FieldLink {
 
 class LookupComboLink : public FieldLink {
   public:
-    LookupComboLink(QComboBox* combo, Dataset& dataset, const QString& field, Dataset& list,
-                    const QString& listField)
+    LookupComboLink(QComboBox* combo, Dataset& dataset, ColumnName field, Dataset& list,
+                    ColumnName listField)
         : FieldLink(combo, dataset, field), combo_(combo), list_(&list), listField_(listField) {
         combo->setEditable(false);
         connect(&list, &Dataset::opened, this, &LookupComboLink::reloadItems);
@@ -259,13 +259,13 @@ class LookupComboLink : public FieldLink {
 
     QComboBox* combo_;
     QPointer<Dataset> list_;
-    QString listField_;
+    ColumnName listField_;
     bool reloading_ = false;
 };
 
 class DateEditLink : public FieldLink {
   public:
-    DateEditLink(QDateTimeEdit* edit, Dataset& dataset, const QString& field)
+    DateEditLink(QDateTimeEdit* edit, Dataset& dataset, ColumnName field)
         : FieldLink(edit, dataset, field), edit_(edit) {
         if (edit->specialValueText().isEmpty()) {
             edit->setSpecialValueText(QStringLiteral(" "));
@@ -298,33 +298,33 @@ class DateEditLink : public FieldLink {
 
 }  // namespace
 
-FieldLink* bindLineEdit(QLineEdit* edit, Dataset& dataset, const QString& field) {
+FieldLink* bindLineEdit(QLineEdit* edit, Dataset& dataset, ColumnName field) {
     return new LineEditLink(edit, dataset, field);
 }
 
-FieldLink* bindPlainText(QPlainTextEdit* edit, Dataset& dataset, const QString& field) {
+FieldLink* bindPlainText(QPlainTextEdit* edit, Dataset& dataset, ColumnName field) {
     return new PlainTextLink(edit, dataset, field);
 }
 
-FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, const QString& field) {
+FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, ColumnName field) {
     return new CheckBoxLink(box, dataset, field, QVariant(), QVariant(), true);
 }
 
-FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, const QString& field,
+FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, ColumnName field,
                         const QVariant& checkedValue, const QVariant& uncheckedValue) {
     return new CheckBoxLink(box, dataset, field, checkedValue, uncheckedValue, false);
 }
 
-FieldLink* bindRadioGroup(RadioGroup* group, Dataset& dataset, const QString& field) {
+FieldLink* bindRadioGroup(RadioGroup* group, Dataset& dataset, ColumnName field) {
     return new RadioGroupLink(group, dataset, field);
 }
 
-FieldLink* bindLookupCombo(QComboBox* combo, Dataset& dataset, const QString& field, Dataset& list,
-                           const QString& listField) {
+FieldLink* bindLookupCombo(QComboBox* combo, Dataset& dataset, ColumnName field, Dataset& list,
+                           ColumnName listField) {
     return new LookupComboLink(combo, dataset, field, list, listField);
 }
 
-FieldLink* bindDateEdit(QDateTimeEdit* edit, Dataset& dataset, const QString& field) {
+FieldLink* bindDateEdit(QDateTimeEdit* edit, Dataset& dataset, ColumnName field) {
     return new DateEditLink(edit, dataset, field);
 }
 

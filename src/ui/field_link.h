@@ -29,14 +29,14 @@ class FieldLink : public QObject {
     Q_OBJECT
   public:
     Dataset* dataset() const { return dataset_; }
-    QString field() const { return field_; }
+    ColumnName field() const { return field_; }
     QWidget* widget() const;
 
     // Shows the field of the current row again.
     void refresh();
 
   protected:
-    FieldLink(QWidget* widget, Dataset& dataset, const QString& field);
+    FieldLink(QWidget* widget, Dataset& dataset, ColumnName field);
 
     // Puts the value of the current row (null when there is none) into the widget.
     virtual void show(const QVariant& value) = 0;
@@ -53,7 +53,7 @@ class FieldLink : public QObject {
     void refreshUnlessWriting();
 
     QPointer<Dataset> dataset_;
-    QString field_;
+    ColumnName field_;
     bool showing_ = false;
     bool writing_ = false;
 };
@@ -61,24 +61,24 @@ class FieldLink : public QObject {
 // Text fields take the text, cut to the length of their column; number fields accept
 // numbers only (digits, a minus, one decimal comma or point in fractional fields, whole
 // numbers within the column's range) and empty text stores null.
-FieldLink* bindLineEdit(QLineEdit* edit, Dataset& dataset, const QString& field);
+FieldLink* bindLineEdit(QLineEdit* edit, Dataset& dataset, ColumnName field);
 // Text beyond the column's length (typed or pasted) is cut off in the edit.
-FieldLink* bindPlainText(QPlainTextEdit* edit, Dataset& dataset, const QString& field);
+FieldLink* bindPlainText(QPlainTextEdit* edit, Dataset& dataset, ColumnName field);
 // Stores "1" / "0" in a text field and 1 / 0 in a number field.
-FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, const QString& field);
+FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, ColumnName field);
 // Stores the given values (an invalid QVariant stores null); the box is ticked when the
 // field holds `checkedValue`.
-FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, const QString& field,
+FieldLink* bindCheckBox(QCheckBox* box, Dataset& dataset, ColumnName field,
                         const QVariant& checkedValue, const QVariant& uncheckedValue);
 // Stores the chosen item's index; null or an index out of range shows no choice.
-FieldLink* bindRadioGroup(RadioGroup* group, Dataset& dataset, const QString& field);
+FieldLink* bindRadioGroup(RadioGroup* group, Dataset& dataset, ColumnName field);
 // The items are the `listField` texts of every row of the list dataset, reloaded when
 // it changes; the field stores the chosen text, and a text not in the list shows no
 // choice. Connect a window's handler of the choice to QComboBox::activated: the link
 // stores the text before that handler runs.
-FieldLink* bindLookupCombo(QComboBox* combo, Dataset& dataset, const QString& field, Dataset& list,
-                           const QString& listField = QStringLiteral("NAME"));
+FieldLink* bindLookupCombo(QComboBox* combo, Dataset& dataset, ColumnName field, Dataset& list,
+                           ColumnName listField);
 // Also for QDateEdit. A null field shows blank (the edit's minimum date stands for it).
-FieldLink* bindDateEdit(QDateTimeEdit* edit, Dataset& dataset, const QString& field);
+FieldLink* bindDateEdit(QDateTimeEdit* edit, Dataset& dataset, ColumnName field);
 
 }  // namespace zel::ui

@@ -54,11 +54,11 @@ QFormLayout& FormBuilder::rows() const {
     return *rows_;
 }
 
-void FormBuilder::requireField(const QString& field) const {
+void FormBuilder::requireField(ColumnName field) const {
     column(field);
 }
 
-const schema::Column* FormBuilder::column(const QString& field) const {
+const schema::Column* FormBuilder::column(ColumnName field) const {
     const schema::Table* table = dataset_.updateTable();
     if (table == nullptr) {
         return nullptr;
@@ -66,13 +66,13 @@ const schema::Column* FormBuilder::column(const QString& field) const {
     const schema::Column* described = table->column(field);
     if (described == nullptr) {
         throw std::invalid_argument(QStringLiteral("%1 has no field %2 (table %3)")
-                                        .arg(dataset_.name(), field, table->name)
+                                        .arg(dataset_.name(), field.toString(), table->name)
                                         .toStdString());
     }
     return described;
 }
 
-int FormBuilder::characters(const QString& field) const {
+int FormBuilder::characters(ColumnName field) const {
     const schema::Column* described = column(field);
     if (described == nullptr) {
         return 0;
@@ -130,8 +130,7 @@ Widget* FormBuilder::named(Widget* widget, const QString& name, const QString& f
     return widget;
 }
 
-QLineEdit* FormBuilder::lineEdit(const QString& name, const QString& field,
-                                 const QString& caption) {
+QLineEdit* FormBuilder::lineEdit(const QString& name, ColumnName field, const QString& caption) {
     auto* edit = new QLineEdit(&owner_);
     const int shown = characters(field);
     if (shown > 0) {
@@ -143,7 +142,7 @@ QLineEdit* FormBuilder::lineEdit(const QString& name, const QString& field,
     return named(edit, name, field, caption);
 }
 
-QPlainTextEdit* FormBuilder::memo(const QString& name, const QString& field, int lines,
+QPlainTextEdit* FormBuilder::memo(const QString& name, ColumnName field, int lines,
                                   const QString& caption) {
     requireField(field);
     auto* edit = new QPlainTextEdit(&owner_);
@@ -156,7 +155,7 @@ QPlainTextEdit* FormBuilder::memo(const QString& name, const QString& field, int
     return named(edit, name, field, caption);
 }
 
-QCheckBox* FormBuilder::checkBox(const QString& name, const QString& field, const QString& text,
+QCheckBox* FormBuilder::checkBox(const QString& name, ColumnName field, const QString& text,
                                  const QString& caption) {
     requireField(field);
     auto* box = new QCheckBox(text, &owner_);
@@ -164,8 +163,8 @@ QCheckBox* FormBuilder::checkBox(const QString& name, const QString& field, cons
     return named(box, name, field, caption);
 }
 
-QComboBox* FormBuilder::lookupCombo(const QString& name, const QString& field, Dataset& list,
-                                    const QString& listField, const QString& caption) {
+QComboBox* FormBuilder::lookupCombo(const QString& name, ColumnName field, Dataset& list,
+                                    ColumnName listField, const QString& caption) {
     auto* combo = new QComboBox(&owner_);
     const int shown = characters(field);
     combo->setMinimumContentsLength(shown > 0 ? std::min(shown, kListLetters) : kListLetters);
@@ -173,8 +172,7 @@ QComboBox* FormBuilder::lookupCombo(const QString& name, const QString& field, D
     return named(combo, name, field, caption);
 }
 
-QDateEdit* FormBuilder::dateEdit(const QString& name, const QString& field,
-                                 const QString& caption) {
+QDateEdit* FormBuilder::dateEdit(const QString& name, ColumnName field, const QString& caption) {
     requireField(field);
     auto* edit = new QDateEdit(&owner_);
     showDates(*edit);
@@ -182,7 +180,7 @@ QDateEdit* FormBuilder::dateEdit(const QString& name, const QString& field,
     return named(edit, name, field, caption);
 }
 
-RadioGroup* FormBuilder::radioGroup(const QString& name, const QString& field, const QString& title,
+RadioGroup* FormBuilder::radioGroup(const QString& name, ColumnName field, const QString& title,
                                     const QStringList& items, int columns, const QString& caption) {
     requireField(field);
     auto* group = new RadioGroup(title, items, columns, &owner_);

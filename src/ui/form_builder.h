@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "core/schema/column_name.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -51,21 +53,21 @@ class FormBuilder {
     QFormLayout& rows() const;
 
     // Text and number fields alike: number fields accept numbers only.
-    QLineEdit* lineEdit(const QString& name, const QString& field, const QString& caption = {});
+    QLineEdit* lineEdit(const QString& name, ColumnName field, const QString& caption = {});
     // A text of several lines, `lines` high, as wide as the form allows.
-    QPlainTextEdit* memo(const QString& name, const QString& field, int lines,
+    QPlainTextEdit* memo(const QString& name, ColumnName field, int lines,
                          const QString& caption = {});
     // A box with its own text, storing "1"/"0" in a text field and 1/0 in a number one.
-    QCheckBox* checkBox(const QString& name, const QString& field, const QString& text,
+    QCheckBox* checkBox(const QString& name, ColumnName field, const QString& text,
                         const QString& caption = {});
     // The field stores the `listField` text of the chosen row of `list`.
-    QComboBox* lookupCombo(const QString& name, const QString& field, Dataset& list,
-                           const QString& listField, const QString& caption = {});
+    QComboBox* lookupCombo(const QString& name, ColumnName field, Dataset& list,
+                           ColumnName listField, const QString& caption = {});
     // Dates as dd.MM.yyyy with a calendar to pick from (see showDates); a null field shows
     // blank.
-    QDateEdit* dateEdit(const QString& name, const QString& field, const QString& caption = {});
+    QDateEdit* dateEdit(const QString& name, ColumnName field, const QString& caption = {});
     // A titled choice whose index is stored in the field.
-    RadioGroup* radioGroup(const QString& name, const QString& field, const QString& title,
+    RadioGroup* radioGroup(const QString& name, ColumnName field, const QString& title,
                            const QStringList& items, int columns, const QString& caption = {});
 
     // A row of several widgets packed to the left, after a caption (none when empty); the
@@ -80,10 +82,10 @@ class FormBuilder {
 
   private:
     // The field's column in the dataset's table; null for a dataset without one.
-    const schema::Column* column(const QString& field) const;
-    void requireField(const QString& field) const;
+    const schema::Column* column(ColumnName field) const;
+    void requireField(ColumnName field) const;
     // Characters a control of the field shows without scrolling; 0 for a text that grows.
-    int characters(const QString& field) const;
+    int characters(ColumnName field) const;
     // Names the control; with a caption it takes a row of the form, and the caption
     // becomes the field's name in the database's error messages.
     template <typename Widget>

@@ -42,7 +42,7 @@ QToolButton* namedToolButton(QToolBar* bar, const QString& name, const QString& 
     return button;
 }
 
-FieldLink* rebindLineEdit(QLineEdit& edit, Dataset& dataset, const QString& field) {
+FieldLink* rebindLineEdit(QLineEdit& edit, Dataset& dataset, ColumnName field) {
     qDeleteAll(edit.findChildren<FieldLink*>(Qt::FindDirectChildrenOnly));
     return bindLineEdit(&edit, dataset, field);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "core/schema/column_name.h"
+
 class QDialog;
 class QGroupBox;
 class QHBoxLayout;
@@ -38,7 +40,7 @@ QToolButton* namedToolButton(QToolBar* bar, const QString& name, const QString& 
 // Binds a line edit FormBuilder made to another field or dataset, for a window whose row
 // changes kind (a receipt or an issue, one role's users or another's): the edit's earlier
 // link goes.
-FieldLink* rebindLineEdit(QLineEdit& edit, Dataset& dataset, const QString& field);
+FieldLink* rebindLineEdit(QLineEdit& edit, Dataset& dataset, ColumnName field);
 
 // A titled frame around one control, which fills it.
 QGroupBox* framed(QWidget* parent, const QString& caption, QWidget* content);

@@ -19,7 +19,7 @@ const QString kAllMovements =
 QString orderColumn(const QString& field) {
     const zel::schema::Column* column =
         zel::schema::table(QStringLiteral("MOVE")).column(field.toUpper());
-    return column != nullptr ? column->name : QStringLiteral("DATA");
+    return column != nullptr ? column->name : col::move::DATA.toString();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void applyCardQuery(zel::Dataset& movements, const CardQuery& query) {
     }
     // Movements of one moment keep the order their balances were counted in.
     sql += QStringLiteral("and DATA between :DATE_FROM and :DATE_TO order by ") +
-           orderColumn(query.orderBy.isEmpty() ? QStringLiteral("DATA") : query.orderBy) +
+           orderColumn(query.orderBy.isEmpty() ? col::move::DATA.toString() : query.orderBy) +
            QStringLiteral(", KOD");
     movements.setParam(QStringLiteral("DATE_FROM"), QDateTime(query.from, QTime(0, 0, 1)));
     movements.setParam(QStringLiteral("DATE_TO"), QDateTime(query.to, QTime(23, 59, 59)));
@@ -54,12 +54,12 @@ namespace {
 
 QString columnTitle(const QString& field) {
     static const QMap<QString, QString> titles = {
-        {QStringLiteral("DATA"), QStringLiteral("Дата")},
-        {QStringLiteral("POST_POKU"), QStringLiteral("От кого получено или кому отпущено")},
-        {QStringLiteral("PRIXOD"), QStringLiteral("Приход")},
-        {QStringLiteral("RASXOD"), QStringLiteral("Расход")},
-        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток")},
-        {QStringLiteral("CENA"), QStringLiteral("Стоимость")},
+        {col::move::DATA, QStringLiteral("Дата")},
+        {col::move::POST_POKU, QStringLiteral("От кого получено или кому отпущено")},
+        {col::move::PRIXOD, QStringLiteral("Приход")},
+        {col::move::RASXOD, QStringLiteral("Расход")},
+        {col::move::OSTATOK, QStringLiteral("Остаток")},
+        {col::move::CENA, QStringLiteral("Стоимость")},
     };
     return titles.value(field, field);
 }
@@ -89,7 +89,7 @@ QString cardNotice(const zel::Dataset& movements) {
     }
     const QString order =
         sql.section(QStringLiteral("order by "), 1).section(QLatin1Char(','), 0, 0).trimmed();
-    if (order != QStringLiteral("DATA")) {
+    if (order != col::move::DATA.view()) {
         text += QStringLiteral(", порядок по столбцу \"%1\"").arg(columnTitle(order));
     }
     return text;

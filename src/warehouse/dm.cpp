@@ -20,12 +20,12 @@ QVariant keyOf(const Dataset& dataset) {
     if (!dataset.isActive() || dataset.currentRow() < 0) {
         return QVariant();
     }
-    return dataset.value(QStringLiteral("KOD"));
+    return dataset.value(Dataset::kKey);
 }
 
 void find(Dataset& dataset, const QVariant& key) {
     if (key.isValid() && dataset.isActive()) {
-        dataset.locate(QStringLiteral("KOD"), key);
+        dataset.locate(Dataset::kKey, key);
     }
 }
 

@@ -99,8 +99,8 @@ void TfrmEdit::recoverFromFailedWrite(const fb::Error& error) {
     // and edited anew.
     zel::Dataset& move = *dm_.DSetMove;
     const bool receipt = kind_ == MoveKind::Receipt;
-    const QString quantityField = receipt ? col::move::PRIXOD : col::move::RASXOD;
-    const QString counterpartyField = receipt ? col::move::POSTAV : col::move::POKUP;
+    const zel::ColumnName quantityField = receipt ? col::move::PRIXOD : col::move::RASXOD;
+    const zel::ColumnName counterpartyField = receipt ? col::move::POSTAV : col::move::POKUP;
     const QVariant kod = move.value(col::move::KOD);
     const QVariant quantity = move.value(quantityField);
     const QVariant counterparty = move.value(counterpartyField);

@@ -77,12 +77,12 @@ TfrmJurn::TfrmJurn(TDM& dm, const JurnWindows& windows, QWidget* parent)
 
     DBGrid2 = zel::ui::namedGrid(this, QStringLiteral("DBGrid2"), dm.DSetMove);
     DBGrid2->setColumns({
-        {QStringLiteral("DATA"), QStringLiteral("Дата"), QStringLiteral("00.00.0000 00:00")},
-        {QStringLiteral("POST_POKU"), QStringLiteral("От кого получено или кому отпущено"), {}, 4},
-        {QStringLiteral("PRIXOD"), QStringLiteral("Приход")},
-        {QStringLiteral("RASXOD"), QStringLiteral("Расход")},
-        {QStringLiteral("OSTATOK"), QStringLiteral("Остаток"), {}, 1, true},
-        {QStringLiteral("CENA"), QStringLiteral("Стоимость")},
+        {col::move::DATA, QStringLiteral("Дата"), QStringLiteral("00.00.0000 00:00")},
+        {col::move::POST_POKU, QStringLiteral("От кого получено или кому отпущено"), {}, 4},
+        {col::move::PRIXOD, QStringLiteral("Приход")},
+        {col::move::RASXOD, QStringLiteral("Расход")},
+        {col::move::OSTATOK, QStringLiteral("Остаток"), {}, 1, true},
+        {col::move::CENA, QStringLiteral("Стоимость")},
     });
     connect(DBGrid2, &zel::ui::DbGrid::titleClicked, this,
             [this](const QString& field) { query(field); });

@@ -53,21 +53,21 @@ QToolBar* toolBar(QWidget* parent) {
 
 QVector<zel::ui::GridColumn> materialColumns(bool useBy) {
     QVector<zel::ui::GridColumn> columns = {
-        {QStringLiteral("NOMNUMBER"), QStringLiteral("Код(Номенкл.№)"), {}, 2},
-        {QStringLiteral("NAME"), QStringLiteral("Наименование материала"), {}, 5},
-        {QStringLiteral("EDIZM"), QStringLiteral("Ед. изм."), QStringLiteral("рулон")},
-        {QStringLiteral("DLINA"), QStringLiteral("Длина"), QStringLiteral("00000")},
-        {QStringLiteral("SHIRINA"), QStringLiteral("Ширина"), QStringLiteral("00000")},
-        {QStringLiteral("PLOTN"), QStringLiteral("Доп. параметр"), QStringLiteral("000")},
+        {col::materials::NOMNUMBER, QStringLiteral("Код(Номенкл.№)"), {}, 2},
+        {col::materials::NAME, QStringLiteral("Наименование материала"), {}, 5},
+        {col::materials::EDIZM, QStringLiteral("Ед. изм."), QStringLiteral("рулон")},
+        {col::materials::DLINA, QStringLiteral("Длина"), QStringLiteral("00000")},
+        {col::materials::SHIRINA, QStringLiteral("Ширина"), QStringLiteral("00000")},
+        {col::materials::PLOTN, QStringLiteral("Доп. параметр"), QStringLiteral("000")},
     };
     if (useBy) {
         columns.append(
-            {QStringLiteral("DATAGODN"), QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
+            {col::materials::DATAGODN, QStringLiteral("Годен до"), QStringLiteral("00.00.0000")});
     }
-    columns.append({QStringLiteral("CENA"), QStringLiteral("Цена"), QStringLiteral("00000,00")});
-    columns.append({QStringLiteral("OSTATOK"), QStringLiteral("Остаток"),
-                    QStringLiteral("000000,00"), 1, true});
-    columns.append({QStringLiteral("NOTE"), QStringLiteral("Примечание"), {}, 3});
+    columns.append({col::materials::CENA, QStringLiteral("Цена"), QStringLiteral("00000,00")});
+    columns.append(
+        {col::materials::OSTATOK, QStringLiteral("Остаток"), QStringLiteral("000000,00"), 1, true});
+    columns.append({col::materials::NOTE, QStringLiteral("Примечание"), {}, 3});
     return columns;
 }
 
@@ -223,7 +223,7 @@ void TfrmMain::buildTypesPage(QWidget* page) {
     ToolButton20 =
         zel::ui::namedToolButton(bar, QStringLiteral("ToolButton20"), QStringLiteral("Удалить"));
     DBGrid3 = zel::ui::namedGrid(page, QStringLiteral("DBGrid3"), dm_.DSetTipMater);
-    DBGrid3->setColumns({{QStringLiteral("NAME"), QStringLiteral("Тип материалов")}});
+    DBGrid3->setColumns({{col::tipmaterials::NAME, QStringLiteral("Тип материалов")}});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
     layout->addWidget(DBGrid3, 1);
@@ -327,10 +327,10 @@ void TfrmMain::sortMaterials(const QString& field) {
     CurrentRows rows = dm_.currentRows();
     rows.type = tab >= 0 ? pgctrlTipMater->tabData(tab) : QVariant();
     if (rows.type.isValid() && types.isActive()) {
-        types.locate(QStringLiteral("KOD"), rows.type);
+        types.locate(col::tipmaterials::KOD, rows.type);
     }
     const bool useBy = tab >= 0 && typeHasUseByDate(dm_);
-    if (useBy != (DBGrid2->datasetModel()->columnOf(QStringLiteral("DATAGODN")) >= 0)) {
+    if (useBy != (DBGrid2->datasetModel()->columnOf(col::materials::DATAGODN) >= 0)) {
         DBGrid2->setColumns(materialColumns(useBy));
         DBGrid2->fitColumns();
     }

@@ -25,17 +25,17 @@ namespace warehouse {
 namespace {
 
 const QVector<zel::ui::GridColumn> kOrderColumns = {
-    {QStringLiteral("DATA"), QStringLiteral("Дата")},
-    {QStringLiteral("NUM"), QStringLiteral("№ Заказа")},
-    {QStringLiteral("NAMEORG"), QStringLiteral("Организация"), {}, 3},
-    {QStringLiteral("FIO"), QStringLiteral("Контактное лицо"), {}, 2},
-    {QStringLiteral("TEL"), QStringLiteral("Телефоны"), {}, 2},
-    {QStringLiteral("NAMEIZD"), QStringLiteral("Название издания"), {}, 3},
-    {QStringLiteral("TIRAZ"), QStringLiteral("Тираж")},
-    {QStringLiteral("FORMAT"), QStringLiteral("Формат")},
-    {QStringLiteral("LEN"), QStringLiteral("Длина")},
-    {QStringLiteral("WID"), QStringLiteral("Ширина")},
-    {QStringLiteral("PAINT"), QStringLiteral("Красок")},
+    {col::zakaz::DATA, QStringLiteral("Дата")},
+    {col::zakaz::NUM, QStringLiteral("№ Заказа")},
+    {col::zakaz::NAMEORG, QStringLiteral("Организация"), {}, 3},
+    {col::zakaz::FIO, QStringLiteral("Контактное лицо"), {}, 2},
+    {col::zakaz::TEL, QStringLiteral("Телефоны"), {}, 2},
+    {col::zakaz::NAMEIZD, QStringLiteral("Название издания"), {}, 3},
+    {col::zakaz::TIRAZ, QStringLiteral("Тираж")},
+    {col::zakaz::FORMAT, QStringLiteral("Формат")},
+    {col::zakaz::LEN, QStringLiteral("Длина")},
+    {col::zakaz::WID, QStringLiteral("Ширина")},
+    {col::zakaz::PAINT, QStringLiteral("Красок")},
 };
 
 }  // namespace
@@ -140,7 +140,7 @@ void TfrmVybor::editSupplier(bool adding) {
                              : QVariant();
     if (!zel::ui::runOrShowError(this, [&] {
             suppliers.close();
-            suppliers.openAt(QStringLiteral("KOD"), kod);
+            suppliers.openAt(col::postav::KOD, kod);
         })) {
         return;
     }
@@ -158,12 +158,12 @@ void TfrmVybor::deleteSupplier() {
     QVariant show = suppliers.value(col::postav::KOD);
     zel::ui::runOrShowError(this, [&] {
         suppliers.close();
-        suppliers.openAt(QStringLiteral("KOD"), show);
+        suppliers.openAt(col::postav::KOD, show);
         show = deleteSupplierAsked(dm_, this);
     });
     zel::ui::runOrShowError(this, [&] {
         suppliers.close();
-        suppliers.openAt(QStringLiteral("KOD"), show);
+        suppliers.openAt(col::postav::KOD, show);
     });
     updateButtons();
 }

@@ -29,7 +29,7 @@ TfrmZakaz::TfrmZakaz(TDM& dm, QWidget* parent) : QDialog(parent) {
     // The orders are read only, without their table's columns: each field is as wide as
     // its values need.
     zel::ui::FormBuilder form(*GroupBox1, *rows, *dm.DSetZakaz);
-    const auto field = [&form](const char* name, const QString& column, const QString& caption,
+    const auto field = [&form](const char* name, zel::ColumnName column, const QString& caption,
                                int width = 320) {
         QLineEdit* edit = form.lineEdit(QString::fromLatin1(name), column, caption);
         edit->setMinimumWidth(width);

@@ -19,7 +19,7 @@ namespace warehouse {
 namespace {
 
 // A number field read as the movement window counts it: empty is 0.
-double amount(const zel::Dataset& dataset, const QString& field) {
+double amount(const zel::Dataset& dataset, zel::ColumnName field) {
     return dataset.value(field).isValid() ? dataset.asDouble(field) : 0.0;
 }
 

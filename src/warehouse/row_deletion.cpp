@@ -10,7 +10,7 @@ QVariant neighbourKey(Dataset& dataset) {
     const int row = dataset.currentRow();
     const int count = dataset.recordCount();
     const int neighbour = row + 1 < count ? row + 1 : row - 1;
-    return neighbour >= 0 && neighbour != row ? dataset.valueAt(neighbour, QStringLiteral("KOD"))
+    return neighbour >= 0 && neighbour != row ? dataset.valueAt(neighbour, Dataset::kKey)
                                               : QVariant();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
@@ -10,7 +11,7 @@ namespace zelvan {
 
 QVariant currentOrderKod(const TDM& dm) {
     const Dataset& list = *dm.DSetZakaz;
-    return list.isActive() ? list.value(QStringLiteral("KOD")) : QVariant();
+    return list.isActive() ? list.value(zel::col::zakaz::KOD) : QVariant();
 }
 
 void enterDialogCycle(TDM& dm, const QVector<zel::Dataset*>& reopen, const QVariant& kod) {

@@ -35,9 +35,9 @@ QString trimmedName(const QVariant& value) {
 // The colours of an order as shown in the archive and proposal lists: always the two
 // numbers, whatever text the PAINT column holds.
 void showColoursAsNumbers(Dataset::RowAccess& row) {
-    row.setValue(QStringLiteral("PAINT"), QStringLiteral("%1+%2")
-                                              .arg(row.asInt(col::zakaz::PLEFT))
-                                              .arg(row.asInt(col::zakaz::PRIGHT)));
+    row.setValue(col::zakaz::PAINT, QStringLiteral("%1+%2")
+                                        .arg(row.asInt(col::zakaz::PLEFT))
+                                        .arg(row.asInt(col::zakaz::PRIGHT)));
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ TDM::TDM(const Session& session, QObject* parent) : zel::DataModule(parent), ses
     DSetZakPrilad =
         editable("DSetZakPrilad", "select * from ZAK_PRILAD where KOD_ZAKPRINT=:KOD order by NAME",
                  "ZAK_PRILAD");
-    DSetSumPrilad =
-        addDataset("DSetSumPrilad", "select SUM(KOLVO) from ZAK_PRILAD where KOD_ZAKPRINT=:KOD");
+    DSetSumPrilad = addDataset(
+        "DSetSumPrilad", "select SUM(KOLVO) as KOLVO_SUM from ZAK_PRILAD where KOD_ZAKPRINT=:KOD");
     DSetZakMat =
         editable("DSetZakMat", "select * from ZAKMAT where kod_zakaz=:kod order by name", "ZAKMAT");
     DSetZakProcAll =
@@ -185,21 +185,22 @@ void TDM::setUpEntryRules() {
 }
 
 void TDM::setUpDefaults() {
-    const auto orderKey = [this] { return DSetZakaz->value(col::zakaz::KOD); };
-    const auto childOfOrder = [orderKey](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_ZAKAZ"), orderKey());
+    const auto childOfOrder = [this](zel::ColumnName parent) {
+        return [this, parent](Dataset& row) {
+            row.setValue(parent, DSetZakaz->value(col::zakaz::KOD));
+        };
     };
-    DSetZakDop->setNewRecordHandler([childOfOrder](Dataset& row) {
-        childOfOrder(row);
-        row.setValue(QStringLiteral("TIP"), 0);
-    });
-    DSetZakPos->setNewRecordHandler([childOfOrder](Dataset& row) {
-        childOfOrder(row);
-        row.setValue(QStringLiteral("TIP"), 1);
-    });
-    DSetZakPrint->setNewRecordHandler(childOfOrder);
-    DSetZakMat->setNewRecordHandler(childOfOrder);
-    DSetZakProcAll->setNewRecordHandler(childOfOrder);
+    const auto work = [childOfOrder](int tip) {
+        return [ofOrder = childOfOrder(col::dopostpech::KOD_ZAKAZ), tip](Dataset& row) {
+            ofOrder(row);
+            row.setValue(col::dopostpech::TIP, tip);
+        };
+    };
+    DSetZakDop->setNewRecordHandler(work(0));
+    DSetZakPos->setNewRecordHandler(work(1));
+    DSetZakPrint->setNewRecordHandler(childOfOrder(col::zakprint::KOD_ZAKAZ));
+    DSetZakMat->setNewRecordHandler(childOfOrder(col::zakmat::KOD_ZAKAZ));
+    DSetZakProcAll->setNewRecordHandler(childOfOrder(col::zakproc::KOD_ZAKAZ));
     DSetZakPrilad->setNewRecordHandler([this](Dataset& row) {
         row.setValue(col::zak_prilad::KOD_ZAKPRINT, DSetZakPrint->value(col::zakprint::KOD));
     });
@@ -212,21 +213,22 @@ void TDM::setUpDefaults() {
     DSetTechn->setNewRecordHandler(role(2));
 
     DSetMach->setNewRecordHandler(
-        [this](Dataset& row) { row.setValue(QStringLiteral("TIP"), session_.machinePageIndex); });
-    const auto ofMachine = [this](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_MACH"), DSetMach->value(col::machine::KOD));
+        [this](Dataset& row) { row.setValue(col::machine::TIP, session_.machinePageIndex); });
+    const auto ofMachine = [this](zel::ColumnName parent) {
+        return [this, parent](Dataset& row) {
+            row.setValue(parent, DSetMach->value(col::machine::KOD));
+        };
     };
-    DSetTipPech->setNewRecordHandler(ofMachine);
-    DSetNakl->setNewRecordHandler(ofMachine);
-    DSetPrilad->setNewRecordHandler(ofMachine);
+    DSetTipPech->setNewRecordHandler(ofMachine(col::tippech::KOD_MACH));
+    DSetNakl->setNewRecordHandler(ofMachine(col::naklrasx::KOD_MACH));
+    DSetPrilad->setNewRecordHandler(ofMachine(col::prilad::KOD_MACH));
     DSetProc->setNewRecordHandler([this](Dataset& row) {
         row.setValue(col::procpriladka::KOD_PRILADKA, DSetPriladka->value(col::priladka::KOD));
     });
-    DSetDoPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 0); });
-    DSetPosPech->setNewRecordHandler([](Dataset& row) { row.setValue(QStringLiteral("TIP"), 1); });
-    DSetGotIzd->setNewRecordHandler([this](Dataset& row) {
-        row.setValue(QStringLiteral("KOD_TIP"), session_.formatPageIndex);
-    });
+    DSetDoPech->setNewRecordHandler([](Dataset& row) { row.setValue(col::raboty::TIP, 0); });
+    DSetPosPech->setNewRecordHandler([](Dataset& row) { row.setValue(col::raboty::TIP, 1); });
+    DSetGotIzd->setNewRecordHandler(
+        [this](Dataset& row) { row.setValue(col::gotizd::KOD_TIP, session_.formatPageIndex); });
 }
 
 void TDM::setUpComputedFields() {

@@ -83,4 +83,10 @@ class TDM : public zel::DataModule {
     void setUpComputedFields();
 };
 
+// The fields the data module's statements name themselves, beside the table columns.
+namespace fields {
+// DSetSumPrilad: the make-ready sheets of all items of the current print part.
+inline constexpr zel::ColumnName KOLVO_SUM{u"KOLVO_SUM"};
+}  // namespace fields
+
 }  // namespace zelvan

@@ -28,7 +28,7 @@ using zel::ui::runOrShowError;
 
 namespace {
 
-const QString kEmblem = col::obsh::EMBL;
+constexpr zel::ColumnName kEmblem = col::obsh::EMBL;
 
 const QString kPictureFilter = QStringLiteral(
     "Bitmap File (*.bmp);;Icon File(*.ico);;JPEG Bitmaps (*.jpg);;Windows Metafile (*.wmf)");

@@ -5,9 +5,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "core/schema/columns.h"
 #include "ui/radio_group.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace calcui::testing {
 namespace {
@@ -136,7 +139,7 @@ TEST_F(WizardTest, OneSidedPrintingShowsOtherSidePlatesAndLocksTheTurning) {
     auto* turning = child<zel::ui::RadioGroup>(input, "Oborot");
     EXPECT_FALSE(turning->isEnabled());
     EXPECT_EQ(turning->itemIndex(), 1);
-    EXPECT_EQ(dm.DSetZakPrint->asInt("OBOROT"), 1);
+    EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::OBOROT), 1);
 
     child<QTabBar>(input, "tbTip")->setCurrentIndex(1);
     EXPECT_TRUE(turning->isEnabled());
@@ -176,18 +179,22 @@ TEST_F(WizardTest, ChoosingAFinishingMachineCopiesItsNorms) {
     const zel::Dataset& part = *dm.DSetZakPrint;
     dm.refresh(kOrder, {dm.DSetZakPrint});
     const struct {
-        const char* column;
+        zel::ColumnName column;
         double value;
     } expected[] = {
-        {"KODLAKIR", 2},     {"SPEEDLAKIR", 3000}, {"PRILADLAKIR", 0.3}, {"CENALAKIR", 400},
-        {"TIPCALCLAKIR", 1}, {"NAKLLAKIR", 35},    {"KODTISN", 3},       {"SPEEDTISN", 1500},
-        {"PRILADTISN", 0.5}, {"CENATISN", 700},    {"TIPCALCTISN", 0},   {"NAKLTISN", 45},
-        {"TISNLISTCHAS", 1},
+        {col::zakprint::KODLAKIR, 2},      {col::zakprint::SPEEDLAKIR, 3000},
+        {col::zakprint::PRILADLAKIR, 0.3}, {col::zakprint::CENALAKIR, 400},
+        {col::zakprint::TIPCALCLAKIR, 1},  {col::zakprint::NAKLLAKIR, 35},
+        {col::zakprint::KODTISN, 3},       {col::zakprint::SPEEDTISN, 1500},
+        {col::zakprint::PRILADTISN, 0.5},  {col::zakprint::CENATISN, 700},
+        {col::zakprint::TIPCALCTISN, 0},   {col::zakprint::NAKLTISN, 45},
+        {col::zakprint::TISNLISTCHAS, 1},
     };
     for (const auto& each : expected) {
-        EXPECT_DOUBLE_EQ(part.asDouble(each.column), each.value) << each.column;
+        EXPECT_DOUBLE_EQ(part.asDouble(each.column), each.value)
+            << each.column.toString().toStdString();
     }
-    EXPECT_EQ(part.asString("NAMELAKIR"), "Лакировка УФ");
+    EXPECT_EQ(part.asString(col::zakprint::NAMELAKIR), "Лакировка УФ");
 }
 
 TEST_F(WizardTest, ChoosingAFormatFillsItsSizeWhichStaysEditable) {
@@ -198,13 +205,13 @@ TEST_F(WizardTest, ChoosingAFormatFillsItsSizeWhichStaysEditable) {
     choose(child<QComboBox>(input, "FormatTisn"), "A5");
     zel::testing::retype(input, "WidIzd1", "200");
     const zel::Dataset& part = *dm.DSetZakPrint;
-    EXPECT_EQ(part.asInt("LENIZD"), 297);
-    EXPECT_EQ(part.asInt("WIDIZD"), 200);
-    EXPECT_EQ(part.asString("FORMATIZD"), "A4");
-    EXPECT_EQ(part.asDouble("LENLIST"), 700);
-    EXPECT_EQ(part.asDouble("WIDLIST"), 1000);
-    EXPECT_EQ(part.asInt("LENTISN"), 148);
-    EXPECT_EQ(part.asInt("WIDTISN"), 105);
+    EXPECT_EQ(part.asInt(col::zakprint::LENIZD), 297);
+    EXPECT_EQ(part.asInt(col::zakprint::WIDIZD), 200);
+    EXPECT_EQ(part.asString(col::zakprint::FORMATIZD), "A4");
+    EXPECT_EQ(part.asDouble(col::zakprint::LENLIST), 700);
+    EXPECT_EQ(part.asDouble(col::zakprint::WIDLIST), 1000);
+    EXPECT_EQ(part.asInt(col::zakprint::LENTISN), 148);
+    EXPECT_EQ(part.asInt(col::zakprint::WIDTISN), 105);
 }
 
 // The picker buttons call the pickers with the window and the button; what a picker wrote
@@ -214,11 +221,11 @@ TEST_F(WizardTest, ThePickerButtonsOpenThePickersOnTheCurrentPrintPart) {
     WizardPickers pickers;
     pickers.chooseMaterial = [&](QWidget* window, const QString& button) {
         calls.append(window->objectName() + ":" + button);
-        dm.DSetZakPrint->setValue("NAMELAK", button);
+        dm.DSetZakPrint->setValue(col::zakprint::NAMELAK, button);
     };
     pickers.choosePress = [&](QWidget* window) {
         calls.append(window->objectName() + ":press");
-        dm.DSetZakPrint->setValue("LAKIR", 1);
+        dm.DSetZakPrint->setValue(col::zakprint::LAKIR, 1);
     };
     pickers.calculatePaper = [&](QWidget* window) {
         calls.append(window->objectName() + ":paper");
@@ -247,25 +254,33 @@ TEST_F(WizardTest, TheOverheadButtonTakesTheRateOfThePressesBand) {
     TfrmInput& input = openInputWindow();
     zel::Dataset& part = *dm.DSetZakPrint;
     const struct {
-        const char* column;
+        zel::ColumnName column;
         double value;
-    } given[] = {{"KODPRINT", 1},     {"LENLIST", 900},        {"WIDLIST", 640},
-                 {"LENPREDREZ", 450}, {"WIDPREDREZ", 320},     {"OTSTPECH", 10},
-                 {"ZAZORPECH", 5},    {"OTSTIZD", 5},          {"ZAZOR", 2},
-                 {"PAINTPRINT", 4},   {"ITOGOLISTPRILAD", 20}, {"NAKLRASX", 1}};
+    } given[] = {{col::zakprint::KODPRINT, 1},
+                 {col::zakprint::LENLIST, 900},
+                 {col::zakprint::WIDLIST, 640},
+                 {col::zakprint::LENPREDREZ, 450},
+                 {col::zakprint::WIDPREDREZ, 320},
+                 {col::zakprint::OTSTPECH, 10},
+                 {col::zakprint::ZAZORPECH, 5},
+                 {col::zakprint::OTSTIZD, 5},
+                 {col::zakprint::ZAZOR, 2},
+                 {col::zakprint::PAINTPRINT, 4},
+                 {col::zakprint::ITOGOLISTPRILAD, 20},
+                 {col::zakprint::NAKLRASX, 1}};
     for (const auto& each : given) {
         part.setValue(each.column, each.value);
     }
     click(input, "btnNakl");
     EXPECT_FALSE(part.isEditing());
-    const double passes = part.asDouble("LISTPROGON");
+    const double passes = part.asDouble(col::zakprint::LISTPROGON);
     EXPECT_GT(passes, 0);
-    EXPECT_EQ(part.asDouble("NAKLRASX"), passes < 10000 ? 300 : 200);
+    EXPECT_EQ(part.asDouble(col::zakprint::NAKLRASX), passes < 10000 ? 300 : 200);
 
-    part.setValue("KODPRINT", 99);
-    part.setValue("NAKLRASX", 7);
+    part.setValue(col::zakprint::KODPRINT, 99);
+    part.setValue(col::zakprint::NAKLRASX, 7);
     click(input, "btnNakl");
-    EXPECT_EQ(part.asDouble("NAKLRASX"), 7);
+    EXPECT_EQ(part.asDouble(col::zakprint::NAKLRASX), 7);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "core/schema/columns.h"
 #include "support/deletion_questions.h"
 #include "ui/form_builder.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace calcui::testing {
 namespace {
@@ -116,7 +119,7 @@ TEST_F(WizardTest, AnAddedTabComesLastWithTheOrdersValuesSelectedAndCurrent) {
     click(input, "btnAdd");
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Тетрадь", "Вкладыш"}));
     EXPECT_EQ(child<QTabBar>(input, "tbTip")->currentIndex(), 2);
-    EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), "Вкладыш");
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::NAMETIP), "Вкладыш");
     nextDespiteGaps(input);
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Тетрадь", "2:Вкладыш"}));
     EXPECT_EQ(storedInt("select PAINTLEFT*10+PAINTRIGHT from ZAKPRINT where TIP=2"), 40);
@@ -159,7 +162,7 @@ TEST_F(WizardTest, DeletingATabRenumbersThePartsAndRemovesItsMakeReadyItems) {
     click(input, "btnDel");
     EXPECT_EQ(shownTabs(input), QStringList({"Обложка", "Вкладыш"}));
     EXPECT_EQ(child<QTabBar>(input, "tbTip")->currentIndex(), 0);
-    EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), "Обложка");
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::NAMETIP), "Обложка");
     EXPECT_EQ(storedTabs(), QStringList({"0:Обложка", "1:Вкладыш"}));
     EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=102"), 0);
     EXPECT_EQ(storedInt("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT=103"), 1);

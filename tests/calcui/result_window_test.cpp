@@ -8,9 +8,12 @@
 
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
+#include "core/schema/columns.h"
 #include "reports/scripted_preview.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace calcui::testing {
 namespace {
@@ -188,7 +191,7 @@ TEST_F(ResultWindowTest, ATabShowsItsOwnPrintPartAndKeepsItAfterTheDetailedEstim
     auto* paper = child<QLabel>(window, "dbtxKOLBUMKG");
     EXPECT_EQ(paper->text(), "12,5");
     tabs->setCurrentIndex(1);
-    EXPECT_EQ(dm.DSetZakPrint->asInt("TIP"), 1);
+    EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::TIP), 1);
     EXPECT_EQ(paper->text(), "40");
 
     zel::reports::ScriptedPreview preview;
@@ -196,7 +199,7 @@ TEST_F(ResultWindowTest, ATabShowsItsOwnPrintPartAndKeepsItAfterTheDetailedEstim
     ASSERT_EQ(preview.documents().size(), 1);
     EXPECT_EQ(preview.documents().first().name, "RepDetail");
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(dm.DSetZakPrint->asInt("TIP"), 1);
+    EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::TIP), 1);
     EXPECT_EQ(paper->text(), "40");
 }
 

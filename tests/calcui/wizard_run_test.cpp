@@ -6,6 +6,8 @@
 #include <QTest>
 #include <vector>
 
+#include "core/schema/columns.h"
+#include "core/schema/schema.h"
 #include "costing/order_totals.h"
 #include "costing/print_part_run.h"
 #include "costing/record_columns.h"
@@ -15,6 +17,8 @@
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
 
+namespace col = zel::col;
+
 namespace calcui::testing {
 namespace {
 
@@ -22,22 +26,29 @@ using zel::testing::child;
 using zel::testing::click;
 
 struct Given {
-    const char* column;
+    zel::ColumnName column;
     QVariant value;
 };
 
 // A cover and a block of a booklet as the user fills them in.
 const Given kPart[] = {
-    {"LENLIST", 1000},       {"WIDLIST", 700},        {"OTSTPECH", 10},      {"ZAZORPECH", 5},
-    {"LENPREDREZ", 450},     {"WIDPREDREZ", 320},     {"OTSTIZD", 5},        {"ZAZOR", 2},
-    {"ITOGOLISTPRILAD", 20}, {"CENALIST", 100},       {"EDIZMLIST", 0},      {"OBOROT", 1},
-    {"PAINTPRINT", 4},       {"SPEEDPRINT", 5000},    {"PRILAD1PRINT", 0.5}, {"PRILAD2PRINT", 0.25},
-    {"KOEFPRINT", 1},        {"COSTHOURPRINT", 1000}, {"TIPNAKL", 2},        {"NAKLRASX", 100},
-    {"TIPFALTS", 1},         {"TIPCALCFALTS", 0},     {"SPEEDFALTS", 2000},  {"PRILADFALTS", 0.25},
-    {"CENAFALTS", 200},      {"NAKLFALTS", 20},
+    {col::zakprint::LENLIST, 1000},       {col::zakprint::WIDLIST, 700},
+    {col::zakprint::OTSTPECH, 10},        {col::zakprint::ZAZORPECH, 5},
+    {col::zakprint::LENPREDREZ, 450},     {col::zakprint::WIDPREDREZ, 320},
+    {col::zakprint::OTSTIZD, 5},          {col::zakprint::ZAZOR, 2},
+    {col::zakprint::ITOGOLISTPRILAD, 20}, {col::zakprint::CENALIST, 100},
+    {col::zakprint::EDIZMLIST, 0},        {col::zakprint::OBOROT, 1},
+    {col::zakprint::PAINTPRINT, 4},       {col::zakprint::SPEEDPRINT, 5000},
+    {col::zakprint::PRILAD1PRINT, 0.5},   {col::zakprint::PRILAD2PRINT, 0.25},
+    {col::zakprint::KOEFPRINT, 1},        {col::zakprint::COSTHOURPRINT, 1000},
+    {col::zakprint::TIPNAKL, 2},          {col::zakprint::NAKLRASX, 100},
+    {col::zakprint::TIPFALTS, 1},         {col::zakprint::TIPCALCFALTS, 0},
+    {col::zakprint::SPEEDFALTS, 2000},    {col::zakprint::PRILADFALTS, 0.25},
+    {col::zakprint::CENAFALTS, 200},      {col::zakprint::NAKLFALTS, 20},
 };
-const Given kCover[] = {{"PLOTNLIST", 250}};
-const Given kBlock[] = {{"PLOTNLIST", 80}, {"VSTR", 16}, {"PAINTRIGHT", 4}};
+const Given kCover[] = {{col::zakprint::PLOTNLIST, 250}};
+const Given kBlock[] = {
+    {col::zakprint::PLOTNLIST, 80}, {col::zakprint::VSTR, 16}, {col::zakprint::PAINTRIGHT, 4}};
 
 template <std::size_t size>
 void fill(zel::Dataset& part, const Given (&values)[size]) {
@@ -60,7 +71,7 @@ void expectPrintPart(const zel::Dataset& row, const costing::PrintPart& expected
         if (name == "KOD") {
             continue;
         }
-        const QVariant stored = row.value(name);
+        const QVariant stored = row.value(zel::ColumnName::fromSchema(*row.updateTable(), name));
         if (const auto* number = std::get_if<costing::Number costing::PrintPart::*>(&members[i])) {
             const QVariant want = fromNumber(expected.**number);
             EXPECT_EQ(stored.isValid(), want.isValid()) << name.toStdString();
@@ -148,10 +159,12 @@ TEST_F(WizardRunTest, ABookOrderCalculatedThroughTheWindowsStoresTheEnginesTotal
     for (const auto& column : costing::orderColumns()) {
         const QString name =
             QString::fromLatin1(column.name.data(), static_cast<qsizetype>(column.name.size()));
-        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(name), double(order.*column.member))
+        const zel::ColumnName field =
+            zel::ColumnName::fromSchema(*dm.DSetZakaz->updateTable(), name);
+        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(field), double(order.*column.member))
             << name.toStdString();
     }
-    EXPECT_GT(dm.DSetZakaz->asDouble("STOIM"), 0);
+    EXPECT_GT(dm.DSetZakaz->asDouble(col::zakaz::STOIM), 0);
     EXPECT_DOUBLE_EQ(storedInt("select ALLTIME*100 from DOPOSTPECH where TIP=0"), 150000);
     EXPECT_DOUBLE_EQ(selectValue("select ALLTIME from DOPOSTPECH where TIP=1").toDouble(), 3);
 }
@@ -242,7 +255,8 @@ TEST_F(WizardRunTest, AFamilyChangeAsksBeforeRemovingPartsAndCancelBringsThemBac
         }
         EXPECT_TRUE(mainWindow.isEnabled());
         EXPECT_EQ(storedRows(), before);
-        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble("STOIM"), 1234.5) << "the list shows the old price";
+        EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(col::zakaz::STOIM), 1234.5)
+            << "the list shows the old price";
     }
 }
 

@@ -3,9 +3,12 @@
 
 #include "calculators/frm_calc_paper.h"
 #include "calculators/frm_calc_prilad.h"
+#include "core/schema/columns.h"
 #include "support/deletion_questions.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
+
+namespace col = zel::col;
 
 namespace zelvan::testing {
 namespace {
@@ -62,7 +65,7 @@ class MakeReadyCalculatorTest : public PrintPartTest {
     }
 
     void addNorm(costwin::TfrmCalcPrilad& window, const QString& name) {
-        ASSERT_TRUE(dm.DSetPriladka->locate("NAME", name));
+        ASSERT_TRUE(dm.DSetPriladka->locate(col::priladka::NAME, name));
         click(window, "btnRight");
     }
 
@@ -82,7 +85,7 @@ TEST_F(MakeReadyCalculatorTest, PressAndItemsAddUpToTheTotalOnClosing) {
     calculateMakeReady([&](costwin::TfrmCalcPrilad& window) {
         click(window, "btnPrilad");
         // Trunc(3 % of 4046 + 8 plates × 15) = Trunc(121.38 + 120)
-        EXPECT_EQ(dm.DSetZakPrint->asDouble("PRILADLISTPRINT"), 241);
+        EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::PRILADLISTPRINT), 241);
         addNorm(window, QStringLiteral("Биговка"));
         addNorm(window, QStringLiteral("Вырубка"));
         sumShown = child<QLabel>(window, "lbSum")->text();

@@ -6,9 +6,12 @@
 #include <QTimer>
 
 #include "calculators/frm_calc_paper.h"
+#include "core/schema/columns.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
+
+namespace col = zel::col;
 
 namespace zelvan::testing {
 namespace {
@@ -92,12 +95,14 @@ TEST_F(PaperCalculatorTest, AutomaticFormatsTakeTheLeastWastePairOnEitherPress) 
         EXPECT_EQ(storedColumn("FORMATPREDREZ").toString(), QStringLiteral("32x45"));
         EXPECT_EQ(storedColumn("FORMATLIST").toString(), QStringLiteral("70x100"));
         const zel::Dataset& part = *dm.DSetZakPrint;
-        EXPECT_EQ(part.asDouble("LENPREDREZ"), 450);
-        EXPECT_EQ(part.asDouble("WIDLIST"), 700);
-        EXPECT_EQ(part.asDouble("KOLPREDREZ"), 4);
-        EXPECT_EQ(part.asDouble("DOLYA"), 21);
-        for (const char* automatic : {"TIPDOLYA", "RASPOL", "PREDREZ", "TIPPREDREZ"}) {
-            EXPECT_EQ(part.asInt(QLatin1String(automatic)), 0) << automatic;
+        EXPECT_EQ(part.asDouble(col::zakprint::LENPREDREZ), 450);
+        EXPECT_EQ(part.asDouble(col::zakprint::WIDLIST), 700);
+        EXPECT_EQ(part.asDouble(col::zakprint::KOLPREDREZ), 4);
+        EXPECT_EQ(part.asDouble(col::zakprint::DOLYA), 21);
+        for (const zel::ColumnName automatic :
+             {col::zakprint::TIPDOLYA, col::zakprint::RASPOL, col::zakprint::PREDREZ,
+              col::zakprint::TIPPREDREZ}) {
+            EXPECT_EQ(part.asInt(automatic), 0) << automatic.toString().toStdString();
         }
         dm.DSetZakPrint->cancel();
         commit();
@@ -115,11 +120,11 @@ TEST_F(PaperCalculatorTest, NoFittingPairKeepsTheFormatsAndSaysSo) {
               QStringLiteral("Ни одна пара форматов не подходит к изделию и печатной машине, "
                              "форматы оставлены без изменений."));
     const zel::Dataset& part = *dm.DSetZakPrint;
-    EXPECT_EQ(part.asString("FORMATLIST"), QStringLiteral("свой"));
-    EXPECT_EQ(part.asDouble("LENLIST"), 860);
-    EXPECT_EQ(part.asString("FORMATPREDREZ"), QStringLiteral("свой"));
-    EXPECT_EQ(part.asDouble("WIDPREDREZ"), 305);
-    EXPECT_EQ(part.asInt("TIPDOLYA"), 1);
+    EXPECT_EQ(part.asString(col::zakprint::FORMATLIST), QStringLiteral("свой"));
+    EXPECT_EQ(part.asDouble(col::zakprint::LENLIST), 860);
+    EXPECT_EQ(part.asString(col::zakprint::FORMATPREDREZ), QStringLiteral("свой"));
+    EXPECT_EQ(part.asDouble(col::zakprint::WIDPREDREZ), 305);
+    EXPECT_EQ(part.asInt(col::zakprint::TIPDOLYA), 1);
 }
 
 TEST_F(PaperCalculatorTest, TheSwitchesOfAGroupStayOppositeAndOpenTheirEdits) {
@@ -130,20 +135,20 @@ TEST_F(PaperCalculatorTest, TheSwitchesOfAGroupStayOppositeAndOpenTheirEdits) {
         EXPECT_FALSE(automatic->isChecked());
         automatic->click();
         EXPECT_FALSE(manual->isChecked());
-        EXPECT_EQ(dm.DSetZakPrint->asInt("PREDREZ"), 0);
+        EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::PREDREZ), 0);
         EXPECT_FALSE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
         EXPECT_TRUE(child<zel::ui::RadioGroup>(calculator, "Raspol2")->isEnabled());
 
         manual->click();
         EXPECT_FALSE(automatic->isChecked());
-        EXPECT_EQ(dm.DSetZakPrint->asInt("PREDREZ"), 1);
+        EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::PREDREZ), 1);
         EXPECT_TRUE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
         EXPECT_FALSE(child<zel::ui::RadioGroup>(calculator, "Raspol2")->isEnabled());
         zel::testing::retype(calculator, "Dolya2", QStringLiteral("6"));
         // The other group is left as it was.
         EXPECT_TRUE(child<QCheckBox>(calculator, "VruchDolya1")->isChecked());
     });
-    EXPECT_EQ(dm.DSetZakPrint->asInt("KOLPREDREZ"), 6);
+    EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::KOLPREDREZ), 6);
 }
 
 TEST_F(PaperCalculatorTest, FormatListsCopyTheirSizesAndCalculateLaysOut) {
@@ -158,13 +163,14 @@ TEST_F(PaperCalculatorTest, FormatListsCopyTheirSizesAndCalculateLaysOut) {
         click(calculator, "btnCalc");
     });
     const zel::Dataset& part = *dm.DSetZakPrint;
-    EXPECT_EQ(part.asString("FORMATLIST"), QStringLiteral("64x90"));
-    EXPECT_EQ(part.asDouble("LENLIST"), 900);
-    EXPECT_EQ(part.asDouble("WIDLIST"), 640);
-    EXPECT_EQ(part.asDouble("LENPREDREZ"), 450);
-    EXPECT_EQ(part.asDouble("WIDPREDREZ"), 320);
+    EXPECT_EQ(part.asString(col::zakprint::FORMATLIST), QStringLiteral("64x90"));
+    EXPECT_EQ(part.asDouble(col::zakprint::LENLIST), 900);
+    EXPECT_EQ(part.asDouble(col::zakprint::WIDLIST), 640);
+    EXPECT_EQ(part.asDouble(col::zakprint::LENPREDREZ), 450);
+    EXPECT_EQ(part.asDouble(col::zakprint::WIDPREDREZ), 320);
     // Manual shares as stored: 9 products a press sheet, 9 press sheets a parent sheet.
-    EXPECT_EQ(part.asDouble("KOLLISTPECH"), 117);  // ⌈1000 / 81⌉ = 13 parent sheets × 9
+    EXPECT_EQ(part.asDouble(col::zakprint::KOLLISTPECH),
+              117);  // ⌈1000 / 81⌉ = 13 parent sheets × 9
 }
 
 TEST_F(PaperCalculatorTest, AcceptStoresPartAndRunAndKeepsThemEditing) {
@@ -185,25 +191,27 @@ TEST_F(PaperCalculatorTest, AcceptStoresPartAndRunAndKeepsThemEditing) {
 TEST_F(PaperCalculatorTest, EscapePutsThePartAndTheRunBack) {
     QVariantList before;
     QVariantList after;
-    const QStringList columns{"ZAZOR",      "FORMATLIST", "LENLIST",   "FORMATPREDREZ",
-                              "WIDPREDREZ", "TIPDOLYA",   "KOLPREDREZ"};
+    namespace zp = col::zakprint;
+    const zel::ColumnName columns[] = {zp::ZAZOR,         zp::FORMATLIST, zp::LENLIST,
+                                       zp::FORMATPREDREZ, zp::WIDPREDREZ, zp::TIPDOLYA,
+                                       zp::KOLPREDREZ};
     calculate([&](costwin::TfrmCalcPaper& calculator) {
-        for (const QString& column : columns) {
+        for (const zel::ColumnName column : columns) {
             before << dm.DSetZakPrint->value(column);
         }
-        before << dm.DSetZakaz->value("TIRAZ");
+        before << dm.DSetZakaz->value(col::zakaz::TIRAZ);
         zel::testing::retype(calculator, "DBEdit1", QStringLiteral("2500"));
         zel::testing::retype(calculator, "edZazor1", QStringLiteral("4"));
         click(calculator, "btnAuto");
         QTest::keyClick(&calculator, Qt::Key_Escape);
         EXPECT_FALSE(calculator.isVisible());
     });
-    for (const QString& column : columns) {
+    for (const zel::ColumnName column : columns) {
         after << dm.DSetZakPrint->value(column);
     }
-    after << dm.DSetZakaz->value("TIRAZ");
+    after << dm.DSetZakaz->value(col::zakaz::TIRAZ);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(dm.DSetZakPrint->asString("FORMATLIST"), QStringLiteral("свой"));
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::FORMATLIST), QStringLiteral("свой"));
 }
 
 TEST_F(PaperCalculatorTest, BookControlsShowForBooksOnly) {
@@ -219,7 +227,7 @@ TEST_F(PaperCalculatorTest, BookControlsShowForBooksOnly) {
             if (family == 0) {
                 child<QCheckBox>(calculator, "dbchkStrList")->click();
                 EXPECT_TRUE(child<QWidget>(calculator, "rgrDbl")->isHidden());
-                EXPECT_EQ(dm.DSetZakPrint->asInt("STRNALIST"), 1);
+                EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::STRNALIST), 1);
             }
         });
         dm.DSetZakPrint->cancel();

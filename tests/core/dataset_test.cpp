@@ -10,15 +10,24 @@
 #include "core/fb/error.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "core/values.h"
 #include "support/temp_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
 using zel::Dataset;
 using zel::DatasetError;
 using zel::DatasetState;
+
+// Fields the tests make beside the table columns, and names no dataset has.
+constexpr zel::ColumnName kShown{u"SHOWN"};
+constexpr zel::ColumnName kTotal{u"TOTAL"};
+constexpr zel::ColumnName kNoSuch{u"NO_SUCH"};
+constexpr zel::ColumnName kNameInLowerCase{u"name"};
 
 class DatasetTest : public ::testing::Test {
   protected:
@@ -64,11 +73,11 @@ TEST_F(DatasetTest, OpeningALargeTableReadsOnlyTheFirstBatch) {
     dataset->open();
     EXPECT_EQ(dataset->fetchedCount(), Dataset::kDefaultBatch);
     EXPECT_FALSE(dataset->isFullyFetched());
-    EXPECT_EQ(dataset->asString("NAME"), QString::fromUtf8("Клиент 1"));
+    EXPECT_EQ(dataset->asString(col::klient::NAME), QString::fromUtf8("Клиент 1"));
 
     // A locate reads only as far as the row it finds.
-    ASSERT_TRUE(dataset->locate("KOD", 2500));
-    EXPECT_EQ(dataset->asInt("KOD"), 2500);
+    ASSERT_TRUE(dataset->locate(col::klient::KOD, 2500));
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 2500);
     EXPECT_LT(dataset->fetchedCount(), 5000);
 
     EXPECT_EQ(dataset->recordCount(), 100000);
@@ -81,26 +90,26 @@ TEST_F(DatasetTest, NavigatesAndLocatesByKeyAfterReopen) {
     dataset->open();
     dataset->next();
     dataset->next();
-    EXPECT_EQ(dataset->asInt("KOD"), 3);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 3);
     dataset->prior();
-    EXPECT_EQ(dataset->asInt("KOD"), 2);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 2);
     dataset->last();
-    EXPECT_EQ(dataset->asInt("KOD"), 5);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 5);
     EXPECT_TRUE(dataset->eof());
     dataset->first();
     EXPECT_TRUE(dataset->bof());
-    EXPECT_EQ(dataset->asInt("KOD"), 1);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 1);
 
     dataset->moveTo(3);
     dataset->reopen();
-    EXPECT_EQ(dataset->asInt("KOD"), 4);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 4);
 
-    EXPECT_TRUE(dataset->locate("NAME", QString::fromUtf8("Клиент 2")));
+    EXPECT_TRUE(dataset->locate(col::klient::NAME, QString::fromUtf8("Клиент 2")));
     EXPECT_EQ(dataset->currentRow(), 1);
     execute("delete from KLIENT where KOD = 5");
     dataset->reopen();
-    EXPECT_FALSE(dataset->locate("KOD", 5));
-    EXPECT_EQ(dataset->asInt("KOD"), 2);
+    EXPECT_FALSE(dataset->locate(col::klient::KOD, 5));
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 2);
 }
 
 TEST_F(DatasetTest, NullReadsAsZeroOrEmpty) {
@@ -108,11 +117,11 @@ TEST_F(DatasetTest, NullReadsAsZeroOrEmpty) {
     Dataset orders("DSetZakaz", transaction);
     orders.setSelectSql("select * from ZAKAZ");
     orders.open();
-    EXPECT_FALSE(orders.value("TIRAZ").isValid());
-    EXPECT_EQ(orders.asInt("TIRAZ"), 0);
-    EXPECT_EQ(orders.asDouble("KURS"), 0.0);
-    EXPECT_EQ(orders.asString("NAMEORG"), QString());
-    EXPECT_EQ(orders.displayText(0, "TIRAZ"), QString());
+    EXPECT_FALSE(orders.value(col::zakaz::TIRAZ).isValid());
+    EXPECT_EQ(orders.asInt(col::zakaz::TIRAZ), 0);
+    EXPECT_EQ(orders.asDouble(col::zakaz::KURS), 0.0);
+    EXPECT_EQ(orders.asString(col::zakaz::NAMEORG), QString());
+    EXPECT_EQ(orders.displayText(0, col::zakaz::TIRAZ), QString());
 }
 
 TEST_F(DatasetTest, InsertTakesAKeyAtOnceAndTheTablesDefaults) {
@@ -124,17 +133,18 @@ TEST_F(DatasetTest, InsertTakesAKeyAtOnceAndTheTablesDefaults) {
     parts.open();
     parts.append();
     EXPECT_EQ(parts.state(), DatasetState::Insert);
-    EXPECT_EQ(parts.asInt("KOD"), 1);  // from the generator, before the post
-    EXPECT_EQ(parts.asInt("VSTR"), 4);
-    EXPECT_EQ(parts.asInt("KOLPREDREZ"), 1);
-    EXPECT_EQ(parts.asInt("KOLKLSH"), 1);
-    EXPECT_EQ(parts.asInt("PROGONVYS"), 1);
-    for (const char* switchColumn :
-         {"LAKIR", "PRIPR", "TIPFALTS", "TIPTISN", "TIPSHTAMP", "OBOROT"}) {
-        EXPECT_EQ(parts.value(switchColumn), QVariant(0)) << switchColumn;
+    EXPECT_EQ(parts.asInt(col::zakprint::KOD), 1);  // from the generator, before the post
+    EXPECT_EQ(parts.asInt(col::zakprint::VSTR), 4);
+    EXPECT_EQ(parts.asInt(col::zakprint::KOLPREDREZ), 1);
+    EXPECT_EQ(parts.asInt(col::zakprint::KOLKLSH), 1);
+    EXPECT_EQ(parts.asInt(col::zakprint::PROGONVYS), 1);
+    for (const zel::ColumnName switchColumn :
+         {col::zakprint::LAKIR, col::zakprint::PRIPR, col::zakprint::TIPFALTS,
+          col::zakprint::TIPTISN, col::zakprint::TIPSHTAMP, col::zakprint::OBOROT}) {
+        EXPECT_EQ(parts.value(switchColumn), QVariant(0)) << switchColumn.toString().toStdString();
     }
-    parts.setValue("KOD_ZAKAZ", 41);
-    parts.setValue("NAMETIP", QString::fromUtf8("Обложка"));
+    parts.setValue(col::zakprint::KOD_ZAKAZ, 41);
+    parts.setValue(col::zakprint::NAMETIP, QString::fromUtf8("Обложка"));
     parts.post();
 
     fb::Statement stored(transaction, "select KOD, NAMETIP, VSTR, KOLPREDREZ from ZAKPRINT");
@@ -150,42 +160,42 @@ TEST_F(DatasetTest, EditPostCancelAndRemoveGoThroughTheStandardStatements) {
     auto dataset = clients();
     dataset->open();
     dataset->moveTo(1);
-    dataset->setValue("NOTE", QString::fromUtf8("постоянный"));
+    dataset->setValue(col::klient::NOTE, QString::fromUtf8("постоянный"));
     EXPECT_EQ(dataset->state(), DatasetState::Edit);
     dataset->post();
     EXPECT_EQ(dataset->state(), DatasetState::Browse);
 
-    dataset->setValue("NOTE", QString::fromUtf8("передумал"));
+    dataset->setValue(col::klient::NOTE, QString::fromUtf8("передумал"));
     dataset->cancel();
-    EXPECT_EQ(dataset->asString("NOTE"), QString::fromUtf8("постоянный"));
+    EXPECT_EQ(dataset->asString(col::klient::NOTE), QString::fromUtf8("постоянный"));
 
     dataset->insert();
     EXPECT_EQ(dataset->currentRow(), 1);
     dataset->cancel();
     EXPECT_EQ(dataset->fetchedCount(), 3);
-    EXPECT_EQ(dataset->asInt("KOD"), 2);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 2);
 
     dataset->remove();
     EXPECT_EQ(dataset->fetchedCount(), 2);
-    EXPECT_EQ(dataset->asInt("KOD"), 3);
+    EXPECT_EQ(dataset->asInt(col::klient::KOD), 3);
 
     fb::Statement check(transaction, "select list(KOD || ':' || coalesce(NOTE, '-')) from KLIENT");
     check.execute();
     EXPECT_EQ(QString::fromUtf8(check.value(0).toByteArray()), QString::fromUtf8("1:-,3:-"));
     dataset->reopen();
-    EXPECT_TRUE(dataset->locate("KOD", 1));
-    EXPECT_FALSE(dataset->locate("KOD", 2));
+    EXPECT_TRUE(dataset->locate(col::klient::KOD, 1));
+    EXPECT_FALSE(dataset->locate(col::klient::KOD, 2));
 }
 
 TEST_F(DatasetTest, MovingAwayPostsThePendingEdit) {
     addClients(2);
     auto dataset = clients();
     dataset->open();
-    dataset->setValue("TEL", "123-45-67");
+    dataset->setValue(col::klient::TEL, "123-45-67");
     dataset->next();
     dataset->reopen();
     dataset->first();
-    EXPECT_EQ(dataset->asString("TEL"), "123-45-67");
+    EXPECT_EQ(dataset->asString(col::klient::TEL), "123-45-67");
 }
 
 TEST_F(DatasetTest, RefusesWhatItCannotDo) {
@@ -194,7 +204,7 @@ TEST_F(DatasetTest, RefusesWhatItCannotDo) {
     readOnly.setSelectSql("select * from KLIENT");
     readOnly.open();
     EXPECT_THROW(readOnly.edit(), DatasetError);
-    EXPECT_THROW(readOnly.setValue("NAME", "x"), DatasetError);
+    EXPECT_THROW(readOnly.setValue(col::klient::NAME, "x"), DatasetError);
     EXPECT_THROW(readOnly.remove(), DatasetError);
     EXPECT_EQ(readOnly.state(), DatasetState::Browse);
 
@@ -207,37 +217,37 @@ TEST_F(DatasetTest, RefusesWhatItCannotDo) {
     orders.setUpdateTable(zel::schema::table("ZAKAZ"), "ZAKAZ_KOD_GEN");
     orders.open();
     orders.append();
-    EXPECT_THROW(orders.setValue("TIRAZ", "тысяча"), DatasetError);
-    orders.setValue("TIRAZ", "1000");
-    orders.setValue("KURS", "92,5");
-    EXPECT_EQ(orders.value("TIRAZ"), QVariant(1000));
-    EXPECT_EQ(orders.value("KURS"), QVariant(92.5));
+    EXPECT_THROW(orders.setValue(col::zakaz::TIRAZ, "тысяча"), DatasetError);
+    orders.setValue(col::zakaz::TIRAZ, "1000");
+    orders.setValue(col::zakaz::KURS, "92,5");
+    EXPECT_EQ(orders.value(col::zakaz::TIRAZ), QVariant(1000));
+    EXPECT_EQ(orders.value(col::zakaz::KURS), QVariant(92.5));
 }
 
 TEST_F(DatasetTest, AFieldTheDatasetLacksIsAnErrorNotANull) {
     addClients(1);
     auto dataset = clients("select KOD, NAME from KLIENT");
-    dataset->setComputedFields({"SHOWN"}, [](Dataset::RowAccess& row) {
-        row.setValue("SHOWN", row.asString("name"));
-        EXPECT_THROW(row.value("TEL"), DatasetError);
-        EXPECT_THROW(row.setValue("TEL", 1), DatasetError);
+    dataset->setComputedFields({kShown}, [](Dataset::RowAccess& row) {
+        row.setValue(kShown, row.asString(kNameInLowerCase));
+        EXPECT_THROW(row.value(col::klient::TEL), DatasetError);
+        EXPECT_THROW(row.setValue(col::klient::TEL, 1), DatasetError);
     });
     dataset->open();
-    EXPECT_EQ(dataset->fieldIndex("name"), dataset->fieldIndex("NAME"));
-    EXPECT_EQ(dataset->asString("SHOWN"), QString::fromUtf8("Клиент 1"));
-    EXPECT_EQ(dataset->fieldIndex("TEL"), -1);
-    EXPECT_FALSE(dataset->hasField("TEL"));
+    EXPECT_EQ(dataset->fieldIndex(kNameInLowerCase), dataset->fieldIndex(col::klient::NAME));
+    EXPECT_EQ(dataset->asString(kShown), QString::fromUtf8("Клиент 1"));
+    EXPECT_EQ(dataset->fieldIndex(col::klient::TEL), -1);
+    EXPECT_FALSE(dataset->hasField(col::klient::TEL));
 
     const std::vector<std::pair<const char*, std::function<void()>>> accesses = {
-        {"value", [&] { dataset->value("TEL"); }},
-        {"valueAt", [&] { dataset->valueAt(0, "TEL"); }},
-        {"asInt", [&] { dataset->asInt("TEL"); }},
-        {"asDouble", [&] { dataset->asDouble("TEL"); }},
-        {"asString", [&] { dataset->asString("TEL"); }},
-        {"displayText", [&] { dataset->displayText(0, "TEL"); }},
-        {"fieldType", [&] { dataset->fieldType("TEL"); }},
-        {"locate", [&] { dataset->locate("TEL", 1); }},
-        {"setValue", [&] { dataset->setValue("TEL", "123"); }},
+        {"value", [&] { dataset->value(col::klient::TEL); }},
+        {"valueAt", [&] { dataset->valueAt(0, col::klient::TEL); }},
+        {"asInt", [&] { dataset->asInt(col::klient::TEL); }},
+        {"asDouble", [&] { dataset->asDouble(col::klient::TEL); }},
+        {"asString", [&] { dataset->asString(col::klient::TEL); }},
+        {"displayText", [&] { dataset->displayText(0, col::klient::TEL); }},
+        {"fieldType", [&] { dataset->fieldType(col::klient::TEL); }},
+        {"locate", [&] { dataset->locate(col::klient::TEL, 1); }},
+        {"setValue", [&] { dataset->setValue(col::klient::TEL, "123"); }},
     };
     for (const auto& [what, access] : accesses) {
         EXPECT_THROW(access(), DatasetError) << what;
@@ -246,13 +256,13 @@ TEST_F(DatasetTest, AFieldTheDatasetLacksIsAnErrorNotANull) {
 
     // Closed or empty, the dataset still knows its fields.
     dataset->close();
-    EXPECT_FALSE(dataset->value("NAME").isValid());
-    EXPECT_THROW(dataset->value("TEL"), DatasetError);
+    EXPECT_FALSE(dataset->value(col::klient::NAME).isValid());
+    EXPECT_THROW(dataset->value(col::klient::TEL), DatasetError);
     auto empty = clients("select KOD, NAME from KLIENT where KOD = :K");
     empty->setParam("K", 0);
     empty->open();
-    EXPECT_FALSE(empty->value("NAME").isValid());
-    EXPECT_THROW(empty->value("TEL"), DatasetError);
+    EXPECT_FALSE(empty->value(col::klient::NAME).isValid());
+    EXPECT_THROW(empty->value(col::klient::TEL), DatasetError);
 }
 
 TEST_F(DatasetTest, ADetailFollowsItsMasterAndClosesWithIt) {
@@ -273,7 +283,7 @@ TEST_F(DatasetTest, ADetailFollowsItsMasterAndClosesWithIt) {
     EXPECT_EQ(modes.recordCount(), 1);
     machines.next();
     EXPECT_EQ(modes.recordCount(), 2);
-    EXPECT_EQ(modes.asString("NAME"), QString::fromUtf8("Обычный"));
+    EXPECT_EQ(modes.asString(col::tippech::NAME), QString::fromUtf8("Обычный"));
 
     // A new master row has its key at once, so its details are empty and can link to it.
     machines.append();
@@ -290,19 +300,20 @@ TEST_F(DatasetTest, ComputedFieldsAreFilledOnReadAndOnChange) {
     Dataset works("DSetZakPos", transaction);
     works.setSelectSql("select * from DOPOSTPECH");
     works.setUpdateTable(zel::schema::table("DOPOSTPECH"), "DOPOSTPECH_KOD_GEN");
-    works.setComputedFields({"TOTAL"}, [](Dataset::RowAccess& row) {
-        row.setValue("TOTAL", row.asInt("KOLVO") * row.asDouble("CENA"));
+    works.setComputedFields({kTotal}, [](Dataset::RowAccess& row) {
+        row.setValue(kTotal,
+                     row.asInt(col::dopostpech::KOLVO) * row.asDouble(col::dopostpech::CENA));
     });
     QSignalSpy changed(&works, &Dataset::rowChanged);
     works.open();
-    EXPECT_TRUE(works.isComputed("TOTAL"));
-    EXPECT_EQ(works.asDouble("TOTAL"), 25.0);
-    works.setValue("KOLVO", 4);
-    EXPECT_EQ(works.asDouble("TOTAL"), 10.0);
+    EXPECT_TRUE(works.isComputed(kTotal));
+    EXPECT_EQ(works.asDouble(kTotal), 25.0);
+    works.setValue(col::dopostpech::KOLVO, 4);
+    EXPECT_EQ(works.asDouble(kTotal), 10.0);
     EXPECT_EQ(changed.count(), 1);
     works.post();  // the computed field is not a column: the post writes only the table's columns
     works.reopen();
-    EXPECT_EQ(works.asDouble("TOTAL"), 10.0);
+    EXPECT_EQ(works.asDouble(kTotal), 10.0);
 }
 
 // Several fields at once: one change announced, the computed fields once; a field the
@@ -313,21 +324,24 @@ TEST_F(DatasetTest, SeveralFieldsChangeAsOne) {
     works.setSelectSql("select * from DOPOSTPECH");
     works.setUpdateTable(zel::schema::table("DOPOSTPECH"), "DOPOSTPECH_KOD_GEN");
     int computed = 0;
-    works.setComputedFields({"TOTAL"}, [&computed](Dataset::RowAccess& row) {
+    works.setComputedFields({kTotal}, [&computed](Dataset::RowAccess& row) {
         ++computed;
-        row.setValue("TOTAL", row.asInt("KOLVO") * row.asDouble("CENA"));
+        row.setValue(kTotal,
+                     row.asInt(col::dopostpech::KOLVO) * row.asDouble(col::dopostpech::CENA));
     });
     works.open();
     QSignalSpy changed(&works, &Dataset::rowChanged);
     computed = 0;
-    works.setValues({{"KOLVO", 4}, {"CENA", 3}, {"NAME", QString::fromUtf8("Упаковка")}});
+    works.setValues({{col::dopostpech::KOLVO, 4},
+                     {col::dopostpech::CENA, 3},
+                     {col::dopostpech::NAME, QString::fromUtf8("Упаковка")}});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(computed, 1);
-    EXPECT_EQ(works.asDouble("TOTAL"), 12.0);
-    EXPECT_EQ(works.asString("NAME"), QString::fromUtf8("Упаковка"));
+    EXPECT_EQ(works.asDouble(kTotal), 12.0);
+    EXPECT_EQ(works.asString(col::dopostpech::NAME), QString::fromUtf8("Упаковка"));
 
-    EXPECT_THROW(works.setValues({{"KOLVO", 7}, {"NO_SUCH", 1}}), DatasetError);
-    EXPECT_EQ(works.asInt("KOLVO"), 4);
+    EXPECT_THROW(works.setValues({{col::dopostpech::KOLVO, 7}, {kNoSuch, 1}}), DatasetError);
+    EXPECT_EQ(works.asInt(col::dopostpech::KOLVO), 4);
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -344,7 +358,7 @@ TEST_F(DatasetTest, ALockConflictOnPostKeepsTheRowInEditState) {
 
     auto dataset = clients();
     dataset->open();
-    dataset->setValue("NAME", QString::fromUtf8("Моя правка"));
+    dataset->setValue(col::klient::NAME, QString::fromUtf8("Моя правка"));
     try {
         dataset->post();
         FAIL() << "posted over another workstation's uncommitted change";
@@ -353,7 +367,7 @@ TEST_F(DatasetTest, ALockConflictOnPostKeepsTheRowInEditState) {
             << error.what();
     }
     EXPECT_EQ(dataset->state(), DatasetState::Edit);
-    EXPECT_EQ(dataset->asString("NAME"), QString::fromUtf8("Моя правка"));
+    EXPECT_EQ(dataset->asString(col::klient::NAME), QString::fromUtf8("Моя правка"));
 }
 
 // A value the column cannot hold is refused when the row is posted: nothing reaches the
@@ -387,35 +401,39 @@ TEST_F(DatasetTest, AValueThatDoesNotFitItsColumnIsRefusedOnPost) {
 
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
-        const char* field;
+        zel::ColumnName field;
         QVariant value;
         const char* message;
     } refused[] = {
-        {"LEN", 70000, "Значение 70000 не помещается в поле LEN (от -32768 до 32767)."},
-        {"LEN", "-40000", "Значение -40000 не помещается в поле LEN (от -32768 до 32767)."},
-        {"LEN", "65540", "Значение 65540 не помещается в поле LEN (от -32768 до 32767)."},
-        {"LEN", 32768.0, "Значение 32768 не помещается в поле LEN (от -32768 до 32767)."},
-        {"TIRAZ", "3000000000",
+        {col::zakaz::LEN, 70000, "Значение 70000 не помещается в поле LEN (от -32768 до 32767)."},
+        {col::zakaz::LEN, "-40000",
+         "Значение -40000 не помещается в поле LEN (от -32768 до 32767)."},
+        {col::zakaz::LEN, "65540", "Значение 65540 не помещается в поле LEN (от -32768 до 32767)."},
+        {col::zakaz::LEN, 32768.0, "Значение 32768 не помещается в поле LEN (от -32768 до 32767)."},
+        {col::zakaz::TIRAZ, "3000000000",
          "Значение 3000000000 не помещается в поле TIRAZ (от -2147483648 до 2147483647)."},
-        {"TIRAZ", 1e300,
+        {col::zakaz::TIRAZ, 1e300,
          "Значение 1e+300 не помещается в поле TIRAZ (от -2147483648 до "
          "2147483647)."},
-        {"TIRAZ", std::nan(""), "Значение nan не помещается в поле TIRAZ: нужно конечное число."},
-        {"KURS", "nan", "Значение nan не помещается в поле KURS: нужно конечное число."},
-        {"KURS", "inf", "Значение inf не помещается в поле KURS: нужно конечное число."},
-        {"KURS", -infinity, "Значение -inf не помещается в поле KURS: нужно конечное число."},
-        {"NUM", "12345678901",
+        {col::zakaz::TIRAZ, std::nan(""),
+         "Значение nan не помещается в поле TIRAZ: нужно конечное число."},
+        {col::zakaz::KURS, "nan", "Значение nan не помещается в поле KURS: нужно конечное число."},
+        {col::zakaz::KURS, "inf", "Значение inf не помещается в поле KURS: нужно конечное число."},
+        {col::zakaz::KURS, -infinity,
+         "Значение -inf не помещается в поле KURS: нужно конечное число."},
+        {col::zakaz::NUM, "12345678901",
          "Текст не помещается в поле NUM (длина 11, наибольшая допустимая 10)."},
-        {"NAMEORG", QString(65, QChar(0x0416)),
+        {col::zakaz::NAMEORG, QString(65, QChar(0x0416)),
          "Текст не помещается в поле NAMEORG (длина 65, наибольшая допустимая 64)."},
     };
     for (const auto& each : refused) {
-        SCOPED_TRACE(each.field + (": " + each.value.toString().toStdString()));
+        SCOPED_TRACE(each.field.toString().toStdString() + ": " +
+                     each.value.toString().toStdString());
         for (const bool inserting : {false, true}) {
             if (inserting) {
                 orders.append();
             }
-            orders.setValue("NOTE", note);
+            orders.setValue(col::zakaz::NOTE, note);
             orders.setValue(each.field, each.value);
             try {
                 orders.post();
@@ -424,7 +442,7 @@ TEST_F(DatasetTest, AValueThatDoesNotFitItsColumnIsRefusedOnPost) {
                 EXPECT_EQ(error.text(), QString::fromUtf8(each.message));
             }
             EXPECT_EQ(orders.state(), inserting ? DatasetState::Insert : DatasetState::Edit);
-            EXPECT_EQ(orders.asString("NOTE"), note);
+            EXPECT_EQ(orders.asString(col::zakaz::NOTE), note);
             EXPECT_EQ(zel::valueText(orders.value(each.field)), zel::valueText(each.value));
             orders.cancel();
             EXPECT_EQ(storedRow(), stored);
@@ -433,14 +451,16 @@ TEST_F(DatasetTest, AValueThatDoesNotFitItsColumnIsRefusedOnPost) {
     }
 
     const struct {
-        const char* field;
+        zel::ColumnName field;
         QVariant value;
     } edges[] = {
-        {"LEN", 32767},  {"LEN", "-32768"},     {"TIRAZ", 2147483647.0},
-        {"KURS", 1e300}, {"NUM", "1234567890"}, {"NAMEORG", QString(64, QChar(0x0416))},
+        {col::zakaz::LEN, 32767},          {col::zakaz::LEN, "-32768"},
+        {col::zakaz::TIRAZ, 2147483647.0}, {col::zakaz::KURS, 1e300},
+        {col::zakaz::NUM, "1234567890"},   {col::zakaz::NAMEORG, QString(64, QChar(0x0416))},
     };
     for (const auto& each : edges) {
-        SCOPED_TRACE(each.field + (": " + each.value.toString().toStdString()));
+        SCOPED_TRACE(each.field.toString().toStdString() + ": " +
+                     each.value.toString().toStdString());
         orders.setValue(each.field, each.value);
         EXPECT_NO_THROW(orders.post());
         orders.reopen();

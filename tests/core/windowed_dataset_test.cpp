@@ -8,8 +8,11 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "support/temp_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -48,7 +51,7 @@ class WindowedDatasetTest : public ::testing::Test {
     static QVector<int> keys(Dataset& dataset) {
         QVector<int> result;
         for (int row = 0; row < dataset.recordCount(); ++row) {
-            result.append(dataset.valueAt(row, "KOD").toInt());
+            result.append(dataset.valueAt(row, col::klient::KOD).toInt());
         }
         return result;
     }
@@ -89,11 +92,11 @@ TEST_F(WindowedDatasetTest, RowsAndKeyPositionsFollowTheStatementsOrderWithTiesB
         const QVector<int> expected = keys(*sequential);
         EXPECT_EQ(keys(*windowed), expected);
         for (int row = expected.size() - 1; row >= 0; --row) {
-            ASSERT_TRUE(windowed->locate("KOD", expected.at(row)));
+            ASSERT_TRUE(windowed->locate(col::klient::KOD, expected.at(row)));
             EXPECT_EQ(windowed->currentRow(), row);
-            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+            EXPECT_EQ(windowed->asInt(col::klient::KOD), expected.at(row));
         }
-        EXPECT_FALSE(windowed->locate("KOD", 999));
+        EXPECT_FALSE(windowed->locate(col::klient::KOD, 999));
         EXPECT_LE(windowed->heldRows(), zel::RowWindow::kCachedBlocks * kBlock);
     }
 }
@@ -110,25 +113,25 @@ TEST_F(WindowedDatasetTest, OpeningAtAKeyReadsTheStretchAroundItsRow) {
             SCOPED_TRACE(row);
             auto windowed = clients(sql);
             windowed->close();
-            ASSERT_TRUE(windowed->openAt("KOD", expected.at(row)));
+            ASSERT_TRUE(windowed->openAt(col::klient::KOD, expected.at(row)));
             ASSERT_TRUE(windowed->isWindowed());
-            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+            EXPECT_EQ(windowed->asInt(col::klient::KOD), expected.at(row));
             EXPECT_LE(windowed->fetchedCount(), 2 * kBlock);
             EXPECT_EQ(windowed->isStartReached(), row < kBlock);
             // The stretch holds the list's rows around the key, in the list's order.
             const int first = row - windowed->currentRow();
             for (int at = 0; at < windowed->fetchedCount(); ++at) {
-                EXPECT_EQ(windowed->valueAt(at, "KOD").toInt(), expected.at(first + at));
+                EXPECT_EQ(windowed->valueAt(at, col::klient::KOD).toInt(), expected.at(first + at));
             }
             EXPECT_EQ(keys(*windowed), expected);
             EXPECT_EQ(windowed->currentRow(), row);
-            EXPECT_EQ(windowed->asInt("KOD"), expected.at(row));
+            EXPECT_EQ(windowed->asInt(col::klient::KOD), expected.at(row));
         }
         auto missing = clients(sql);
         missing->close();
-        EXPECT_FALSE(missing->openAt("KOD", 999));
+        EXPECT_FALSE(missing->openAt(col::klient::KOD, 999));
         EXPECT_EQ(missing->currentRow(), 0);
-        EXPECT_EQ(missing->asInt("KOD"), expected.first());
+        EXPECT_EQ(missing->asInt(col::klient::KOD), expected.first());
         EXPECT_TRUE(missing->isStartReached());
     }
 }
@@ -138,17 +141,17 @@ TEST_F(WindowedDatasetTest, ReadingBeforeTheStretchMovesTheRowNumbersOn) {
     const QVector<int> expected = keys(*sequential);
     auto list = clients("select * from KLIENT order by NAME");
     list->close();
-    ASSERT_TRUE(list->openAt("KOD", expected.at(20)));
+    ASSERT_TRUE(list->openAt(col::klient::KOD, expected.at(20)));
     QSignalSpy prepended(list.get(), &Dataset::rowsPrepended);
     const int before = list->currentRow();
     EXPECT_EQ(list->fetchEarlier(1), kBlock);
     EXPECT_EQ(prepended.count(), 1);
     EXPECT_EQ(list->currentRow(), before + kBlock);
-    EXPECT_EQ(list->asInt("KOD"), expected.at(20));
+    EXPECT_EQ(list->asInt(col::klient::KOD), expected.at(20));
     // Stepping back over the stretch's first row reads the rows before it.
     for (int row = 19; row >= 0; --row) {
         list->prior();
-        ASSERT_EQ(list->asInt("KOD"), expected.at(row));
+        ASSERT_EQ(list->asInt(col::klient::KOD), expected.at(row));
     }
     EXPECT_EQ(list->currentRow(), 0);
     list->prior();
@@ -158,12 +161,13 @@ TEST_F(WindowedDatasetTest, ReadingBeforeTheStretchMovesTheRowNumbersOn) {
 
     // A search by another field starts at the list's first row, not the stretch's.
     list->close();
-    ASSERT_TRUE(list->openAt("KOD", expected.at(20)));
+    ASSERT_TRUE(list->openAt(col::klient::KOD, expected.at(20)));
     ASSERT_FALSE(list->isStartReached());
-    ASSERT_TRUE(list->locate("NAME", QString("Клиент 0")));
-    EXPECT_EQ(list->asInt("KOD"), expected.at(4));  // after the four clients without a name
-    EXPECT_FALSE(list->locate("NAME", QString("Нет такого")));
-    EXPECT_EQ(list->asInt("KOD"), expected.at(4));
+    ASSERT_TRUE(list->locate(col::klient::NAME, QString("Клиент 0")));
+    EXPECT_EQ(list->asInt(col::klient::KOD),
+              expected.at(4));  // after the four clients without a name
+    EXPECT_FALSE(list->locate(col::klient::NAME, QString("Нет такого")));
+    EXPECT_EQ(list->asInt(col::klient::KOD), expected.at(4));
 }
 
 TEST_F(WindowedDatasetTest, LastAndFirstReachTheEndsAtOnceAndFewRowsStayInMemory) {
@@ -175,7 +179,7 @@ TEST_F(WindowedDatasetTest, LastAndFirstReachTheEndsAtOnceAndFewRowsStayInMemory
     QSignalSpy moved(list.get(), &Dataset::currentRowChanged);
     QSignalSpy reread(list.get(), &Dataset::rowsReread);
     list->last();
-    EXPECT_EQ(list->asInt("KOD"), 330);
+    EXPECT_EQ(list->asInt(col::klient::KOD), 330);
     EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
     EXPECT_TRUE(list->eof());
     EXPECT_EQ(moved.count(), 1);
@@ -184,7 +188,7 @@ TEST_F(WindowedDatasetTest, LastAndFirstReachTheEndsAtOnceAndFewRowsStayInMemory
     EXPECT_TRUE(list->isFullyFetched());
     EXPECT_FALSE(list->isStartReached());
     list->first();
-    EXPECT_EQ(list->asInt("KOD"), 1);
+    EXPECT_EQ(list->asInt(col::klient::KOD), 1);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(reread.count(), 2);
 
@@ -199,7 +203,7 @@ TEST_F(WindowedDatasetTest, LastAndFirstReachTheEndsAtOnceAndFewRowsStayInMemory
     EXPECT_EQ(keys(*list), expected);
     EXPECT_LE(list->heldRows(), zel::RowWindow::kCachedBlocks * kBlock);
     EXPECT_EQ(keys(*list), expected);
-    ASSERT_TRUE(list->locate("KOD", 5));
+    ASSERT_TRUE(list->locate(col::klient::KOD, 5));
     EXPECT_EQ(list->currentRow(), 4);
 }
 
@@ -212,20 +216,20 @@ TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheStretchInPlaceUntilRead
 
     // The last row of the second block renamed so that it would sort last.
     list->moveTo(kBlock * 2 - 1);
-    const int renamed = list->asInt("KOD");
-    list->setValue("NAME", QString("Я последний"));
+    const int renamed = list->asInt(col::klient::KOD);
+    list->setValue(col::klient::NAME, QString("Я последний"));
     list->post();
     // A row inserted before the last row of the third block, named to sort first.
     list->moveTo(kBlock * 3 - 1);
     list->insert();
-    const int inserted = list->asInt("KOD");
-    list->setValue("NAME", QString("А вставленный"));
+    const int inserted = list->asInt(col::klient::KOD);
+    list->setValue(col::klient::NAME, QString("А вставленный"));
     list->post();
     expected.insert(kBlock * 3 - 1, inserted);
     // The first row of a block deleted; the current row takes the next one.
     list->moveTo(kBlock);
     list->remove();
-    EXPECT_EQ(list->asInt("KOD"), expected.at(kBlock + 1));
+    EXPECT_EQ(list->asInt(col::klient::KOD), expected.at(kBlock + 1));
     expected.remove(kBlock);
     // An inserted row cancelled.
     list->moveTo(5);
@@ -236,22 +240,23 @@ TEST_F(WindowedDatasetTest, EditsInsertsAndDeletesKeepTheStretchInPlaceUntilRead
 
     EXPECT_EQ(keys(*list), expected);
     for (const int kod : {renamed, inserted, expected.last()}) {
-        ASSERT_TRUE(list->locate("KOD", kod));
+        ASSERT_TRUE(list->locate(col::klient::KOD, kod));
         EXPECT_EQ(list->currentRow(), expected.indexOf(kod));
     }
-    EXPECT_EQ(list->valueAt(expected.indexOf(renamed), "NAME").toString(), QString("Я последний"));
+    EXPECT_EQ(list->valueAt(expected.indexOf(renamed), col::klient::NAME).toString(),
+              QString("Я последний"));
 
     // A row appended goes after the last row.
     list->append();
-    const int appended = list->asInt("KOD");
-    list->setValue("NAME", QString("Я самый последний"));
+    const int appended = list->asInt(col::klient::KOD);
+    list->setValue(col::klient::NAME, QString("Я самый последний"));
     list->post();
     EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
-    EXPECT_EQ(list->valueAt(list->currentRow() - 1, "KOD").toInt(), expected.last());
+    EXPECT_EQ(list->valueAt(list->currentRow() - 1, col::klient::KOD).toInt(), expected.last());
 
     list->reopen();
     sequential->reopen();
-    EXPECT_EQ(list->asInt("KOD"), appended);
+    EXPECT_EQ(list->asInt(col::klient::KOD), appended);
     EXPECT_EQ(keys(*list), keys(*sequential));
     EXPECT_EQ(keys(*list).indexOf(inserted), 4);  // after the four clients without a name
 }
@@ -266,15 +271,15 @@ TEST_F(WindowedDatasetTest, WritesAtTheEndOfAStretchReadFromTheEnd) {
     ASSERT_FALSE(list->isStartReached());
     list->remove();
     expected.removeLast();
-    EXPECT_EQ(list->asInt("KOD"), expected.last());
+    EXPECT_EQ(list->asInt(col::klient::KOD), expected.last());
     EXPECT_EQ(list->currentRow(), list->fetchedCount() - 1);
     list->insert();
-    const int inserted = list->asInt("KOD");
-    list->setValue("NAME", QString("А вставленный"));
+    const int inserted = list->asInt(col::klient::KOD);
+    list->setValue(col::klient::NAME, QString("А вставленный"));
     list->post();
     expected.insert(expected.size() - 1, inserted);
     EXPECT_EQ(keys(*list), expected);
-    ASSERT_TRUE(list->locate("KOD", inserted));
+    ASSERT_TRUE(list->locate(col::klient::KOD, inserted));
     EXPECT_EQ(list->currentRow(), expected.size() - 2);
 }
 
@@ -297,7 +302,7 @@ TEST_F(WindowedDatasetTest, AWindowedDetailFollowsItsMaster) {
     EXPECT_EQ(keys(works), QVector<int>({9, 6, 3}));
     master->next();
     EXPECT_EQ(keys(works), QVector<int>({7, 4, 1}));
-    ASSERT_TRUE(works.locate("KOD", 1));
+    ASSERT_TRUE(works.locate(col::dopostpech::KOD, 1));
     EXPECT_EQ(works.currentRow(), 2);
     master->last();
     EXPECT_EQ(works.recordCount(), 0);

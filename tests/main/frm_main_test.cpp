@@ -22,6 +22,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "main/frm_main.h"
 #include "main/program.h"
@@ -42,6 +43,8 @@
 #include "zelvan/frm_obsh.h"
 #include "zelvan/session.h"
 #include "zelvan/startup.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -93,7 +96,7 @@ class MainWindowTest : public zelvan::testing::DataModuleTest {
         QList<int> keys;
         const int rows = dm.DSetZakaz->recordCount();
         for (int row = 0; row < rows; ++row) {
-            keys.append(dm.DSetZakaz->valueAt(row, "KOD").toInt());
+            keys.append(dm.DSetZakaz->valueAt(row, col::zakaz::KOD).toInt());
         }
         return keys;
     }
@@ -139,7 +142,7 @@ TEST_F(MainWindowTest, ListsFollowTheManagerCondition) {
 
 TEST_F(MainWindowTest, TitleClicksSortUntilTheNextRebuildAndKeepTheCurrentOrder) {
     auto window = login(zelvan::kAdministrator, 1);
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 1));
     auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
     // The title of the column the list is sorted by carries the sort mark.
     const auto sortedBy = [grid] {
@@ -151,14 +154,14 @@ TEST_F(MainWindowTest, TitleClicksSortUntilTheNextRebuildAndKeepTheCurrentOrder)
     EXPECT_EQ(sortedBy(), "DATA");
     emit grid->titleClicked("NAMEORG");
     EXPECT_EQ(listedKeys(), QList<int>({3, 1, 2, 4}));
-    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 1);
     EXPECT_EQ(sortedBy(), "NAMEORG");
     emit grid->titleClicked("STOIM");
     EXPECT_EQ(listedKeys(), QList<int>({2, 3, 1, 4}));
     EXPECT_EQ(sortedBy(), "STOIM");
     window->action("Refresh")->trigger();
     EXPECT_TRUE(dm.DSetZakaz->selectSql().endsWith("order by data"));
-    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 1);
     EXPECT_EQ(sortedBy(), "DATA");
 }
 
@@ -221,14 +224,15 @@ TEST_F(MainWindowTest, TheListShowsMoneyAsOnPaper) {
     auto window = login(zelvan::kAdministrator, 1);
     const auto* grid = child<zel::ui::DbGrid>(*window, "dbgrZakaz");
     const auto* model = grid->datasetModel();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 2));
     const int row = dm.DSetZakaz->currentRow();
     const QString nbsp = QStringLiteral("\u00A0");
-    EXPECT_EQ(model->index(row, model->columnOf("STOIM")).data().toString(),
+    EXPECT_EQ(model->index(row, model->columnOf(col::zakaz::STOIM)).data().toString(),
               "212" + nbsp + "210,98");
-    EXPECT_EQ(model->index(row, model->columnOf("EXEMP")).data().toString(), "212,20");
-    EXPECT_EQ(model->index(row, model->columnOf("TIRAZ")).data().toString(), "1000");
-    EXPECT_EQ(model->index(row, model->columnOf("DATA")).data().toString(), "01.12.2026 10:00");
+    EXPECT_EQ(model->index(row, model->columnOf(col::zakaz::EXEMP)).data().toString(), "212,20");
+    EXPECT_EQ(model->index(row, model->columnOf(col::zakaz::TIRAZ)).data().toString(), "1000");
+    EXPECT_EQ(model->index(row, model->columnOf(col::zakaz::DATA)).data().toString(),
+              "01.12.2026 10:00");
 }
 
 TEST_F(MainWindowTest, ASettingsDialogOpensCentredTheFirstTimeToo) {
@@ -270,7 +274,7 @@ TEST_F(MainWindowTest, TheReferenceActionsOpenTheirWindowsAndReturnToTheOrder) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.action);
-        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+        ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
         QAction* action = window->action(each.action);
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(each.shortcut)));
         QString shown;
@@ -281,7 +285,7 @@ TEST_F(MainWindowTest, TheReferenceActionsOpenTheirWindowsAndReturnToTheOrder) {
         });
         action->trigger();
         EXPECT_EQ(shown, QString::fromUtf8(each.title));
-        EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+        EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
         EXPECT_TRUE(dm.DSetObsh->isActive());
     }
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -356,7 +360,7 @@ TEST_F(MainWindowTest, TheProcessCardActionOpensANewOrderStateWindowForTheOrderU
     zelvan::composeWindows(*window, dm, session, {});
     QAction* action = window->action("Sost");
     EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+T"));
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         action->trigger();
@@ -368,7 +372,7 @@ TEST_F(MainWindowTest, TheProcessCardActionOpensANewOrderStateWindowForTheOrderU
         }
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(state->windowTitle(), "Состояние заказа");
-        EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+        EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
         EXPECT_FALSE(window->isEnabled());
         state->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -407,7 +411,7 @@ TEST_F(MainWindowTest, ATechnologistsDoubleClickOpensTheOrderCardReadOnly) {
     auto window = login(zelvan::kTechnologist, 4);
     zelvan::TfrmZakaz card(dm, session, window.get());
     zelvan::composeWindows(*window, dm, session, {.zakaz = &card});
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     bool shown = false;
     QTimer::singleShot(0, [&] {
         shown = card.isVisible();
@@ -426,7 +430,7 @@ TEST_F(MainWindowTest, ATechnologistsDoubleClickOpensTheOrderCardReadOnly) {
     });
     emit child<zel::ui::DbGrid>(*window, "dbgrZakaz")->rowDoubleClicked();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
     EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD = 3").toString(), "А");
 }
 
@@ -436,20 +440,20 @@ TEST_F(MainWindowTest, CalculateOpensTheProductFamilyStepOfTheCurrentOrder) {
     auto window = login(zelvan::kAdministrator, 1);
     calcui::CalcWizard wizard(dm, *window);
     zelvan::composeWindows(*window, dm, session, {.wizard = &wizard});
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     window->action("Calc")->trigger();
     EXPECT_TRUE(wizard.tipWindow().isVisible());
     EXPECT_FALSE(window->isEnabled());
     EXPECT_TRUE(dialogs.requests().isEmpty());
     zel::testing::click(wizard.tipWindow(), "btnCancel");
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 3);
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
 }
 
 TEST_F(MainWindowTest, ClosingCommitsAndLeavesTheCleanShutdownMarker) {
     writeCfg("\r\n" + database.path().toUtf8() + "\r\n");
     auto window = login(zelvan::kAdministrator, 1);
-    dm.DSetZakaz->setValue("NOTE", QStringLiteral("срочно"));
+    dm.DSetZakaz->setValue(col::zakaz::NOTE, QStringLiteral("срочно"));
     dm.DSetZakaz->post();
     window->close();
     EXPECT_EQ(cfgBytes(), "\r\n" + database.path().toUtf8() + "\r\n1491\r\n");
@@ -468,7 +472,7 @@ TEST_F(MainWindowTest, ClosingCommitsAndLeavesTheCleanShutdownMarker) {
 // the next login warns of the broken-off run.
 TEST_F(MainWindowTest, AFailedFinalCommitIsReportedAndLeavesNoMarker) {
     auto window = login(zelvan::kAdministrator, 1);
-    dm.DSetZakaz->setValue("NOTE", QStringLiteral("потеряно"));
+    dm.DSetZakaz->setValue(col::zakaz::NOTE, QStringLiteral("потеряно"));
     dm.DSetZakaz->post();
     fb::Statement own(dm.transaction(), "select current_connection from rdb$database");
     own.execute();

@@ -14,6 +14,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "main/frm_main.h"
 #include "main/program.h"
 #include "orders/frm_archiv.h"
@@ -25,6 +26,8 @@
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -133,11 +136,12 @@ TEST_F(OrderActionsTest, TheServiceShortcutsOpenTheArchiveTheQueriesAndThePropos
 
 TEST_F(OrderActionsTest, MovingToTheArchiveShowsTheOrderThereAndEndsOnTheEstimates) {
     showMain();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 2));
     dialogs.answerNext(Answer::Yes);
     int shownInArchive = 0;
-    const QString title = runModal(
-        "vArchiv", [&](QDialog&) { shownInArchive = dm.DSetArchiv->value("KOD").toInt(); });
+    const QString title = runModal("vArchiv", [&](QDialog&) {
+        shownInArchive = dm.DSetArchiv->value(col::zakaz::KOD).toInt();
+    });
     EXPECT_EQ(title, "Архив заказов");
     EXPECT_EQ(shownInArchive, 2);
     EXPECT_EQ(orderValue(2, "KOD_ARCHIV").toInt(), zelvan::kArchive);
@@ -154,11 +158,11 @@ TEST_F(OrderActionsTest, OrdersHandedBackFromTheArchiveAreShownAmongTheEstimates
     runModal("Archiv", [&](QDialog& archive) {
         auto* grid = child<zel::ui::DbGrid>(archive, "dbgrZakaz");
         grid->selectAll();
-        ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
+        ASSERT_TRUE(dm.DSetArchiv->locate(col::zakaz::KOD, 2));
         click(archive, "btnVern");
     });
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({1, 2, 3}));
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 2);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 2);
     EXPECT_EQ(radioIndex(), zelvan::kEstimates);
 }
 
@@ -170,7 +174,7 @@ TEST_F(OrderActionsTest, MovingToTheCurrentOrdersSwitchesToThemOnTheMovedOrder) 
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Вы уверены что хотите отправить выделенные записи в список текущих?"}));
     EXPECT_EQ(radioIndex(), zelvan::kCurrentOrders);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 3);
     EXPECT_EQ(orderValue(3, "NUM").toString(), "10");
 }
 
@@ -179,17 +183,17 @@ TEST_F(OrderActionsTest, CopyingAsksAndLeavesTheCopyCurrentInTheEstimates) {
     commit();
     session.listIndex = zelvan::kEstimates;
     showMain();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 2));
     dialogs.answerNext(Answer::No);
     window->action("CopyZakaz")->trigger();
     EXPECT_EQ(count("select count(*) from ZAKAZ"), 3);
     dialogs.answerNext(Answer::Yes);
     window->action("CopyZakaz")->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList(2, "Скопировать выделенную запись?"));
-    const int copy = dm.DSetZakaz->value("KOD").toInt();
-    EXPECT_EQ(dm.DSetZakaz->value("NAMEIZD").toString(), "Копия Буклет");
+    const int copy = dm.DSetZakaz->value(col::zakaz::KOD).toInt();
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::NAMEIZD).toString(), "Копия Буклет");
     window->action("Refresh")->trigger();
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), copy);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), copy);
     EXPECT_EQ(calculationOf(copy), calculationOf(2));
 }
 
@@ -254,16 +258,17 @@ TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWind
         ASSERT_TRUE(sheet.isVisible()) << opener.windowTitle().toStdString();
         EXPECT_TRUE(child<QPushButton>(sheet, "btnBack")->isHidden());
         EXPECT_FALSE(opener.isEnabled());
-        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), kod);
+        EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), kod);
         click(sheet, "btnCancel");
         EXPECT_FALSE(sheet.isVisible());
         EXPECT_TRUE(opener.isEnabled());
     };
     int viewed = 0;
     runModal("Archiv", [&](QDialog& archive) {
-        ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
+        ASSERT_TRUE(dm.DSetArchiv->locate(col::zakaz::KOD, 2));
         viewFrom(archive, 2);
-        EXPECT_EQ(dm.DSetArchiv->value("KOD").toInt(), 2) << "the archive keeps its order";
+        EXPECT_EQ(dm.DSetArchiv->value(col::zakaz::KOD).toInt(), 2)
+            << "the archive keeps its order";
         EXPECT_EQ(child<zel::ui::DbGrid>(archive, "dbgrZakaz")->currentIndex().row(),
                   dm.DSetArchiv->currentRow());
         ++viewed;
@@ -271,13 +276,13 @@ TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWind
     runModal("Zapros", [&](QDialog& queries) {
         child<zel::ui::RadioGroup>(queries, "RadioGroup1")->setItemIndex(zelvan::kArchive);
         click(queries, "btnAll");
-        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 1));
+        ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 1));
         viewFrom(queries, 1);
         ++viewed;
     });
     EXPECT_EQ(viewed, 2);
 
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     EXPECT_EQ(window->action("See")->shortcut(), QKeySequence("Ctrl+S"));
     window->action("See")->trigger();
     calcui::TfrmResult& book = results->window(0);
@@ -286,7 +291,7 @@ TEST_F(OrderActionsTest, ResultWindowsOpenFromTheArchiveTheQueriesAndTheMainWind
     EXPECT_FALSE(window->isEnabled());
     click(book, "btnCancel");
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 3);
     EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
 }
 
@@ -299,7 +304,7 @@ TEST_F(OrderActionsTest, AnActionOnAnOrderDeletedByAnotherSeatSaysSoAndActsOnNoO
         const bool estimate = QLatin1String(action) == QLatin1String("CopyZakaz");
         window->showList(estimate ? zelvan::kEstimates : zelvan::kCurrentOrders);
         const int chosen = estimate ? 3 : 2;
-        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", chosen));
+        ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, chosen));
         deleteOnAnotherSeat(chosen);
         const qsizetype before = dialogs.requests().size();
 

@@ -17,12 +17,15 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "core/program_start.h"
+#include "core/schema/columns.h"
 #include "main/frm_main.h"
 #include "main/program.h"
 #include "ui/quit_on_signals.h"
 #include "zelvan/dm.h"
 #include "zelvan/frm_pass.h"
 #include "zelvan/session.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -39,7 +42,7 @@ void logInAsAdmin(zelvan::TfrmPass& login) {
 
 void postOrderNote(zelvan::TDM& dm) {
     dm.DSetZakaz->edit();
-    dm.DSetZakaz->setValue(QStringLiteral("NOTE"), QStringLiteral("сигнал"));
+    dm.DSetZakaz->setValue(col::zakaz::NOTE, QStringLiteral("сигнал"));
     dm.DSetZakaz->post();
 }
 

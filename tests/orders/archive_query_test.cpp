@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/schema/columns.h"
 #include "order_register_fixture.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
@@ -17,6 +18,8 @@
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -165,7 +168,7 @@ TEST_F(ArchiveQueryTest, TheQueryWindowOpensOnTodaysOrdersWithAnOrganisationAndG
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({4}));
     window.reject();
     EXPECT_EQ(dm.DSetZakaz->selectSql(), listSql);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 3);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 3);
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3, 1, 2}));
 }
 
@@ -182,7 +185,7 @@ TEST_F(ArchiveQueryTest, HandingBackThreeOrdersPutsThemAllIntoTheEstimates) {
         grid->selectionModel()->select(grid->model()->index(row, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetArchiv->locate(col::zakaz::KOD, 3));
     dialogs.answerNext(Answer::Yes);
     click(*window, "btnVern");
 
@@ -213,11 +216,12 @@ TEST_F(ArchiveQueryTest, UsingAnArchivedOrderCopiesItAndAnEmptyArchiveUsesNothin
     commit();
     session.orderToShow = 2;
     auto window = openArchive();
-    EXPECT_EQ(dm.DSetArchiv->value("KOD").toInt(), 2) << "the order handed over is selected";
+    EXPECT_EQ(dm.DSetArchiv->value(col::zakaz::KOD).toInt(), 2)
+        << "the order handed over is selected";
     EXPECT_FALSE(session.orderToShow.isValid());
     click(*window, "btnIsp");
     EXPECT_EQ(window->outcome(), TfrmArchiv::Outcome::Used);
-    const int copy = dm.DSetZakaz->value("KOD").toInt();
+    const int copy = dm.DSetZakaz->value(col::zakaz::KOD).toInt();
     dm.refresh(copy);
     EXPECT_EQ(orderValue(copy, "NAMEIZD").toString(), "Копия Буклет");
     EXPECT_EQ(orderValue(copy, "KOD_ARCHIV").toInt(), zelvan::kEstimates);
@@ -232,7 +236,7 @@ TEST_F(ArchiveQueryTest, TheArchiveShowsAndPrintsItsList) {
     commit();
     auto window = openArchive();
     const auto* model = child<zel::ui::DbGrid>(*window, "dbgrZakaz")->datasetModel();
-    EXPECT_EQ(model->index(0, model->columnOf("STOIM")).data().toString(), "250,00")
+    EXPECT_EQ(model->index(0, model->columnOf(col::zakaz::STOIM)).data().toString(), "250,00")
         << "prices read as in the main list";
     zel::reports::ScriptedPreview preview;
     click(*window, "btnPrint");
@@ -263,7 +267,7 @@ TEST_F(ArchiveQueryTest, ViewingAnArchivedOrderLendsItTheOrderListAndGetsItBack)
         EXPECT_EQ(dm.DSetZakPrint->recordCount(), 2) << "the order's print parts are open";
         EXPECT_TRUE(dm.DSetObsh->isActive());
     });
-    ASSERT_TRUE(dm.DSetArchiv->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetArchiv->locate(col::zakaz::KOD, 2));
     click(*window, "btnSee");
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->opener, zelvan::ResultOpener::Archive);
@@ -275,7 +279,7 @@ TEST_F(ArchiveQueryTest, ViewingAnArchivedOrderLendsItTheOrderListAndGetsItBack)
     EXPECT_EQ(dm.DSetZakaz->selectSql(), listSql);
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3}));
     ASSERT_TRUE(dm.DSetArchiv->isActive());
-    EXPECT_EQ(dm.DSetArchiv->value("KOD").toInt(), 2);
+    EXPECT_EQ(dm.DSetArchiv->value(col::zakaz::KOD).toInt(), 2);
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 

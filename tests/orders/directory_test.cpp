@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "core/schema/columns.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders_fixture.h"
@@ -14,6 +15,8 @@
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -53,7 +56,7 @@ class ClientDirectoryTest : public zelvan::testing::OrdersTest {
         return window;
     }
 
-    int currentKod() const { return dm.DSetClients->value("KOD").toInt(); }
+    int currentKod() const { return dm.DSetClients->value(col::klient::KOD).toInt(); }
     int clientCount() { return selectValue("select count(*) from KLIENT").toInt(); }
 
     static DbGrid* grid(const QWidget& window) { return child<DbGrid>(window, "dbgrClient"); }
@@ -107,7 +110,7 @@ TEST_F(ClientDirectoryTest, SearchesGoDownFromTheRowAfterTheCurrentOneIgnoringCa
     auto window = openClients(Opener::OrderCard);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " from " + std::to_string(c.fromKod));
-        ASSERT_TRUE(dm.DSetClients->locate("KOD", c.fromKod));
+        ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, c.fromKod));
         child<QLineEdit>(*window, c.edit)->setText(QString::fromUtf8(c.typed));
         child<QPushButton>(*window, c.button)->click();
         EXPECT_EQ(currentKod(), c.foundKod);
@@ -153,7 +156,7 @@ TEST_F(ClientDirectoryTest, AChosenClientGoesIntoTheFilterOfItsOpenerOnly) {
 
 TEST_F(ClientDirectoryTest, ChoosingWhileMaintainingDoesNothing) {
     auto window = openClients(Opener::MainWindow);
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 4));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 4));
     window->chooseRow();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(selectValue("select NAMEORG from ZAKAZ where KOD=10").toString(),
@@ -162,7 +165,7 @@ TEST_F(ClientDirectoryTest, ChoosingWhileMaintainingDoesNothing) {
 
 TEST_F(ClientDirectoryTest, ATitleClickSortsByItsColumnOnTheSameRowAndTheSortStays) {
     auto window = openClients(Opener::MainWindow);
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 4));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 4));
     QHeaderView* header = grid(*window)->horizontalHeader();
     const int telColumn = 3;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -193,7 +196,7 @@ TEST_F(ClientDirectoryTest, AddingOpensANewRowThatIsStoredOnlyWithAName) {
 
 TEST_F(ClientDirectoryTest, DeletingAsksAndDeletesOnYesOnly) {
     auto window = openClients(Opener::MainWindow);
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 1));
     dialogs.answerNext(Answer::No);
     child<QToolButton>(*window, "btnDel")->click();
     EXPECT_EQ(clientCount(), 5);
@@ -221,7 +224,7 @@ TEST_F(ClientDirectoryTest, DeletingFromAnEmptyListOnlySaysSo) {
 
 TEST_F(ClientDirectoryTest, ClosingStoresARowStillBeingEditedAndCellsTakeNoMoreThanTheColumn) {
     auto window = openClients(Opener::MainWindow);
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 4));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 4));
     DbGrid* clients = grid(*window);
     const QModelIndex rnn = clients->model()->index(dm.DSetClients->currentRow(), 4);
     clients->setCurrentIndex(rnn);
@@ -256,11 +259,11 @@ TEST_F(EditionDirectoryTest, SearchesByNameOnlyAndSortsByItsColumns) {
 
     child<QLineEdit>(window, "edName")->setText(QStringLiteral("бу"));
     child<QPushButton>(window, "btnForwName")->click();
-    EXPECT_EQ(dm.DSetProduct->value("KOD").toInt(), 1);
+    EXPECT_EQ(dm.DSetProduct->value(col::product::KOD).toInt(), 1);
 
     window.sortBy("NOTE");
     EXPECT_EQ(dm.DSetProduct->selectSql(), "select * from PRODUCT order by NOTE");
-    EXPECT_EQ(dm.DSetProduct->value("KOD").toInt(), 1);
+    EXPECT_EQ(dm.DSetProduct->value(col::product::KOD).toInt(), 1);
     EXPECT_EQ(dm.DSetProduct->currentRow(), 1);
 }
 

@@ -15,12 +15,15 @@
 #include "core/entry_rules.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "orders/frm_client.h"
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
 #include "orders_fixture.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -85,7 +88,7 @@ TEST_F(FrmZakazTest, ANewOrderGoesIntoTheListShownWithTheCurrentUserAsManager) {
         EXPECT_EQ(orderValue(kod, "KODMANAGER").toInt(), kManagerKod);
         EXPECT_EQ(orderValue(kod, "NAMEMANAGER").toString(), QStringLiteral("Иванова"));
         EXPECT_EQ(orderValue(kod, "DATA").toDateTime().date(), QDate(2026, 3, 5));
-        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), kod);
+        EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), kod);
     }
     EXPECT_EQ(orderCount(), 2);
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -357,7 +360,7 @@ TEST_F(FrmZakazTest, CancelLeavesNothingBehind) {
     EXPECT_EQ(card->reportedKod().toInt(), 10);
     closeCycle(*card);
     EXPECT_EQ(orderCount(), 1);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 10);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 10);
 
     card = openCard(Mode::Edit, 10);
     retype(*card, "DBEdit4", QStringLiteral("Другая"));
@@ -391,7 +394,7 @@ TEST_F(FrmZakazTest, ANewOrderClosedAnyWayButAcceptLeavesNoRow) {
         EXPECT_EQ(dm.DSetZakaz->state(), zel::DatasetState::Browse);
         closeCycle(*card);
         EXPECT_EQ(orderCount(), 1);
-        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 10);
+        EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 10);
     }
 }
 
@@ -455,7 +458,7 @@ TEST_F(FrmZakazPickTest, PickingAClientOverwritesOrganisationContactAndPhones) {
     zelvan::TfrmClient& clients = card->clientWindow();
     ASSERT_TRUE(clients.isVisible());
     EXPECT_EQ(clients.opener(), zelvan::TfrmClient::Opener::OrderCard);
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 2));
     click(clients, "btnOK");
     EXPECT_FALSE(clients.isVisible());
     EXPECT_TRUE(card->isVisible());
@@ -475,7 +478,7 @@ TEST_F(FrmZakazPickTest, PickingAnEditionFillsTheEditionName) {
     click(*card, "btnIzd");
     zelvan::TfrmIzd& editions = card->izdWindow();
     ASSERT_TRUE(editions.isVisible());
-    ASSERT_TRUE(dm.DSetProduct->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetProduct->locate(col::product::KOD, 1));
     click(editions, "btnOK");
     EXPECT_FALSE(editions.isVisible());
     EXPECT_EQ(child<QPlainTextEdit>(*card, "DBMemo2")->toPlainText(),
@@ -488,7 +491,7 @@ TEST_F(FrmZakazPickTest, ANewOrderAPickHasStoredStaysInItsListAfterCancel) {
     session.listIndex = 1;
     auto card = openCard(Mode::Add);
     click(*card, "btnClient");
-    ASSERT_TRUE(dm.DSetClients->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetClients->locate(col::klient::KOD, 1));
     click(card->clientWindow(), "btnOK");
     click(*card, "btnCancel");
     closeCycle(*card);
@@ -496,7 +499,7 @@ TEST_F(FrmZakazPickTest, ANewOrderAPickHasStoredStaysInItsListAfterCancel) {
     EXPECT_EQ(orderValue(kod, "NAMEORG").toString(), QStringLiteral("ООО Альфа"));
     EXPECT_EQ(orderValue(kod, "KOD_ARCHIV").toInt(), 1);
     EXPECT_EQ(orderValue(kod, "KODMANAGER").toInt(), kManagerKod);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), kod) << "listed for its manager";
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), kod) << "listed for its manager";
 }
 
 TEST_F(FrmZakazTest, AnOrderLockedByAnotherWorkstationIsReportedAndTheCardKeepsTheValues) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/schema/columns.h"
 #include "orders/order_card_rules.h"
 #include "orders_fixture.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -19,29 +22,29 @@ class OrderCardRulesTest : public zelvan::testing::OrdersTest {};
 TEST_F(OrderCardRulesTest, TheFirstPartTakesTheMainColoursTheOthersTheInnerBlocks) {
     struct Case {
         const char* what;
-        QVector<QPair<const char*, int>> change;
+        QVector<QPair<zel::ColumnName, int>> change;
         QVector<Answer> answers;
         QStringList questions;
         QVector<QVector<int>> parts;
     };
     const Case cases[] = {
         {"main colours",
-         {{"PRIGHT", 0}},
+         {{col::zakaz::PRIGHT, 0}},
          {Answer::Yes},
          {kColourQuestion},
          {{4, 0, 297, 210}, {1, 1, 297, 210}, {1, 1, 297, 210}}},
         {"inner block",
-         {{"PLEFT2", 2}, {"PRIGHT2", 0}},
+         {{col::zakaz::PLEFT2, 2}, {col::zakaz::PRIGHT2, 0}},
          {Answer::Yes},
          {kColourQuestion},
          {{4, 4, 297, 210}, {2, 0, 297, 210}, {2, 0, 297, 210}}},
         {"colours refused",
-         {{"PLEFT", 1}},
+         {{col::zakaz::PLEFT, 1}},
          {Answer::No},
          {kColourQuestion},
          {{4, 4, 297, 210}, {1, 1, 297, 210}, {1, 1, 297, 210}}},
         {"format, then colours refused",
-         {{"LEN", 210}, {"WID", 148}, {"PLEFT", 2}},
+         {{col::zakaz::LEN, 210}, {col::zakaz::WID, 148}, {col::zakaz::PLEFT, 2}},
          {Answer::Yes, Answer::No},
          {kFormatQuestion, kColourQuestion},
          {{4, 4, 210, 148}, {1, 1, 210, 148}, {1, 1, 210, 148}}},
@@ -54,7 +57,7 @@ TEST_F(OrderCardRulesTest, TheFirstPartTakesTheMainColoursTheOthersTheInnerBlock
         const zelvan::CalculatedHeading shown = zelvan::calculatedHeading(*dm.DSetZakaz);
         dm.DSetZakaz->edit();
         for (const auto& [column, value] : c.change) {
-            dm.DSetZakaz->setValue(QString::fromLatin1(column), value);
+            dm.DSetZakaz->setValue(column, value);
         }
         dm.DSetZakaz->post();
         for (Answer answer : c.answers) {

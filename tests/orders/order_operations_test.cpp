@@ -5,11 +5,14 @@
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "order_register_fixture.h"
 #include "orders/order_copy.h"
 #include "orders/order_deletion.h"
 #include "orders/order_lists.h"
 #include "orders/order_moves.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -141,7 +144,7 @@ TEST_F(OrderOperationsTest, DeletingRemovesEveryChildOfEveryKindAndNothingElse) 
     EXPECT_EQ(childCount(30), 0);
     EXPECT_EQ(count("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT in (3010, 3011)"), 0);
     EXPECT_EQ(childCount(31), 15);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 31);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 31);
 }
 
 TEST_F(OrderOperationsTest, AfterDeletingTheNeighbourIsSelected) {
@@ -166,7 +169,7 @@ TEST_F(OrderOperationsTest, AfterDeletingTheNeighbourIsSelected) {
         commit();
         openWorkingList(test.current);
         EXPECT_EQ(deleteOrders(dm, test.deleted, test.current).toInt(), test.shown);
-        EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), test.shown);
+        EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), test.shown);
         EXPECT_EQ(listed(*dm.DSetZakaz).size(), 3 - test.deleted.size());
     }
 }
@@ -184,7 +187,7 @@ TEST_F(OrderOperationsTest, ACopyIsANewEstimateWithTheWholeCalculationUnderIt) {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const int copy = copyOrder(dm, *dm.DSetZakaz).toInt();
     EXPECT_GT(copy, 1000) << "a key from the generator";
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), copy) << "the copy stays current";
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), copy) << "the copy stays current";
 
     // The source: only its note and name put on one line.
     EXPECT_EQ(orderValue(40, "NAMEIZD").toString(), "Журнал «Весна»");
@@ -224,7 +227,7 @@ TEST_F(OrderOperationsTest, ACopyOfACopyIsPrefixedAgainAndALongNameIsCutToTheCol
     EXPECT_EQ(orderValue(second, "NAMEIZD").toString(), "Копия Копия Буклет");
     EXPECT_EQ(orderValue(first, "NAMEIZD").toString(), "Копия Буклет");
 
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 41));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 41));
     const int cut = copyOrder(dm, *dm.DSetZakaz).toInt();
     EXPECT_EQ(orderValue(cut, "NAMEIZD").toString(),
               QStringLiteral("Копия ") + QString(1018, QChar(u'ж')));
@@ -274,7 +277,7 @@ TEST_F(OrderOperationsTest, AConflictDuringACopyLeavesNeitherCopyNorChildren) {
                       .arg(generator.value(0).toLongLong()));
 
     EXPECT_THROW(copyOrder(dm, *dm.DSetZakaz), fb::Error);
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 40) << "back on the source";
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 40) << "back on the source";
     other.transaction.rollback();
     dm.refresh(40);
     EXPECT_EQ(count("select count(*) from ZAKAZ"), 1);

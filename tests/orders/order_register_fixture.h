@@ -165,7 +165,7 @@ class OrderRegisterTest : public OrdersTest {
         }
         const int rows = list.recordCount();
         for (int row = 0; row < rows; ++row) {
-            keys << list.valueAt(row, "KOD").toInt();
+            keys << list.valueAt(row, zel::Dataset::kKey).toInt();
         }
         return keys;
     }

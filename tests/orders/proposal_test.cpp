@@ -7,6 +7,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "order_register_fixture.h"
 #include "orders/frm_predl.h"
 #include "orders/order_lists.h"
@@ -14,6 +15,8 @@
 #include "reports/scripted_preview.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -51,10 +54,10 @@ TEST_F(ProposalTest, ChosenOrdersAreListedCheapestFirstAndLeaveTheList) {
     ProposalChoice choice(dm, session);
     choice.start();
     choice.take();  // 1, the list moves on to 2
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 2);
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 2);
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     choice.take();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 2));
     choice.take();
     EXPECT_EQ(listed(*dm.DSetPredl), QList<int>({2, 3, 1}));
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({4, 5}));
@@ -67,7 +70,7 @@ TEST_F(ProposalTest, TakingTheLastRowSelectsTheOneBeforeIt) {
     choice.start();
     choice.take();
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({1, 2, 3, 4}));
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 4);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 4);
 }
 
 TEST_F(ProposalTest, PuttingBackTheOnlyChosenOrderRestoresTheListAsItWas) {
@@ -103,7 +106,7 @@ TEST_F(ProposalTest, AManagersListKeepsShowingOnlyHisEstimates) {
     choice.take();
     choice.take();
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({3, 4}));
-    ASSERT_TRUE(dm.DSetPredl->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetPredl->locate(col::zakaz::KOD, 2));
     choice.putBack();
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({2, 3, 4}));
     EXPECT_EQ(listed(*dm.DSetPredl), QList<int>({1}));
@@ -124,7 +127,7 @@ TEST_F(ProposalTest, PrintingOverwritesThePaperAndFillsOnlyEmptyColourTexts) {
     window.prepare(1);
     window.open();
     for (const int kod : {1, 3, 4}) {
-        ASSERT_TRUE(dm.DSetZakaz->locate("KOD", kod));
+        ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, kod));
         click(window, "btnDown");
     }
     zel::reports::ScriptedPreview preview;
@@ -150,7 +153,7 @@ TEST_F(ProposalTest, PrintingOverwritesThePaperAndFillsOnlyEmptyColourTexts) {
 
     // Closing commits what printing wrote.
     window.reject();
-    EXPECT_EQ(dm.DSetZakaz->value("KOD").toInt(), 1);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 1);
     dm.transaction().rollback();
     dm.transaction().start();
     EXPECT_EQ(orderValue(1, "PAINTPREDL").toString(), "4+0; 2+0");
@@ -221,7 +224,7 @@ TEST_F(ProposalTest, TextsThatCannotAllBeWrittenAreWrittenForNone) {
     ProposalChoice choice(dm, session);
     choice.start();
     choice.take();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
     choice.take();
     ASSERT_EQ(choice.keys(), QVector<QVariant>({1, 3}));
     fb::Connection other;

@@ -2,12 +2,16 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <optional>
 
+#include "core/schema/columns.h"
 #include "pickers/choose_material.h"
 #include "pickers/frm_vyb_mat.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace zelvan::testing {
 namespace {
@@ -103,15 +107,15 @@ TEST_F(MaterialChoiceTest, PaperTakesWholeSizesTheParentFormatOfItsSizeAndItsPri
                     QStringLiteral("Офсетная %1").arg(kod));
         zel::Dataset& part = *dm.DSetZakPrint;
         EXPECT_TRUE(part.isEditing());
-        EXPECT_EQ(part.asString("NAMELIST"), QStringLiteral("Офсетная %1").arg(kod));
-        EXPECT_EQ(part.asInt("KODLIST"), kod);
-        EXPECT_EQ(part.asString("POSTAVBUM"), QStringLiteral("Бумага"));
-        EXPECT_EQ(part.asDouble("LENLIST"), c.lenList);
-        EXPECT_EQ(part.asDouble("WIDLIST"), c.width);
-        EXPECT_EQ(part.asDouble("PLOTNLIST"), 80);
-        EXPECT_EQ(part.asDouble("CENALIST"), 1.5);
-        EXPECT_EQ(part.asString("FORMATLIST"), c.formatList);
-        EXPECT_EQ(part.asInt("EDIZMLIST"), c.edizmList);
+        EXPECT_EQ(part.asString(col::zakprint::NAMELIST), QStringLiteral("Офсетная %1").arg(kod));
+        EXPECT_EQ(part.asInt(col::zakprint::KODLIST), kod);
+        EXPECT_EQ(part.asString(col::zakprint::POSTAVBUM), QStringLiteral("Бумага"));
+        EXPECT_EQ(part.asDouble(col::zakprint::LENLIST), c.lenList);
+        EXPECT_EQ(part.asDouble(col::zakprint::WIDLIST), c.width);
+        EXPECT_EQ(part.asDouble(col::zakprint::PLOTNLIST), 80);
+        EXPECT_EQ(part.asDouble(col::zakprint::CENALIST), 1.5);
+        EXPECT_EQ(part.asString(col::zakprint::FORMATLIST), c.formatList);
+        EXPECT_EQ(part.asInt(col::zakprint::EDIZMLIST), c.edizmList);
         part.post();
         ++kod;
     }
@@ -121,43 +125,45 @@ TEST_F(MaterialChoiceTest, EachButtonFillsItsOwnColumns) {
     addMaterial(1, 2, QStringLiteral("Материал"), QStringLiteral("шт"), 120.5, 80.25, 7, 33);
     struct Case {
         const char* button;
-        const char* name;
-        const char* length;  // "" when the button writes no size
-        const char* extra;   // "" when it writes no extra parameter
-        const char* price;
-        const char* typeName;  // "" when it writes no type name
+        zel::ColumnName name;
+        std::optional<zel::ColumnName> length;  // none when the button writes no size
+        std::optional<zel::ColumnName> extra;   // none when it writes no extra parameter
+        zel::ColumnName price;
+        std::optional<zel::ColumnName> typeName;  // none when it writes no type name
     };
+    namespace zp = col::zakprint;
     const Case cases[] = {
-        {"btnPaint", "NAMEPAINT", "PRLENPAINT", "NORMRASXPAINT", "CENAKGPAINT", "POSTAVPAINT"},
-        {"btnLak", "NAMELAK", "PRLENLAK", "NORMRASXLAK", "CENAKGLAK", "POSTAVLAK"},
-        {"btnPh", "NAMEPHOTOV", "", "TIMEPHOTOV", "CENASHTPHOTOV", "POSTAVPHOTOV"},
-        {"btnPl", "NAMEPLAST", "", "TIMEPLAST", "CENASHTPLAST", "POSTAVPLAST"},
-        {"btnKlish", "NAMEKLISH", "LENKLISH", "", "CENASHTKLISHE", ""},
-        {"btnFolg", "NAMEFOLG", "LENFOLG", "", "CENASHTFOLG", ""},
-        {"btnKongr", "NAMEKONGR", "", "", "CENASHTKONGR", ""},
+        {"btnPaint", zp::NAMEPAINT, zp::PRLENPAINT, zp::NORMRASXPAINT, zp::CENAKGPAINT,
+         zp::POSTAVPAINT},
+        {"btnLak", zp::NAMELAK, zp::PRLENLAK, zp::NORMRASXLAK, zp::CENAKGLAK, zp::POSTAVLAK},
+        {"btnPh", zp::NAMEPHOTOV, {}, zp::TIMEPHOTOV, zp::CENASHTPHOTOV, zp::POSTAVPHOTOV},
+        {"btnPl", zp::NAMEPLAST, {}, zp::TIMEPLAST, zp::CENASHTPLAST, zp::POSTAVPLAST},
+        {"btnKlish", zp::NAMEKLISH, zp::LENKLISH, {}, zp::CENASHTKLISHE, {}},
+        {"btnFolg", zp::NAMEFOLG, zp::LENFOLG, {}, zp::CENASHTFOLG, {}},
+        {"btnKongr", zp::NAMEKONGR, {}, {}, zp::CENASHTKONGR, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         chooseNamed(QString::fromLatin1(c.button), QStringLiteral("Отделка"),
                     QStringLiteral("Мат"));
         zel::Dataset& part = *dm.DSetZakPrint;
-        EXPECT_EQ(part.asString(QLatin1String(c.name)), QStringLiteral("Материал"));
-        EXPECT_EQ(part.asDouble(QLatin1String(c.price)), 33);
-        if (*c.length != '\0') {
-            EXPECT_EQ(part.asDouble(QLatin1String(c.length)), 120.5);  // not cut like paper
+        EXPECT_EQ(part.asString(c.name), QStringLiteral("Материал"));
+        EXPECT_EQ(part.asDouble(c.price), 33);
+        if (c.length) {
+            EXPECT_EQ(part.asDouble(*c.length), 120.5);  // not cut like paper
         }
-        if (*c.extra != '\0') {
-            EXPECT_EQ(part.asDouble(QLatin1String(c.extra)), 7);
+        if (c.extra) {
+            EXPECT_EQ(part.asDouble(*c.extra), 7);
         }
-        if (*c.typeName != '\0') {
-            EXPECT_EQ(part.asString(QLatin1String(c.typeName)), QStringLiteral("Отделка"));
+        if (c.typeName) {
+            EXPECT_EQ(part.asString(*c.typeName), QStringLiteral("Отделка"));
         }
         part.post();
     }
     // Blind embossing has no size; cliché and foil sizes are their own columns.
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("WIDKLISH"), 80.25);
-    EXPECT_TRUE(dm.DSetZakPrint->value("LENLIST").isNull());
-    EXPECT_TRUE(dm.DSetZakPrint->value("FORMATLIST").isNull());
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::WIDKLISH), 80.25);
+    EXPECT_TRUE(dm.DSetZakPrint->value(col::zakprint::LENLIST).isNull());
+    EXPECT_TRUE(dm.DSetZakPrint->value(col::zakprint::FORMATLIST).isNull());
 }
 
 TEST_F(MaterialChoiceTest, CancelChangesNothingButLeavesThePartEditing) {
@@ -174,8 +180,8 @@ TEST_F(MaterialChoiceTest, CancelChangesNothingButLeavesThePartEditing) {
             click(window, "btnOK");
         });
         EXPECT_TRUE(dm.DSetZakPrint->isEditing());
-        EXPECT_TRUE(dm.DSetZakPrint->value("NAMELIST").isNull());
-        EXPECT_TRUE(dm.DSetZakPrint->value("LENLIST").isNull());
+        EXPECT_TRUE(dm.DSetZakPrint->value(col::zakprint::NAMELIST).isNull());
+        EXPECT_TRUE(dm.DSetZakPrint->value(col::zakprint::LENLIST).isNull());
         EXPECT_FALSE(dm.DSetTipMater->isActive());
         dm.DSetZakPrint->cancel();
     }
@@ -205,10 +211,10 @@ TEST_F(MaterialChoiceTest, SearchIgnoresCaseAndATitleClickSorts) {
     QString firstByPrice;
     choose(QStringLiteral("btnPaper"), [&](pickers::TfrmVybMat& window) {
         window.find(QStringLiteral("бумага м"));
-        found = dm.DSetMaterials->asString("NAME");
+        found = dm.DSetMaterials->asString(col::materials::NAME);
         window.sortBy(QStringLiteral("CENA"));
         dm.DSetMaterials->first();
-        firstByPrice = dm.DSetMaterials->asString("NAME");
+        firstByPrice = dm.DSetMaterials->asString(col::materials::NAME);
         click(window, "btnCancel");
     });
     EXPECT_EQ(found, QStringLiteral("Бумага мелованная"));
@@ -242,14 +248,15 @@ TEST_F(MaterialChoiceTest, EachFieldOpensOnItsLastTypeAndSearchCoversEveryType) 
     choose(QStringLiteral("btnPaper"), [&](pickers::TfrmVybMat& window) {
         zel::testing::typeText(child<QLineEdit>(window, "edFind"), QStringLiteral("уф"));
         tab = shownTab(window);
-        found = dm.DSetMaterials->asString("NAME");
+        found = dm.DSetMaterials->asString(col::materials::NAME);
         typed = child<QLineEdit>(window, "edFind")->text();
         click(window, "btnOK");
     });
     EXPECT_EQ(tab, QStringLiteral("Отделка"));
     EXPECT_EQ(found, QStringLiteral("Лак УФ глянцевый"));
     EXPECT_EQ(typed, QStringLiteral("уф"));
-    EXPECT_EQ(dm.DSetZakPrint->asString("NAMELIST"), QStringLiteral("Лак УФ глянцевый"));
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::NAMELIST),
+              QStringLiteral("Лак УФ глянцевый"));
 }
 
 TEST_F(MaterialChoiceTest, LongTypeAndMaterialNamesAreCutToTheirColumns) {
@@ -261,7 +268,7 @@ TEST_F(MaterialChoiceTest, LongTypeAndMaterialNamesAreCutToTheirColumns) {
     part.edit();
     pickers::writeMaterialChoice(part, dm.transaction(), QStringLiteral("btnKlish"),
                                  {QStringLiteral("т"), 1, longName + longName, {}, 1, 2, {}, 3});
-    EXPECT_EQ(part.asString("NAMEKLISH"), longName);
+    EXPECT_EQ(part.asString(col::zakprint::NAMEKLISH), longName);
     part.post();
     EXPECT_EQ(storedColumn("NAMEKLISH").toString(), longName);
 }

@@ -1,9 +1,12 @@
 #include <QTimer>
 
+#include "core/schema/columns.h"
 #include "pickers/frm_ch_mach.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
+
+namespace col = zel::col;
 
 namespace zelvan::testing {
 namespace {
@@ -40,7 +43,9 @@ class PressChoiceTest : public PrintPartTest {
         pickers::choosePress(dm, window, &inputWindow);
     }
 
-    void highlightPress(const QString& name) { ASSERT_TRUE(dm.DSetMach->locate("NAME", name)); }
+    void highlightPress(const QString& name) {
+        ASSERT_TRUE(dm.DSetMach->locate(col::machine::NAME, name));
+    }
 
     QWidget inputWindow;
     pickers::TfrmChMach window{dm};
@@ -53,10 +58,10 @@ TEST_F(PressChoiceTest, APressWithoutModesRunsAtTopSpeedAtCoefficientOne) {
         click(shown, "btnOK");
     });
     zel::Dataset& part = *dm.DSetZakPrint;
-    EXPECT_EQ(part.asInt("KODPRINT"), 2);
-    EXPECT_EQ(part.asString("NAMEPRINT"), QStringLiteral("Адаст"));
-    EXPECT_EQ(part.asDouble("SPEEDPRINT"), 5000);
-    EXPECT_EQ(part.asDouble("KOEFPRINT"), 1);
+    EXPECT_EQ(part.asInt(col::zakprint::KODPRINT), 2);
+    EXPECT_EQ(part.asString(col::zakprint::NAMEPRINT), QStringLiteral("Адаст"));
+    EXPECT_EQ(part.asDouble(col::zakprint::SPEEDPRINT), 5000);
+    EXPECT_EQ(part.asDouble(col::zakprint::KOEFPRINT), 1);
     EXPECT_TRUE(part.isEditing());
 }
 
@@ -67,7 +72,7 @@ TEST_F(PressChoiceTest, TheHighlightedModeGivesSpeedAndCoefficientAndThePressThe
     choosePress([&](pickers::TfrmChMach& shown) {
         shownSize = shown.size();
         for (int row = 0; row < dm.DSetMach->recordCount(); ++row) {
-            listed << dm.DSetMach->valueAt(row, "NAME").toString();
+            listed << dm.DSetMach->valueAt(row, col::machine::NAME).toString();
         }
         highlightPress(QStringLiteral("Ромайор"));
         dm.DSetTipPech->moveTo(1);
@@ -77,21 +82,23 @@ TEST_F(PressChoiceTest, TheHighlightedModeGivesSpeedAndCoefficientAndThePressThe
     EXPECT_EQ(listed, (QStringList{QStringLiteral("Адаст"), QStringLiteral("Ромайор")}));
     zel::Dataset& part = *dm.DSetZakPrint;
     struct Expected {
-        const char* column;
+        zel::ColumnName column;
         double value;
     };
     const Expected expected[] = {
-        {"KODPRINT", 1},         {"POWERPRINT", 15},      {"PAINTPRINT", 4},
-        {"MAXSPEEDPRINT", 8000}, {"PRILAD1PRINT", 0.5},   {"PRILAD2PRINT", 0.25},
-        {"AMORTPRINT", 120},     {"TRUDVSPOMPRINT", 0.3}, {"COSTHOURPRINT", 900},
-        {"CHIMVCHAS", 20},       {"TIPNAKL", 1},          {"SPEEDPRINT", 4000},
-        {"KOEFPRINT", 1.4},
+        {col::zakprint::KODPRINT, 1},        {col::zakprint::POWERPRINT, 15},
+        {col::zakprint::PAINTPRINT, 4},      {col::zakprint::MAXSPEEDPRINT, 8000},
+        {col::zakprint::PRILAD1PRINT, 0.5},  {col::zakprint::PRILAD2PRINT, 0.25},
+        {col::zakprint::AMORTPRINT, 120},    {col::zakprint::TRUDVSPOMPRINT, 0.3},
+        {col::zakprint::COSTHOURPRINT, 900}, {col::zakprint::CHIMVCHAS, 20},
+        {col::zakprint::TIPNAKL, 1},         {col::zakprint::SPEEDPRINT, 4000},
+        {col::zakprint::KOEFPRINT, 1.4},
     };
     for (const Expected& column : expected) {
-        EXPECT_DOUBLE_EQ(part.asDouble(QLatin1String(column.column)), column.value)
-            << column.column;
+        EXPECT_DOUBLE_EQ(part.asDouble(column.column), column.value)
+            << column.column.toString().toStdString();
     }
-    EXPECT_EQ(part.asString("NAMEPRINT"), QStringLiteral("Ромайор"));
+    EXPECT_EQ(part.asString(col::zakprint::NAMEPRINT), QStringLiteral("Ромайор"));
     part.post();
     commit();
     EXPECT_EQ(storedColumn("NAMEPRINT").toString(), QStringLiteral("Ромайор"));
@@ -153,8 +160,8 @@ TEST_F(PressChoiceTest, TheModeListOpensOnAVisiblySelectedMode) {
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(selected.first().row(), c.modeRow);
         EXPECT_EQ(titles, QStringList({"Режим", "Скорость", "Коэфф."}));
-        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble("SPEEDPRINT"), c.speed);
-        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble("KOEFPRINT"), c.coefficient);
+        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble(col::zakprint::SPEEDPRINT), c.speed);
+        EXPECT_DOUBLE_EQ(dm.DSetZakPrint->asDouble(col::zakprint::KOEFPRINT), c.coefficient);
         dm.DSetZakPrint->cancel();
         dm.DSetZakPrint->close();
     }
@@ -167,9 +174,9 @@ TEST_F(PressChoiceTest, CancelAndNoPressesLeaveThePressColumnsAlone) {
         SCOPED_TRACE(button);
         choosePress([&](pickers::TfrmChMach& shown) { click(shown, button); });
         zel::Dataset& part = *dm.DSetZakPrint;
-        EXPECT_EQ(part.asInt("KODPRINT"), 7);
-        EXPECT_EQ(part.asString("NAMEPRINT"), QStringLiteral("Старая"));
-        EXPECT_EQ(part.asDouble("SPEEDPRINT"), 3000);
+        EXPECT_EQ(part.asInt(col::zakprint::KODPRINT), 7);
+        EXPECT_EQ(part.asString(col::zakprint::NAMEPRINT), QStringLiteral("Старая"));
+        EXPECT_EQ(part.asDouble(col::zakprint::SPEEDPRINT), 3000);
         if (part.isEditing()) {
             part.cancel();
         }

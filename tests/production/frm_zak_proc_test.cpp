@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/schema/columns.h"
 #include "production/process_list.h"
 #include "production_fixture.h"
 #include "refdata/frm_machine.h"
 #include "support/widget_driver.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -33,7 +36,7 @@ class ProcessCardTest : public production::testing::OrderStateTest {
 
     QCheckBox* box(const char* name) { return child<QCheckBox>(editor, name); }
 
-    int currentCard() { return dm.DSetZakProcAll->value("KOD").toInt(); }
+    int currentCard() { return dm.DSetZakProcAll->value(col::zakproc::KOD).toInt(); }
 
     production::TfrmZakProc editor{dm, session};
 };
@@ -51,7 +54,7 @@ TEST_F(ProcessCardTest, AGeneratedPrintingCardShowsItsFlagsAndStoresNullForTheUn
     EXPECT_TRUE(box("cbK1")->isChecked());
     EXPECT_FALSE(box("cbOBOROT")->isChecked());
     EXPECT_FALSE(box("cbONESTOR")->isChecked());
-    EXPECT_EQ(dm.DSetZakProcAll->asString("C2"), "0");
+    EXPECT_EQ(dm.DSetZakProcAll->asString(col::zakproc::C2), "0");
 
     box("cbK1")->click();
     box("cbOBOROT")->click();
@@ -139,21 +142,21 @@ TEST_F(ProcessCardTest, TheLayoutPictureIsLoadedFromAFileAndClearedOnlyWhenConfi
     editor.prepare(false, 2);
     dialogs.chooseFileNext(folder.filePath("missing.bmp"));
     click(editor, "bntLoad");
-    EXPECT_TRUE(dm.DSetZakProcAll->value("PICT").isNull());
+    EXPECT_TRUE(dm.DSetZakProcAll->value(col::zakproc::PICT).isNull());
     EXPECT_EQ(dialogs.requests().size(), 1);
 
     dialogs.chooseFileNext(picture);
     click(editor, "bntLoad");
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dm.DSetZakProcAll->value("PICT").toByteArray(), file.readAll());
+    EXPECT_EQ(dm.DSetZakProcAll->value(col::zakproc::PICT).toByteArray(), file.readAll());
 
     dialogs.answerNext(Answer::No);
     click(editor, "btnClear");
-    EXPECT_FALSE(dm.DSetZakProcAll->value("PICT").isNull());
+    EXPECT_FALSE(dm.DSetZakProcAll->value(col::zakproc::PICT).isNull());
     dialogs.answerNext(Answer::Yes);
     click(editor, "btnClear");
-    EXPECT_TRUE(dm.DSetZakProcAll->value("PICT").isNull());
+    EXPECT_TRUE(dm.DSetZakProcAll->value(col::zakproc::PICT).isNull());
     EXPECT_EQ(dialogs.texts().mid(1), QStringList({"Вы уверены?", "Вы уверены?"}));
     editor.reject();
 }
@@ -178,7 +181,7 @@ TEST_F(ProcessCardTest, TheMachineComesFromTheTabTheUserChoosesCutToTheColumn) {
     });
     click(editor, "BitBtn4");
     EXPECT_EQ(openedOn, 0);
-    EXPECT_EQ(dm.DSetZakProcAll->asString("NAMEMACHTIP"), longName.left(32));
+    EXPECT_EQ(dm.DSetZakProcAll->asString(col::zakproc::NAMEMACHTIP), longName.left(32));
     click(editor, "btnOK");
     EXPECT_EQ(stored("NAMEMACHTIP", 1).toString(), longName.left(32));
 }

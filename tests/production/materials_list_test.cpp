@@ -27,7 +27,7 @@ class MaterialsListTest : public production::testing::OrderStateTest {
         zel::Dataset& list = *dm.DSetZakMat;
         for (int row = 0; row < list.recordCount(); ++row) {
             QStringList fields;
-            for (const QString field :
+            for (const zel::ColumnName field :
                  {col::zakmat::NAME, col::zakmat::FORMAT, col::zakmat::EDIZM, col::zakmat::DOP,
                   col::zakmat::VYDAT, col::zakmat::POSTAV, col::zakmat::NOTE}) {
                 fields << list.valueAt(row, field).toString();

@@ -1,4 +1,5 @@
 #include "production/process_list.h"
+#include "core/schema/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ class ProcessListTest : public production::testing::OrderStateTest {
         for (int row = 0; row < list.recordCount(); ++row) {
             QStringList fields;
             for (const QString& field : list.fieldNames()) {
-                const QVariant value = list.valueAt(row, field);
+                const QVariant value =
+                    list.valueAt(row, zel::ColumnName::fromSchema(*list.updateTable(), field));
                 if (field != "KOD" && field != "KOD_ZAKAZ" && !value.isNull()) {
                     fields << field + "=" + value.toString();
                 }
@@ -151,8 +153,9 @@ TEST_F(ProcessListTest, PrintingFlagsFollowTheColoursOfEachSide) {
         commit();
         generate(3);
         QStringList ticked;
-        for (const QString& field : dm.DSetZakProcAll->fieldNames()) {
-            if (dm.DSetZakProcAll->asString(field) == "Х") {
+        const zel::Dataset& list = *dm.DSetZakProcAll;
+        for (const QString& field : list.fieldNames()) {
+            if (list.asString(zel::ColumnName::fromSchema(*list.updateTable(), field)) == "Х") {
                 ticked << field;
             }
         }

@@ -55,7 +55,7 @@ class OrderStateTest : public zelvan::testing::DataModuleTest {
     int count(const QString& sql) { return selectValue(sql).toInt(); }
 
     // A column of every row of a dataset, top to bottom, as the dataset holds it.
-    static QVariantList columnOf(zel::Dataset& dataset, const QString& field) {
+    static QVariantList columnOf(zel::Dataset& dataset, zel::ColumnName field) {
         QVariantList values;
         const int rows = dataset.recordCount();
         for (int row = 0; row < rows; ++row) {

@@ -10,12 +10,15 @@
 #include "core/dataset.h"
 #include "core/fb/connection.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "costing/order_totals.h"
 #include "costing/print_part_run.h"
 #include "costing/record_columns.h"
 #include "records/record_bridge.h"
 #include "support/temp_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -127,6 +130,11 @@ QVariant sample(const Mapped& column, int i) {
     }
 }
 
+// The column `name` of the table the rows are stored in.
+zel::ColumnName columnOf(const Dataset& rows, QStringView name) {
+    return zel::ColumnName::fromSchema(*rows.updateTable(), name);
+}
+
 // Each table's mapped columns: a row filled by the dataset, read into a record, written
 // from that record into a new row, which then holds the same value in every column.
 TEST_F(RecordBridgeTest, ARowThroughTheRecordComesBackUnchanged) {
@@ -142,7 +150,7 @@ TEST_F(RecordBridgeTest, ARowThroughTheRecordComesBackUnchanged) {
         }
         for (std::size_t i = 0; i < mappedTable.columns.size(); ++i) {
             if (mappedTable.columns[i].name != QLatin1String("KOD")) {
-                rows->setValue(mappedTable.columns[i].name,
+                rows->setValue(columnOf(*rows, mappedTable.columns[i].name),
                                sample(mappedTable.columns[i], static_cast<int>(i)));
             }
         }
@@ -150,7 +158,7 @@ TEST_F(RecordBridgeTest, ARowThroughTheRecordComesBackUnchanged) {
         rows->reopen();
         Dataset::Row original;
         for (const Mapped& column : mappedTable.columns) {
-            original.append(rows->value(column.name));
+            original.append(rows->value(columnOf(*rows, column.name)));
         }
 
         if (single) {  // read only: compare the record with the row
@@ -182,7 +190,8 @@ TEST_F(RecordBridgeTest, ARowThroughTheRecordComesBackUnchanged) {
         for (std::size_t i = 0; i < mappedTable.columns.size(); ++i) {
             const QString& name = mappedTable.columns[i].name;
             if (name != QLatin1String("KOD")) {
-                EXPECT_EQ(rows->value(name), original.at(static_cast<qsizetype>(i)))
+                EXPECT_EQ(rows->value(columnOf(*rows, name)),
+                          original.at(static_cast<qsizetype>(i)))
                     << name.toStdString();
             }
         }
@@ -232,7 +241,7 @@ QVariant toVariant(const Json& value) {
 
 void setFields(Dataset& rows, const Json& object) {
     for (const auto& [key, value] : object.items()) {
-        rows.setValue(QString::fromStdString(key), toVariant(value));
+        rows.setValue(columnOf(rows, QString::fromStdString(key)), toVariant(value));
     }
 }
 
@@ -240,7 +249,7 @@ void setFields(Dataset& rows, const Json& object) {
 Json storedRow(const Dataset& rows) {
     Json object = Json::object();
     for (const QString& field : rows.fieldNames()) {
-        const QVariant value = rows.value(field);
+        const QVariant value = rows.value(columnOf(rows, field));
         if (!value.isValid()) {
             object[field.toStdString()] = nullptr;
         } else if (value.typeId() == QMetaType::QString) {
@@ -265,7 +274,7 @@ Json runZelcalc(const Json& input) {
 // Every column of `expected` (zelcalc's answer) has the same value in the current row.
 void expectRow(const Dataset& rows, const Json& expected, const std::string& where) {
     for (const auto& [key, value] : expected.items()) {
-        const QVariant stored = rows.value(QString::fromStdString(key));
+        const QVariant stored = rows.value(columnOf(rows, QString::fromStdString(key)));
         if (value.is_null()) {
             EXPECT_FALSE(stored.isValid()) << where << "." << key;
         } else if (value.is_string()) {
@@ -288,11 +297,12 @@ TEST_F(RecordBridgeTest, ACalculationThroughTheBridgeEqualsZelcalcs) {
     orders->append();
     setFields(*orders, given["order"]);
     orders->post();
-    const QString ofOrder = QStringLiteral("where KOD_ZAKAZ = %1").arg(orders->asInt("KOD"));
+    const QString ofOrder =
+        QStringLiteral("where KOD_ZAKAZ = %1").arg(orders->asInt(col::zakaz::KOD));
     auto parts = dataset("ZAKPRINT", ofOrder);
     for (const Json& part : given["parts"]) {
         parts->append();
-        parts->setValue("KOD_ZAKAZ", orders->value("KOD"));
+        parts->setValue(col::zakprint::KOD_ZAKAZ, orders->value(col::zakaz::KOD));
         setFields(*parts, part);
         parts->post();
     }
@@ -300,8 +310,8 @@ TEST_F(RecordBridgeTest, ACalculationThroughTheBridgeEqualsZelcalcs) {
     for (const auto& [list, tip] : {std::pair{"dopech", 0}, std::pair{"postpech", 1}}) {
         for (const Json& work : given[list]) {
             works->append();
-            works->setValue("KOD_ZAKAZ", orders->value("KOD"));
-            works->setValue("TIP", tip);
+            works->setValue(col::dopostpech::KOD_ZAKAZ, orders->value(col::zakaz::KOD));
+            works->setValue(col::dopostpech::TIP, tip);
             setFields(*works, work);
             works->post();
         }
@@ -325,7 +335,8 @@ TEST_F(RecordBridgeTest, ACalculationThroughTheBridgeEqualsZelcalcs) {
     std::vector<costing::Work> prepress;
     std::vector<costing::Work> postpress;
     for (works->first(); !works->eof(); works->next()) {
-        (works->asInt("TIP") == 0 ? prepress : postpress).push_back(zel::records::readWork(*works));
+        (works->asInt(col::dopostpech::TIP) == 0 ? prepress : postpress)
+            .push_back(zel::records::readWork(*works));
     }
     for (costing::Work& work : prepress) {
         costing::CalcWorkLineTotals(work);

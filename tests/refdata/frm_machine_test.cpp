@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "core/schema/columns.h"
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
 #include "refdata_fixture.h"
@@ -18,6 +19,8 @@
 #include "ui/radio_group.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -137,7 +140,7 @@ TEST_F(MachineWindowTest, EditingChangesTheMachineAndTheListKeepsIt) {
     click(*editor, "btnOK");
 
     EXPECT_DOUBLE_EQ(selectValue("select COST from MACHINE where KOD = 2").toDouble(), 150.0);
-    EXPECT_EQ(dm.DSetMach->asInt("KOD"), 2);
+    EXPECT_EQ(dm.DSetMach->asInt(col::machine::KOD), 2);
 }
 
 TEST_F(MachineWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
@@ -192,14 +195,14 @@ TEST_F(MachineWindowTest, CancelRightAfterAddLeavesNothingBehind) {
             // Bands without modes as well as modes: "Отмена" removes them all. A row is
             // stored when the next one is added.
             click(*editor, "btnAddNakl");
-            dm.DSetNakl->setValue("OTLIST", 1000);
+            dm.DSetNakl->setValue(col::naklrasx::OTLIST, 1000);
             click(*editor, "btnAddPrilad");
-            dm.DSetPrilad->setValue("OTLIST", 1000);
+            dm.DSetPrilad->setValue(col::prilad::OTLIST, 1000);
             click(*editor, "btnAddPrilad");
-            dm.DSetPrilad->setValue("OTLIST", 2000);
+            dm.DSetPrilad->setValue(col::prilad::OTLIST, 2000);
             EXPECT_EQ(leftovers(), 3);
             click(*editor, "btnAddPech");
-            dm.DSetTipPech->setValue("NAME", "4+0");
+            dm.DSetTipPech->setValue(col::tippech::NAME, "4+0");
             EXPECT_EQ(leftovers(), 4);
         }
         click(*editor, "btnCancel");
@@ -225,11 +228,11 @@ TEST_F(MachineWindowTest, APressKeepsWhatItsGridsAddAndRefusesToDeleteFromAnEmpt
         EXPECT_EQ(dialogs.requests().last().text, QString::fromUtf8("Нет записи для удаления!"));
     }
     click(*editor, "btnAddPech");
-    dm.DSetTipPech->setValue("NAME", "4+0");
+    dm.DSetTipPech->setValue(col::tippech::NAME, "4+0");
     click(*editor, "btnAddPech");
-    dm.DSetTipPech->setValue("NAME", "1+0");
+    dm.DSetTipPech->setValue(col::tippech::NAME, "1+0");
     click(*editor, "btnAddNakl");
-    dm.DSetNakl->setValue("OTLIST", 1000);
+    dm.DSetNakl->setValue(col::naklrasx::OTLIST, 1000);
     dialogs.answerNext(Answer::Yes);
     click(*editor, "btnDelPech");
     click(*editor, "btnOK");
@@ -289,7 +292,7 @@ TEST_F(MachineWindowTest, ChoosingWritesTheNameIntoTheCardAndOffersNoEditing) {
     machines.selectTab(2);
     click(machines, "btnAdd1");
     EXPECT_TRUE(machines.isVisible());
-    EXPECT_EQ(card.asString("NAMEMACHTIP"), QString::fromUtf8("старое"));
+    EXPECT_EQ(card.asString(col::zakproc::NAMEMACHTIP), QString::fromUtf8("старое"));
 
     machines.selectTab(4);
     auto* grid = child<DbGrid>(machines, "grMach");
@@ -297,7 +300,7 @@ TEST_F(MachineWindowTest, ChoosingWritesTheNameIntoTheCardAndOffersNoEditing) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
     EXPECT_FALSE(machines.isVisible());
-    EXPECT_EQ(card.asString("NAMEMACHTIP"), QString::fromUtf8("Резак Полар"));
+    EXPECT_EQ(card.asString(col::zakproc::NAMEMACHTIP), QString::fromUtf8("Резак Полар"));
     EXPECT_FALSE(machines.isChoosing());
     EXPECT_EQ(count("select count(*) from MACHINE"), 1);
 
@@ -317,7 +320,7 @@ TEST_F(MachineWindowTest, ClosingOnAnotherTabLeavesThePressesListed) {
     EXPECT_EQ(session.machinePageIndex, 0);
     dm.DSetMach->reopen();
     EXPECT_EQ(dm.DSetMach->recordCount(), 1);
-    EXPECT_EQ(dm.DSetMach->asString("NAME"), QString("Heidelberg"));
+    EXPECT_EQ(dm.DSetMach->asString(col::machine::NAME), QString("Heidelberg"));
 }
 
 }  // namespace

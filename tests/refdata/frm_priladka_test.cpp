@@ -6,11 +6,14 @@
 #include <QTest>
 
 #include "core/entry_rules.h"
+#include "core/schema/columns.h"
 #include "refdata_fixture.h"
 #include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST_F(PriladkaWindowTest, DeletingAProcessTakesItsBandsAndAsksFirst) {
     addProcess(2, "Шелкография", 2);
     openWindow();
     EXPECT_EQ(norms.windowTitle(), QString::fromUtf8("Нормы технологических отходов"));
-    ASSERT_TRUE(dm.DSetPriladka->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetPriladka->locate(col::priladka::KOD, 1));
     EXPECT_EQ(column(*child<DbGrid>(norms, "dbgrProc"), 0).size(), 3);
 
     dialogs.answerNext(Answer::No);
@@ -88,7 +91,7 @@ TEST_F(PriladkaWindowTest, DeleteButtonsRefuseOnAnEmptyListAndABandNeedsAProcess
     addProcess(1, "Офсет", 0);
     addProcess(2, "Трафарет", 1);
     openWindow();
-    ASSERT_TRUE(dm.DSetPriladka->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetPriladka->locate(col::priladka::KOD, 1));
     const auto asked = dialogs.requests().size();
     click(norms, "btnDelProc");
     EXPECT_EQ(dialogs.requests().size(), asked + 1);
@@ -100,7 +103,7 @@ TEST_F(PriladkaWindowTest, ANewBandBelongsToTheProcessAndATypedValueIsSavedOnClo
     addProcess(1, "Офсет", 0);
     addProcess(2, "Трафарет", 0);
     openWindow();
-    ASSERT_TRUE(dm.DSetPriladka->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetPriladka->locate(col::priladka::KOD, 2));
     click(norms, "btnAddProc");
     EXPECT_EQ(dm.DSetProc->state(), zel::DatasetState::Insert);
 
@@ -124,14 +127,14 @@ TEST_F(PriladkaWindowTest, ANewBandBelongsToTheProcessAndATypedValueIsSavedOnClo
 TEST_F(PriladkaWindowTest, AddedProcessesAreSavedOnceNamed) {
     openWindow();
     click(norms, "btnAddPrilad");
-    dm.DSetPriladka->setValue("NAME", QString::fromUtf8("Офсет"));
+    dm.DSetPriladka->setValue(col::priladka::NAME, QString::fromUtf8("Офсет"));
     click(norms, "btnAddPrilad");
     EXPECT_EQ(count("select count(*) from PRILADKA"), 1);
     EXPECT_EQ(dm.DSetPriladka->recordCount(), 2);
-    dm.DSetPriladka->setValue("NAME", QStringLiteral("  "));
+    dm.DSetPriladka->setValue(col::priladka::NAME, QStringLiteral("  "));
     click(norms, "btnAddProc");
     EXPECT_EQ(dialogs.texts().last(), zel::blankNameMessage("Название процесса"));
-    dm.DSetPriladka->setValue("NAME", QString::fromUtf8("Трафарет"));
+    dm.DSetPriladka->setValue(col::priladka::NAME, QString::fromUtf8("Трафарет"));
     click(norms, "btnAddPrilad");
     norms.accept();
     EXPECT_FALSE(norms.isVisible());

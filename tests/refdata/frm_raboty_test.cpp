@@ -6,11 +6,14 @@
 #include <QTabWidget>
 
 #include "core/entry_rules.h"
+#include "core/schema/columns.h"
 #include "refdata_fixture.h"
 #include "support/grid_typing.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -66,7 +69,7 @@ TEST_F(RabotyWindowTest, DeleteAsksAndRemovesTheHighlightedWork) {
     openWindow();
     EXPECT_EQ(column(*child<DbGrid>(works, "dbgrDoPech"), 0),
               QString::fromUtf8("Верстка|Сканирование").split('|'));
-    ASSERT_TRUE(dm.DSetDoPech->locate("KOD", 2));
+    ASSERT_TRUE(dm.DSetDoPech->locate(col::raboty::KOD, 2));
     dialogs.answerNext(Answer::No);
     click(works, "btnDel1");
     EXPECT_EQ(count("select count(*) from RABOTY"), 2);

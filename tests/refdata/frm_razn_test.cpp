@@ -7,11 +7,14 @@
 #include <QTabBar>
 
 #include "core/entry_rules.h"
+#include "core/schema/columns.h"
 #include "refdata_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -69,8 +72,8 @@ TEST_F(RaznWindowTest, AFormatAddedOnPressSheetsTakesItsKindAndSortsWidestFirst)
     openWindow();
     constants.selectTab(1);
     click(constants, "btnAddGotIzd");
-    dm.DSetGotIzd->setValue("NAME", QString::fromUtf8("Широкий"));
-    dm.DSetGotIzd->setValue("WID", 900);
+    dm.DSetGotIzd->setValue(col::gotizd::NAME, QString::fromUtf8("Широкий"));
+    dm.DSetGotIzd->setValue(col::gotizd::WID, 900);
     constants.selectTab(0);
     const int kod = count("select max(KOD) from GOTIZD where KOD < 100");
     EXPECT_EQ(count(QStringLiteral("select KOD_TIP from GOTIZD where KOD = %1").arg(kod)), 1);
@@ -88,16 +91,16 @@ TEST_F(RaznWindowTest, AFormatThatCannotBeStoredKeepsItsTab) {
     openWindow();
     const int before = count("select count(*) from GOTIZD");
     click(constants, "btnAddGotIzd");
-    dm.DSetGotIzd->setValue("NAME", QString::fromUtf8("Длинный"));
-    dm.DSetGotIzd->setValue("LEN", 70000);
+    dm.DSetGotIzd->setValue(col::gotizd::NAME, QString::fromUtf8("Длинный"));
+    dm.DSetGotIzd->setValue(col::gotizd::LEN, 70000);
     constants.selectTab(1);
     EXPECT_EQ(constants.currentTab(), 0);
     EXPECT_EQ(dialogs.texts().last(), zel::outOfRangeMessage("Длина формата", 0, 10000));
-    EXPECT_EQ(dm.DSetGotIzd->value("LEN").toInt(), 70000);
+    EXPECT_EQ(dm.DSetGotIzd->value(col::gotizd::LEN).toInt(), 70000);
     click(constants, "btnClose");
     EXPECT_TRUE(constants.isVisible());
-    dm.DSetGotIzd->setValue("LEN", 700);
-    dm.DSetGotIzd->setValue("NAME", QString());
+    dm.DSetGotIzd->setValue(col::gotizd::LEN, 700);
+    dm.DSetGotIzd->setValue(col::gotizd::NAME, QString());
     click(constants, "btnClose");
     EXPECT_EQ(dialogs.texts().last(), zel::blankNameMessage("Название формата"));
     EXPECT_EQ(count("select count(*) from GOTIZD"), before);
@@ -116,7 +119,7 @@ TEST_F(RaznWindowTest, ClosingOnAnotherTabLeavesTheFinishedFormatsLoaded) {
     dm.DSetGotIzd->reopen();
     QStringList names;
     for (int row = 0; row < dm.DSetGotIzd->recordCount(); ++row) {
-        names.append(dm.DSetGotIzd->valueAt(row, "NAME").toString());
+        names.append(dm.DSetGotIzd->valueAt(row, col::gotizd::NAME).toString());
     }
     EXPECT_EQ(names, QStringList({"A3", "A4"}));
 }

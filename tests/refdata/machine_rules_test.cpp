@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/fb/error.h"
+#include "core/schema/columns.h"
 #include "refdata_fixture.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST_F(DeleteMachineTest, APressGoesWithEveryRowItHasAndNoOtherPressLosesAny) {
         addPress(2, 1, 1, 1);
         ASSERT_EQ(rowsOf(1), 1 + each.modes + each.overheads + each.wastes);
         dm.DSetMach->reopen();
-        ASSERT_TRUE(dm.DSetMach->locate("KOD", 1));
+        ASSERT_TRUE(dm.DSetMach->locate(col::machine::KOD, 1));
 
         deleteCurrentMachine(dm, true);
 
@@ -105,7 +108,7 @@ TEST_F(DeleteMachineTest, APressTheDatabaseRefusesToDeleteKeepsEveryRow) {
     commit();
     addPress(1, 2, 3, 1);
     dm.DSetMach->open();
-    ASSERT_TRUE(dm.DSetMach->locate("KOD", 1));
+    ASSERT_TRUE(dm.DSetMach->locate(col::machine::KOD, 1));
 
     EXPECT_THROW(deleteCurrentMachine(dm, true), fb::Error);
 
@@ -122,7 +125,7 @@ TEST_F(DeleteMachineTest, AFinishingMachineGoesAloneAndAnEmptyListIsLeftAlone) {
     execute("insert into MACHINE (KOD, TIP, NAME) values (6, 4, 'Резак 2')");
     zelvan::setMachineList(*dm.DSetMach, 4);
     dm.DSetMach->open();
-    ASSERT_TRUE(dm.DSetMach->locate("KOD", 5));
+    ASSERT_TRUE(dm.DSetMach->locate(col::machine::KOD, 5));
     deleteCurrentMachine(dm, false);
     EXPECT_EQ(count("select count(*) from MACHINE"), 1);
 

@@ -4,10 +4,13 @@
 #include <QTemporaryDir>
 
 #include "core/fb/statement.h"
+#include "core/schema/columns.h"
 #include "pdf_text.h"
 #include "reports/order_list.h"
 #include "reports/report_renderer.h"
 #include "support/data_module_fixture.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -122,7 +125,7 @@ TEST_F(OrderListTest, ReadsALazilyFetchedListToTheEndAndLeavesTheCurrentOrderAlo
     EXPECT_EQ(document.tables[0].rows.size(), 3);
     EXPECT_EQ(document.tables[0].totals.value(0), "Всего заказов: 3");
     EXPECT_EQ(dm.DSetZakaz->currentRow(), 1);
-    EXPECT_EQ(dm.DSetZakaz->asInt("KOD"), 1);
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 1);
 }
 
 TEST_F(OrderListTest, AnEmptyListPrintsItsHeadingsAndZeroTotals) {

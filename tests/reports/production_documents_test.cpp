@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "core/fb/statement.h"
+#include "core/schema/columns.h"
 #include "pdf_text.h"
 #include "reports/materials_requisition.h"
 #include "reports/process_cards.h"
 #include "reports/report_renderer.h"
 #include "support/data_module_fixture.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -68,7 +71,7 @@ class ProductionDocumentsTest : public zelvan::testing::DataModuleTest {
             "'Х', 'Х', '877 C', 'Х')");
         commit();
         dm.DSetObsh->open();
-        dm.DSetZakaz->openAt("KOD", 10);
+        dm.DSetZakaz->openAt(col::zakaz::KOD, 10);
         dm.DSetZakMat->open();
         for (zel::Dataset* stage : dm.DSetZakProc) {
             stage->open();

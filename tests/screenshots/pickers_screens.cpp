@@ -16,11 +16,14 @@
 #include "calculators/frm_calc_paper.h"
 #include "calculators/frm_calc_prilad.h"
 #include "core/dataset.h"
+#include "core/schema/columns.h"
 #include "pickers/choose_material.h"
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -53,7 +56,7 @@ int main(int argc, char* argv[]) {
     dm.connectTo(QString::fromLocal8Bit(argv[1]));
     dm.transaction().start();
     dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
-    dm.DSetZakaz->openAt(QStringLiteral("KOD"), order);
+    dm.DSetZakaz->openAt(col::zakaz::KOD, order);
     dm.DSetZakPrint->open();
 
     QWidget owner;

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
     for (zel::Dataset* dataset : production::orderStateDatasets(dm)) {
         if (dataset == dm.DSetZakaz) {
-            dataset->openAt(QStringLiteral("KOD"), order);
+            dataset->openAt(zel::Dataset::kKey, order);
         } else {
             dataset->open();
         }

@@ -30,6 +30,8 @@
 #include "warehouse/movements.h"
 #include "warehouse/program.h"
 
+namespace col = zel::col;
+
 namespace {
 
 void save(QWidget& window, const QString& file) {
@@ -63,7 +65,7 @@ int main(int argc, char* argv[]) {
     const auto balance = [&dm] {
         fb::Statement select(dm.transaction(),
                              QStringLiteral("select OSTATOK, CENA from MATERIALS where KOD = :K"));
-        select.setParameter(QStringLiteral("K"), dm.DSetMaterials->value(QStringLiteral("KOD")));
+        select.setParameter(QStringLiteral("K"), dm.DSetMaterials->value(col::materials::KOD));
         select.execute();
         return QStringLiteral("остаток %1, цена %2")
             .arg(select.value(0).toString(), select.value(1).toString());
@@ -89,7 +91,7 @@ int main(int argc, char* argv[]) {
         }
     };
     const QDate today = QDate::currentDate();
-    std::printf("%s: %s\n", qPrintable(dm.DSetMaterials->asString(QStringLiteral("NAME"))),
+    std::printf("%s: %s\n", qPrintable(dm.DSetMaterials->asString(col::materials::NAME)),
                 qPrintable(balance()));
     tryMovement(warehouse::MoveKind::Receipt, QDate(2026, 9, 15), QStringLiteral("100"),
                 "приход 100 прошлым месяцем");
@@ -102,16 +104,16 @@ int main(int argc, char* argv[]) {
     // end with a negative balance on its card, the other ends negative.
     zel::Dataset& materials = *dm.DSetMaterials;
     zel::Dataset& move = *dm.DSetMove;
-    const QVariant shown = materials.value(QStringLiteral("KOD"));
+    const QVariant shown = materials.value(col::materials::KOD);
     for (const QVariant& kod :
-         {shown, materials.valueAt(materials.recordCount() - 3, QStringLiteral("KOD"))}) {
-        materials.locate(QStringLiteral("KOD"), kod);
+         {shown, materials.valueAt(materials.recordCount() - 3, col::materials::KOD)}) {
+        materials.locate(col::materials::KOD, kod);
         move.first();
         warehouse::deleteMovement(dm);
         dm.refresh();
     }
     main.selectType();
-    materials.locate(QStringLiteral("KOD"), shown);
+    materials.locate(col::materials::KOD, shown);
     save(main, output + QStringLiteral("/materials_negative.png"));
 
     warehouse::TfrmJurn& card = main.jurn();

@@ -19,6 +19,7 @@
 #include "calcui/frm_works.h"
 #include "calculators/frm_calc_paper.h"
 #include "core/dataset.h"
+#include "core/schema/columns.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
 #include "orders/frm_predl.h"
@@ -167,7 +168,7 @@ void officeWindows(const QString& database) {
     snap(prePress, QStringLiteral("do_pech"), [&] { prePress.hide(); });
 
     // The pickers and calculators of an input window, on the first print part of order 4.
-    dm.DSetZakaz->openAt(QStringLiteral("KOD"), 4);
+    dm.DSetZakaz->openAt(zel::col::zakaz::KOD, 4);
     dm.DSetZakPrint->open();
     pickers::TfrmVybMat picker(*dm.DSetTipMater, *dm.DSetMaterials, &owner);
     snapModal(QStringLiteral("vyb_mat"),
@@ -181,7 +182,7 @@ void officeWindows(const QString& database) {
     // The editors of the order state window, on order 8.
     for (zel::Dataset* dataset : production::orderStateDatasets(dm)) {
         if (dataset == dm.DSetZakaz) {
-            dataset->openAt(QStringLiteral("KOD"), 8);
+            dataset->openAt(zel::Dataset::kKey, 8);
         } else {
             dataset->open();
         }

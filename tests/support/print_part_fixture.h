@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/schema/columns.h"
 #include "support/data_module_fixture.h"
 
 namespace zelvan::testing {
@@ -27,7 +28,7 @@ class PrintPartTest : public DataModuleTest {
     // Opens the order and its print parts on order 10.
     void openOrder() {
         dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
-        dm.DSetZakaz->openAt(QStringLiteral("KOD"), kOrder);
+        dm.DSetZakaz->openAt(zel::col::zakaz::KOD, kOrder);
         dm.DSetZakPrint->open();
     }
 

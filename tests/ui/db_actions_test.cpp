@@ -5,12 +5,15 @@
 #include <QTest>
 
 #include "core/fb/error.h"
+#include "core/schema/columns.h"
 #include "support/typing.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
 #include "ui/field_link.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -54,7 +57,7 @@ class LockConflictTest : public zel::testing::UiDatabaseTest {
 
 TEST_F(LockConflictTest, AFailedPostShowsTheServersTextAndKeepsTheUsersEdit) {
     auto* name = new QLineEdit(&window);
-    zel::ui::bindLineEdit(name, *clients, "NAME");
+    zel::ui::bindLineEdit(name, *clients, col::klient::NAME);
     window.show();
     name->selectAll();
     zel::testing::typeText(name, QString::fromUtf8("Моё имя"));
@@ -63,7 +66,7 @@ TEST_F(LockConflictTest, AFailedPostShowsTheServersTextAndKeepsTheUsersEdit) {
     EXPECT_FALSE(zel::ui::postOrShowError(&window, *clients));
     EXPECT_TRUE(reportedConflict()) << dialogs.texts().join("|").toStdString();
     EXPECT_EQ(clients->state(), DatasetState::Edit);
-    EXPECT_EQ(clients->asString("NAME"), QString::fromUtf8("Моё имя"));
+    EXPECT_EQ(clients->asString(col::klient::NAME), QString::fromUtf8("Моё имя"));
     EXPECT_EQ(name->text(), QString::fromUtf8("Моё имя"));
 
     // Once the other workstation gives up, the same edit posts.
@@ -78,7 +81,7 @@ TEST_F(LockConflictTest, AFailedPostShowsTheServersTextAndKeepsTheUsersEdit) {
 TEST_F(LockConflictTest, LeavingAGridRowWhosePostFailsStaysOnTheRow) {
     zel::ui::DbGrid grid(&window);
     grid.setDataset(clients.get());
-    grid.setColumns({{"NAME", "Наименование"}});
+    grid.setColumns({{col::klient::NAME, "Наименование"}});
     grid.setEditable(true);
     grid.resize(300, 200);
     window.resize(300, 200);
@@ -93,7 +96,7 @@ TEST_F(LockConflictTest, LeavingAGridRowWhosePostFailsStaysOnTheRow) {
     EXPECT_TRUE(reportedConflict()) << dialogs.texts().join("|").toStdString();
     EXPECT_EQ(clients->currentRow(), 0);
     EXPECT_EQ(clients->state(), DatasetState::Edit);
-    EXPECT_EQ(clients->asString("NAME"), QString::fromUtf8("Моё имя"));
+    EXPECT_EQ(clients->asString(col::klient::NAME), QString::fromUtf8("Моё имя"));
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(grid.selectedRows(), QList<int>({0}));
 }

@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include "core/schema/columns.h"
 #include "ui/db_grid.h"
 #include "ui_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -19,10 +22,14 @@ using zel::ui::DbGrid;
 using zel::ui::GridColumn;
 
 const QVector<GridColumn> kOrderColumns = {
-    {"DATA", "Дата", "00.00.0000 00:00"}, {"NUM", "№ заказа", "00000"},
-    {"NAMEORG", "Организация", {}, 3},    {"TIRAZ", "Тираж", "000000"},
-    {"RENT", "Рентаб-ть", "000,0"},       {"KURS", "Курс вал.", "00,00"},
-    {"FIO", "Контактное лицо", {}, 2},    {"NAMEIZD", "Название издания", {}, 3},
+    {col::zakaz::DATA, "Дата", "00.00.0000 00:00"},
+    {col::zakaz::NUM, "№ заказа", "00000"},
+    {col::zakaz::NAMEORG, "Организация", {}, 3},
+    {col::zakaz::TIRAZ, "Тираж", "000000"},
+    {col::zakaz::RENT, "Рентаб-ть", "000,0"},
+    {col::zakaz::KURS, "Курс вал.", "00,00"},
+    {col::zakaz::FIO, "Контактное лицо", {}, 2},
+    {col::zakaz::NAMEIZD, "Название издания", {}, 3},
 };
 
 class GridDisplayTest : public zel::testing::UiDatabaseTest {
@@ -152,7 +159,7 @@ TEST_F(GridDisplayTest, ReadingTheRowsAnewKeepsTheColumnsScrolledTo) {
 
     orders->setSelectSql("select * from ZAKAZ order by TIRAZ desc");  // a sort reopens
     orders->open();
-    orders->locate("KOD", 1);
+    orders->locate(col::zakaz::KOD, 1);
     QApplication::processEvents();
     EXPECT_EQ(grid->horizontalScrollBar()->value(), across);
     EXPECT_EQ(grid->columnWidth(4), 150) << "widths stay when the rows are read anew";

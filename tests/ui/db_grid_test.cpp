@@ -7,10 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/schema/columns.h"
 #include "support/grid_typing.h"
 #include "ui/db_grid.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -50,8 +53,8 @@ class DbGridTest : public zel::testing::UiDatabaseTest {
     std::unique_ptr<DbGrid> showGrid(Dataset& dataset) {
         auto grid = std::make_unique<DbGrid>();
         grid->setDataset(&dataset);
-        grid->setColumns(
-            {{"NAME", QString::fromUtf8("Наименование")}, {"TEL", QString::fromUtf8("Телефоны")}});
+        grid->setColumns({{col::klient::NAME, QString::fromUtf8("Наименование")},
+                          {col::klient::TEL, QString::fromUtf8("Телефоны")}});
         grid->resize(400, 300);
         grid->show();
         QApplication::processEvents();
@@ -104,7 +107,7 @@ TEST_F(DbGridTest, OverAWindowedListTheEndsAreOneKeyAwayAndRowsComeInAtTheTop) {
     addClients(20000);
     auto clients = tableDataset("KLIENT", "select * from KLIENT order by KOD");
     clients->setWindowed(true);
-    ASSERT_TRUE(clients->openAt("KOD", 10000));
+    ASSERT_TRUE(clients->openAt(col::klient::KOD, 10000));
     ASSERT_TRUE(clients->isWindowed());
     auto grid = showGrid(*clients);
     const auto kodAt = [&grid](int row) {
@@ -122,23 +125,23 @@ TEST_F(DbGridTest, OverAWindowedListTheEndsAreOneKeyAwayAndRowsComeInAtTheTop) {
     EXPECT_EQ(grid->model()->rowCount(), read + Dataset::kDefaultBatch);
     EXPECT_EQ(topKod(), readFrom);
     EXPECT_EQ(kodAt(0), readFrom - Dataset::kDefaultBatch);
-    EXPECT_EQ(clients->asInt("KOD"), 10000);
+    EXPECT_EQ(clients->asInt(col::klient::KOD), 10000);
     EXPECT_EQ(kodAt(grid->currentIndex().row()), 10000);
 
     // Up from the first row read steps to the row before it.
     clients->moveTo(0);
-    const int first = clients->asInt("KOD");
+    const int first = clients->asInt(col::klient::KOD);
     QTest::keyClick(grid.get(), Qt::Key_Up);
     QApplication::processEvents();
-    EXPECT_EQ(clients->asInt("KOD"), first - 1);
+    EXPECT_EQ(clients->asInt(col::klient::KOD), first - 1);
     EXPECT_EQ(kodAt(grid->currentIndex().row()), first - 1);
 
     QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(clients->asInt("KOD"), 20000);
+    EXPECT_EQ(clients->asInt(col::klient::KOD), 20000);
     EXPECT_EQ(kodAt(grid->currentIndex().row()), 20000);
     QTest::keyClick(grid.get(), Qt::Key_Home, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_EQ(clients->asInt("KOD"), 1);
+    EXPECT_EQ(clients->asInt(col::klient::KOD), 1);
     EXPECT_EQ(topKod(), 1);
 
     // The scroll bar dragged to the bottom: the list's last row.
@@ -164,7 +167,7 @@ TEST_F(DbGridTest, TheHighlightFollowsTheDatasetAndTheDatasetFollowsTheHighlight
 
     clickRow(*grid, 1);
     EXPECT_EQ(clients->currentRow(), 1);
-    EXPECT_EQ(clients->asString("NAME"), QString::fromUtf8("Клиент 2"));
+    EXPECT_EQ(clients->asString(col::klient::NAME), QString::fromUtf8("Клиент 2"));
     EXPECT_EQ(grid->selectedRows(), QList<int>({1}));
 
     QTest::keyClick(grid.get(), Qt::Key_Down);
@@ -199,7 +202,7 @@ TEST_F(DbGridTest, MultiSelectCollectsRowsAndSurvivesWalkingThem) {
     QStringList walked;
     for (int row : grid->selectedRows()) {
         clients->moveTo(row);
-        walked.append(clients->asString("NAME"));
+        walked.append(clients->asString(col::klient::NAME));
     }
     EXPECT_EQ(walked, QStringList({QString::fromUtf8("Клиент 2"), QString::fromUtf8("Клиент 4"),
                                    QString::fromUtf8("Клиент 6")}));
@@ -246,7 +249,8 @@ class DbGridEditTest : public DbGridTest {
         machines->open();
         grid = std::make_unique<DbGrid>();
         grid->setDataset(machines.get());
-        grid->setColumns({{"NAME", "Название машины"}, {"MAXSPEED", "Скорость"}});
+        grid->setColumns(
+            {{col::machine::NAME, "Название машины"}, {col::machine::MAXSPEED, "Скорость"}});
         grid->setEditable(true);
         grid->resize(400, 300);
         grid->show();
@@ -265,7 +269,7 @@ TEST_F(DbGridEditTest, ATypedCellEditsTheRowAndLeavingTheRowPostsIt) {
     typeIntoCell(1, 0, QString::fromUtf8("Переименована"));
     EXPECT_EQ(machines->currentRow(), 1);
     EXPECT_EQ(machines->state(), DatasetState::Edit);
-    EXPECT_EQ(machines->asString("NAME"), QString::fromUtf8("Переименована"));
+    EXPECT_EQ(machines->asString(col::machine::NAME), QString::fromUtf8("Переименована"));
     EXPECT_EQ(selectValue("select NAME from MACHINE where KOD = 102").toString(),
               QString::fromUtf8("Вторая"));
 
@@ -279,13 +283,13 @@ TEST_F(DbGridEditTest, ATypedCellEditsTheRowAndLeavingTheRowPostsIt) {
 
 TEST_F(DbGridEditTest, NumberCellsTakeDigitsAndADecimalCommaOrPointOnly) {
     EXPECT_EQ(typeIntoCell(0, 1, "1a2,5x"), "12,5");
-    EXPECT_DOUBLE_EQ(machines->asDouble("MAXSPEED"), 12.5);
+    EXPECT_DOUBLE_EQ(machines->asDouble(col::machine::MAXSPEED), 12.5);
     EXPECT_EQ(typeIntoCell(0, 1, "7.25"), "7.25");
-    EXPECT_DOUBLE_EQ(machines->asDouble("MAXSPEED"), 7.25);
+    EXPECT_DOUBLE_EQ(machines->asDouble(col::machine::MAXSPEED), 7.25);
 
     // Text that is no number never reaches the row, whoever sets it.
     EXPECT_FALSE(grid->model()->setData(grid->model()->index(1, 1), "много"));
-    EXPECT_DOUBLE_EQ(machines->valueAt(1, "MAXSPEED").toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(machines->valueAt(1, col::machine::MAXSPEED).toDouble(), 2000);
     EXPECT_EQ(machines->currentRow(), 0);
 }
 
@@ -293,12 +297,12 @@ TEST_F(DbGridEditTest, NumberCellsTakeDigitsAndADecimalCommaOrPointOnly) {
 // taken as typed and refused with a message when the row is left, never dropped unnoticed.
 TEST_F(DbGridEditTest, CellsCutTextToTheColumnAndKeepANumberBeyondItForTheMessage) {
     zel::ui::ScriptedDialogs dialogs;
-    grid->setColumns({{"NAME", "Название машины"}, {"PAINT", "Красок"}});
+    grid->setColumns({{col::machine::NAME, "Название машины"}, {col::machine::PAINT, "Красок"}});
     const QString letters(70, QChar(0x0416));
     EXPECT_EQ(typeIntoCell(0, 0, letters), letters.left(64));
-    EXPECT_EQ(machines->asString("NAME"), letters.left(64));
+    EXPECT_EQ(machines->asString(col::machine::NAME), letters.left(64));
     EXPECT_EQ(typeIntoCell(0, 1, "70000"), "70000");
-    EXPECT_EQ(machines->value("PAINT").toInt(), 70000);
+    EXPECT_EQ(machines->value(col::machine::PAINT).toInt(), 70000);
     clickRow(*grid, 1);
     EXPECT_EQ(machines->currentRow(), 0);
     ASSERT_EQ(dialogs.requests().size(), 1);
@@ -323,15 +327,15 @@ TEST_F(DbGridEditTest, RowsComeAndGoWithTheDatasetWhichMovesOnlyItself) {
     EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QString::fromUtf8("Вторая"));
 
     machines->append();
-    machines->setValue("TIP", 0);
-    machines->setValue("NAME", QString::fromUtf8("Третья"));
+    machines->setValue(col::machine::TIP, 0);
+    machines->setValue(col::machine::NAME, QString::fromUtf8("Третья"));
     machines->post();
     machines->first();
     moves.clear();
     machines->remove();
     EXPECT_EQ(grid->model()->rowCount(), 2);
     ASSERT_EQ(moves.size(), 1);
-    EXPECT_EQ(machines->asString("NAME"), QString::fromUtf8("Вторая"));
+    EXPECT_EQ(machines->asString(col::machine::NAME), QString::fromUtf8("Вторая"));
     EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 

@@ -8,12 +8,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/schema/columns.h"
 #include "core/values.h"
 #include "support/typing.h"
 #include "ui/field_link.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -56,13 +59,13 @@ TEST_F(FieldLinkTest, WidgetsShowTheCurrentRowAndFollowItsMoves) {
     auto* cyan = new QCheckBox(&window);
     auto* stage = new RadioGroup("Этап", {"0", "1", "2", "3"}, 2, &window);
     auto* start = new QDateEdit(&window);
-    zel::ui::bindLineEdit(name, *cards, "NAME");
-    zel::ui::bindPlainText(note, *cards, "NOTE");
-    zel::ui::bindCheckBox(oneSide, *cards, "ONESTOR");
-    zel::ui::bindCheckBox(share, *cards, "DOLYA");
-    zel::ui::bindCheckBox(cyan, *cards, "C1", QString::fromUtf8("Х"), QVariant());
-    zel::ui::bindRadioGroup(stage, *cards, "TIP");
-    zel::ui::bindDateEdit(start, *cards, "DATA1");
+    zel::ui::bindLineEdit(name, *cards, col::zakproc::NAME);
+    zel::ui::bindPlainText(note, *cards, col::zakproc::NOTE);
+    zel::ui::bindCheckBox(oneSide, *cards, col::zakproc::ONESTOR);
+    zel::ui::bindCheckBox(share, *cards, col::zakproc::DOLYA);
+    zel::ui::bindCheckBox(cyan, *cards, col::zakproc::C1, QString::fromUtf8("Х"), QVariant());
+    zel::ui::bindRadioGroup(stage, *cards, col::zakproc::TIP);
+    zel::ui::bindDateEdit(start, *cards, col::zakproc::DATA1);
 
     cards->open();
     EXPECT_EQ(name->text(), QString::fromUtf8("Резка листов"));
@@ -106,19 +109,19 @@ TEST_F(FieldLinkTest, UserInputEditsTheRowAndIsPosted) {
     auto* stage = new RadioGroup("Этап", {"0", "1", "2", "3"}, 2, &window);
     auto* start = new QDateEdit(&window);
     cards->open();
-    zel::ui::bindLineEdit(name, *cards, "NAME");
-    zel::ui::bindPlainText(note, *cards, "NOTE");
-    zel::ui::bindCheckBox(oneSide, *cards, "ONESTOR");
-    zel::ui::bindCheckBox(share, *cards, "DOLYA");
-    zel::ui::bindCheckBox(cyan, *cards, "C1", QString::fromUtf8("Х"), QVariant());
-    zel::ui::bindRadioGroup(stage, *cards, "TIP");
-    zel::ui::bindDateEdit(start, *cards, "DATA1");
+    zel::ui::bindLineEdit(name, *cards, col::zakproc::NAME);
+    zel::ui::bindPlainText(note, *cards, col::zakproc::NOTE);
+    zel::ui::bindCheckBox(oneSide, *cards, col::zakproc::ONESTOR);
+    zel::ui::bindCheckBox(share, *cards, col::zakproc::DOLYA);
+    zel::ui::bindCheckBox(cyan, *cards, col::zakproc::C1, QString::fromUtf8("Х"), QVariant());
+    zel::ui::bindRadioGroup(stage, *cards, col::zakproc::TIP);
+    zel::ui::bindDateEdit(start, *cards, col::zakproc::DATA1);
     window.show();
 
     name->selectAll();
     zel::testing::typeText(name, QString::fromUtf8("Фальцовка"));
     EXPECT_EQ(cards->state(), DatasetState::Edit);
-    EXPECT_EQ(cards->asString("NAME"), QString::fromUtf8("Фальцовка"));
+    EXPECT_EQ(cards->asString(col::zakproc::NAME), QString::fromUtf8("Фальцовка"));
     EXPECT_EQ(name->text(), QString::fromUtf8("Фальцовка"));
 
     note->moveCursor(QTextCursor::End);
@@ -128,10 +131,10 @@ TEST_F(FieldLinkTest, UserInputEditsTheRowAndIsPosted) {
     cyan->click();
     stage->findChildren<QRadioButton*>().at(3)->click();
     start->setDate(QDate(2024, 4, 1));
-    EXPECT_EQ(cards->asString("ONESTOR"), "0");
-    EXPECT_EQ(cards->value("DOLYA"), QVariant(0));
-    EXPECT_FALSE(cards->value("C1").isValid());
-    EXPECT_EQ(cards->asInt("TIP"), 3);
+    EXPECT_EQ(cards->asString(col::zakproc::ONESTOR), "0");
+    EXPECT_EQ(cards->value(col::zakproc::DOLYA), QVariant(0));
+    EXPECT_FALSE(cards->value(col::zakproc::C1).isValid());
+    EXPECT_EQ(cards->asInt(col::zakproc::TIP), 3);
 
     cards->post();
     EXPECT_EQ(stored("NAME", 1).toString(), QString::fromUtf8("Фальцовка"));
@@ -161,9 +164,10 @@ TEST_F(FieldLinkTest, NumberEditsRefuseLettersAndTakeACommaOrAPoint) {
     auto* run = new QLineEdit(&window);    // KOLTIRAZ, fractional
     auto* pages = new QLineEdit(&window);  // KOLSTR, whole
     auto* name = new QLineEdit(&window);
-    zel::ui::bindLineEdit(run, *cards, "KOLTIRAZ");  // bound while closed: the type comes
-    zel::ui::bindLineEdit(pages, *cards, "KOLSTR");  // with opening
-    zel::ui::bindLineEdit(name, *cards, "NAME");
+    zel::ui::bindLineEdit(run, *cards,
+                          col::zakproc::KOLTIRAZ);  // bound while closed: the type comes
+    zel::ui::bindLineEdit(pages, *cards, col::zakproc::KOLSTR);  // with opening
+    zel::ui::bindLineEdit(name, *cards, col::zakproc::NAME);
     cards->open();
     window.show();
     EXPECT_EQ(run->text(), "1500,5");
@@ -171,25 +175,25 @@ TEST_F(FieldLinkTest, NumberEditsRefuseLettersAndTakeACommaOrAPoint) {
     run->selectAll();
     zel::testing::typeText(run, "2x5,7a5");
     EXPECT_EQ(run->text(), "25,75");
-    EXPECT_DOUBLE_EQ(cards->asDouble("KOLTIRAZ"), 25.75);
+    EXPECT_DOUBLE_EQ(cards->asDouble(col::zakproc::KOLTIRAZ), 25.75);
 
     run->selectAll();
     zel::testing::typeText(run, "-3.5.1");
     EXPECT_EQ(run->text(), "-3.51");
-    EXPECT_DOUBLE_EQ(cards->asDouble("KOLTIRAZ"), -3.51);
+    EXPECT_DOUBLE_EQ(cards->asDouble(col::zakproc::KOLTIRAZ), -3.51);
 
     pages->selectAll();
     zel::testing::typeText(pages, "1,2b3");
     EXPECT_EQ(pages->text(), "123");
-    EXPECT_EQ(cards->value("KOLSTR"), QVariant(123));
+    EXPECT_EQ(cards->value(col::zakproc::KOLSTR), QVariant(123));
 
     pages->clear();
-    EXPECT_FALSE(cards->value("KOLSTR").isValid());
+    EXPECT_FALSE(cards->value(col::zakproc::KOLSTR).isValid());
 
     // Text fields take anything.
     name->selectAll();
     zel::testing::typeText(name, "A-1,5");
-    EXPECT_EQ(cards->asString("NAME"), "A-1,5");
+    EXPECT_EQ(cards->asString(col::zakproc::NAME), "A-1,5");
 
     cards->post();
     EXPECT_DOUBLE_EQ(stored("KOLTIRAZ", 1).toDouble(), -3.51);
@@ -207,10 +211,11 @@ TEST_F(FieldLinkTest, LookupShowsAndStoresTheNameOfTheChosenRow) {
     machines->open();
     cards->open();
     auto* combo = new QComboBox(&window);
-    zel::ui::bindLookupCombo(combo, *cards, "NAMEMACHTIP", *machines);
+    zel::ui::bindLookupCombo(combo, *cards, col::zakproc::NAMEMACHTIP, *machines,
+                             col::machine::NAME);
     QString seenByHandler;
     QObject::connect(combo, &QComboBox::activated, combo,
-                     [&] { seenByHandler = cards->asString("NAMEMACHTIP"); });
+                     [&] { seenByHandler = cards->asString(col::zakproc::NAMEMACHTIP); });
     window.show();
 
     EXPECT_EQ(combo->count(), 3);
@@ -223,15 +228,15 @@ TEST_F(FieldLinkTest, LookupShowsAndStoresTheNameOfTheChosenRow) {
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(combo->currentText(), QString::fromUtf8("Резак А"));
     EXPECT_EQ(cards->state(), DatasetState::Edit);
-    EXPECT_EQ(cards->asString("NAMEMACHTIP"), QString::fromUtf8("Резак А"));
+    EXPECT_EQ(cards->asString(col::zakproc::NAMEMACHTIP), QString::fromUtf8("Резак А"));
     EXPECT_EQ(seenByHandler, QString::fromUtf8("Резак А"));
     cards->post();
     EXPECT_EQ(stored("NAMEMACHTIP", 2).toString(), QString::fromUtf8("Резак А"));
 
     // The list follows its dataset.
     machines->append();
-    machines->setValue("TIP", 4);
-    machines->setValue("NAME", QString::fromUtf8("Резак Г"));
+    machines->setValue(col::machine::TIP, 4);
+    machines->setValue(col::machine::NAME, QString::fromUtf8("Резак Г"));
     machines->post();
     EXPECT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->itemText(3), QString::fromUtf8("Резак Г"));
@@ -244,7 +249,7 @@ TEST_F(FieldLinkTest, WritingToAReadOnlyDatasetShowsTheErrorAndTheFieldAgain) {
     view.setSelectSql("select KOD, NAME from ZAKPROC order by KOD");
     view.open();
     auto* name = new QLineEdit(&window);
-    zel::ui::bindLineEdit(name, view, "NAME");
+    zel::ui::bindLineEdit(name, view, col::zakproc::NAME);
     name->setText(QString::fromUtf8("Другое"));
     ASSERT_EQ(dialogs.requests().size(), 1);
     EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
@@ -261,30 +266,31 @@ TEST_F(FieldLinkTest, EditsKeepToTheRangeAndLengthOfTheirColumn) {
     const QString nines(400, QLatin1Char('9'));
     const QString letters(40, QChar(0x0416));
     const struct {
-        const char* field;  // KOLSTR smallint, KOLBIGLIST integer, KOLTIRAZ double, NAME(32)
+        zel::ColumnName field;  // KOLSTR smallint, KOLBIGLIST integer, KOLTIRAZ double, NAME(32)
         QString typed;
         QString shown;
         QVariant stored;
     } cases[] = {
-        {"KOLSTR", "32767", "32767", 32767},
-        {"KOLSTR", "-32768", "-32768", -32768},
-        {"KOLSTR", "123456", "12345", 12345},
-        {"KOLSTR", "-400000", "-4000", -4000},
-        {"KOLSTR", "70000", "70000", 70000},
-        {"KOLBIGLIST", "99999999999", "9999999999", 9999999999LL},
-        {"KOLBIGLIST", "-2147483648", "-2147483648", -2147483647 - 1},
-        {"KOLTIRAZ", "nan", "", QVariant()},
-        {"KOLTIRAZ", "-inf", "-", QVariant()},
-        {"KOLTIRAZ", "1e5", "1e5", 1e5},
-        {"KOLTIRAZ", "1e308", "1e308", 1e308},
-        {"KOLTIRAZ", "1e309", "1e30", 1e30},
-        {"KOLTIRAZ", "2,5E-3", "2,5E-3", 0.0025},
-        {"KOLTIRAZ", "-1e", "-1e", QVariant()},
-        {"KOLTIRAZ", nines, nines.left(308), nines.left(308).toDouble()},
-        {"NAME", letters, letters.left(32), letters.left(32)},
+        {col::zakproc::KOLSTR, "32767", "32767", 32767},
+        {col::zakproc::KOLSTR, "-32768", "-32768", -32768},
+        {col::zakproc::KOLSTR, "123456", "12345", 12345},
+        {col::zakproc::KOLSTR, "-400000", "-4000", -4000},
+        {col::zakproc::KOLSTR, "70000", "70000", 70000},
+        {col::zakproc::KOLBIGLIST, "99999999999", "9999999999", 9999999999LL},
+        {col::zakproc::KOLBIGLIST, "-2147483648", "-2147483648", -2147483647 - 1},
+        {col::zakproc::KOLTIRAZ, "nan", "", QVariant()},
+        {col::zakproc::KOLTIRAZ, "-inf", "-", QVariant()},
+        {col::zakproc::KOLTIRAZ, "1e5", "1e5", 1e5},
+        {col::zakproc::KOLTIRAZ, "1e308", "1e308", 1e308},
+        {col::zakproc::KOLTIRAZ, "1e309", "1e30", 1e30},
+        {col::zakproc::KOLTIRAZ, "2,5E-3", "2,5E-3", 0.0025},
+        {col::zakproc::KOLTIRAZ, "-1e", "-1e", QVariant()},
+        {col::zakproc::KOLTIRAZ, nines, nines.left(308), nines.left(308).toDouble()},
+        {col::zakproc::NAME, letters, letters.left(32), letters.left(32)},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.field + (" <- " + each.typed.left(20).toStdString()));
+        SCOPED_TRACE(each.field.toString().toStdString() + " <- " +
+                     each.typed.left(20).toStdString());
         auto* edit = new QLineEdit(&window);
         zel::ui::bindLineEdit(edit, *cards, each.field);
         edit->clear();
@@ -301,12 +307,12 @@ TEST_F(FieldLinkTest, EditsKeepToTheRangeAndLengthOfTheirColumn) {
 TEST_F(FieldLinkTest, PlainTextIsCutToItsColumn) {
     cards->open();
     auto* note = new QPlainTextEdit(&window);  // NOTE: 512 characters
-    zel::ui::bindPlainText(note, *cards, "NOTE");
+    zel::ui::bindPlainText(note, *cards, col::zakproc::NOTE);
     window.show();
 
     note->setPlainText(QString(600, QLatin1Char('a')));
     EXPECT_EQ(note->toPlainText(), QString(512, QLatin1Char('a')));
-    EXPECT_EQ(cards->asString("NOTE"), QString(512, QLatin1Char('a')));
+    EXPECT_EQ(cards->asString(col::zakproc::NOTE), QString(512, QLatin1Char('a')));
 
     // A full text takes no more keys, wherever the cursor stands.
     QTextCursor cursor = note->textCursor();

@@ -15,12 +15,15 @@
 #include <stdexcept>
 
 #include "core/database_error.h"
+#include "core/schema/columns.h"
 #include "core/values.h"
 #include "support/typing.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_database.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -59,29 +62,30 @@ class FormBuilderTest : public zel::testing::UiDatabaseTest {
 
 TEST_F(FormBuilderTest, LineEditsTakeNameCaptionLimitAndWidthOfTheirColumn) {
     const struct {
-        const char* field;  // ISXFORMAT varchar(16), OPERATORS varchar(128), the rest numbers
-        int digits;         // shown without scrolling; 0: grows with the form
+        zel::ColumnName field;  // ISXFORMAT varchar(16), OPERATORS varchar(128), the rest numbers
+        int digits;             // shown without scrolling; 0: grows with the form
         bool number;
         QString typed;
         QVariant stored;
     } cases[] = {
-        {"ISXFORMAT", 16, false, QString(20, QLatin1Char('x')), QString(16, QLatin1Char('x'))},
-        {"OPERATORS", 0, false, QString::fromUtf8("Орлов, Белов"),
+        {col::zakproc::ISXFORMAT, 16, false, QString(20, QLatin1Char('x')),
+         QString(16, QLatin1Char('x'))},
+        {col::zakproc::OPERATORS, 0, false, QString::fromUtf8("Орлов, Белов"),
          QString::fromUtf8("Орлов, Белов")},
-        {"KOLSTR", 6, true, "-32768", -32768},
-        {"KOLBIGLIST", 11, true, "-2147483648", -2147483647 - 1},
-        {"KOLTIRAZ", 12, true, "1500.5x", 1500.5},
+        {col::zakproc::KOLSTR, 6, true, "-32768", -32768},
+        {col::zakproc::KOLBIGLIST, 11, true, "-2147483648", -2147483647 - 1},
+        {col::zakproc::KOLTIRAZ, 12, true, "1500.5x", 1500.5},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.field);
-        const QString name = QStringLiteral("ed") + QLatin1String(each.field);
-        const QString caption = QLatin1String(each.field) + QLatin1Char(':');
+        SCOPED_TRACE(each.field.toString().toStdString());
+        const QString name = QStringLiteral("ed") + each.field.toString();
+        const QString caption = each.field.toString() + QLatin1Char(':');
         QLineEdit* edit = form->lineEdit(name, each.field, caption);
         window.show();
         ASSERT_EQ(window.findChild<QLineEdit*>(name), edit);
         EXPECT_EQ(captionOf(edit), caption);
         // The database's refusals name the field as the form does, without the colon.
-        EXPECT_EQ(zel::fieldCaption("ZAKPROC", each.field), QLatin1String(each.field));
+        EXPECT_EQ(zel::fieldCaption("ZAKPROC", each.field), each.field.toString());
         EXPECT_EQ(edit->validator() != nullptr, each.number);
         const QFontMetrics metrics = edit->fontMetrics();
         if (each.digits > 0) {
@@ -110,13 +114,14 @@ TEST_F(FormBuilderTest, EveryKindOfControlShowsAndWritesItsField) {
     auto machines = tableDataset("MACHINE", "select * from MACHINE where TIP = 4 order by KOD");
     machines->open();
 
-    QPlainTextEdit* note = form->memo("DBMemo1", "NOTE", 3, QStringLiteral("Примечание:"));
-    QCheckBox* cyan = form->checkBox("cbC1", "C1", QStringLiteral("Голубая"));
-    QComboBox* machine =
-        form->lookupCombo("cbMachine", "NAMEMACHTIP", *machines, "NAME", QStringLiteral("Машина:"));
-    QDateEdit* start = form->dateEdit("DateStart", "DATA1", QStringLiteral("Начало:"));
-    zel::ui::RadioGroup* stage =
-        form->radioGroup("rgStage", "TIP", QStringLiteral("Этап"), {"0", "1", "2", "3"}, 2);
+    QPlainTextEdit* note =
+        form->memo("DBMemo1", col::zakproc::NOTE, 3, QStringLiteral("Примечание:"));
+    QCheckBox* cyan = form->checkBox("cbC1", col::zakproc::C1, QStringLiteral("Голубая"));
+    QComboBox* machine = form->lookupCombo("cbMachine", col::zakproc::NAMEMACHTIP, *machines,
+                                           col::machine::NAME, QStringLiteral("Машина:"));
+    QDateEdit* start = form->dateEdit("DateStart", col::zakproc::DATA1, QStringLiteral("Начало:"));
+    zel::ui::RadioGroup* stage = form->radioGroup("rgStage", col::zakproc::TIP,
+                                                  QStringLiteral("Этап"), {"0", "1", "2", "3"}, 2);
     form->row(QString(), {cyan, stage});
     window.show();
 
@@ -147,13 +152,15 @@ TEST_F(FormBuilderTest, EveryKindOfControlShowsAndWritesItsField) {
 
 TEST_F(FormBuilderTest, AFieldTheTableLacksIsRefusedAtOnce) {
     const std::function<void()> builds[] = {
-        [this] { form->lineEdit("ed", "NAMEE"); },
-        [this] { form->memo("memo", "NOTES", 3); },
-        [this] { form->checkBox("box", "CC1", "text"); },
-        [this] { form->lookupCombo("combo", "MACHINE", *cards, "NAME"); },
-        [this] { form->dateEdit("date", "DATA"); },
+        [this] { form->lineEdit("ed", zel::ColumnName(u"NAMEE")); },
+        [this] { form->memo("memo", zel::ColumnName(u"NOTES"), 3); },
+        [this] { form->checkBox("box", zel::ColumnName(u"CC1"), "text"); },
         [this] {
-            form->radioGroup("group", "TIPE", "title", {"a", "b"}, 1);
+            form->lookupCombo("combo", zel::ColumnName(u"MACHINE"), *cards, col::zakproc::NAME);
+        },
+        [this] { form->dateEdit("date", col::zakaz::DATA); },
+        [this] {
+            form->radioGroup("group", zel::ColumnName(u"TIPE"), "title", {"a", "b"}, 1);
         },
     };
     for (const auto& build : builds) {
@@ -163,10 +170,10 @@ TEST_F(FormBuilderTest, AFieldTheTableLacksIsRefusedAtOnce) {
 }
 
 TEST_F(FormBuilderTest, ARowKeepsFixedControlsAtTheirWidthAndLetsAGrowingOneFill) {
-    QLineEdit* pages = form->lineEdit("edPages", "KOLSTR");
-    QLineEdit* sheets = form->lineEdit("edSheets", "KOLBIGLIST");
+    QLineEdit* pages = form->lineEdit("edPages", col::zakproc::KOLSTR);
+    QLineEdit* sheets = form->lineEdit("edSheets", col::zakproc::KOLBIGLIST);
     QLabel* sizes = form->row(QStringLiteral("Листы:"), {pages, form->text("Х"), sheets});
-    QLineEdit* operators = form->lineEdit("edOperators", "OPERATORS");
+    QLineEdit* operators = form->lineEdit("edOperators", col::zakproc::OPERATORS);
     auto* pick = new QPushButton(QStringLiteral("..."), &window);
     form->row(QStringLiteral("Операторы:"), {operators, pick});
     window.resize(900, 200);

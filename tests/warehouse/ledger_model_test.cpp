@@ -168,7 +168,7 @@ class LedgerModelTest : public WarehouseTest {
         }
         PlainMovement& chosen = after.movements[uniform(0, int(after.movements.size()) - 1)];
         const int kod = chosen.kod;
-        ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), kod));
+        ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, kod));
         if (what <= 6) {  // an edit of the date or of the quantity
             const bool opening = chosen.quantity == 0;
             const bool redate = opening || what == 4;

@@ -44,7 +44,7 @@ class LedgerTest : public WarehouseTest {
 
     // The edit window's "Принять" over the movement `kod` (after "Да" to the question).
     Refusal edit(const QVariant& kod, const QVariant& quantity, const QDate& date = {}) {
-        EXPECT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), kod));
+        EXPECT_TRUE(dm.DSetMove->locate(col::move::KOD, kod));
         const bool receipt = movementKind(dm) == MoveKind::Receipt;
         if (quantity.isValid()) {
             dm.DSetMove->setValue(receipt ? col::move::PRIXOD : col::move::RASXOD, quantity);
@@ -59,7 +59,7 @@ class LedgerTest : public WarehouseTest {
     }
 
     void remove(const QVariant& kod) {
-        ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), kod));
+        ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, kod));
         deleteMovement(dm);
         dm.refresh();
     }
@@ -240,7 +240,7 @@ TEST_F(LedgerTest, QuantitiesMustBePositiveAndSane) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(edit(e.kod, e.quantity), e.refusal);
     }
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), issue));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, issue));
     dm.DSetMove->setValue(col::move::RASXOD, QVariant());
     EXPECT_EQ(saveEditedMovement(dm, QDate(2026, 3, 10)), Refusal::NoQuantity);
     dm.DSetMove->cancel();
@@ -310,7 +310,7 @@ TEST_F(LedgerTest, TheDeletionWarningNamesTheBalanceThatResults) {
     material_ = createMaterial(2);
     const QVariant receipt = record(MoveKind::Receipt, 10, day(5));
     record(MoveKind::Issue, 7, day(6), "№ 1 - Альфа");
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, receipt));
     EXPECT_EQ(balanceWithoutMovement(dm), -5);
     EXPECT_EQ(deletionWarning(-5),
               "При этом будет пересчитана карточка материала?\n"

@@ -15,7 +15,7 @@ namespace {
 // Moves the card to the movement `kod` and changes its quantity and, optionally, its
 // date, as the edit window's "Принять" with "Да" to the recalculation question does.
 void editMovement(TDM& dm, const QVariant& kod, const QVariant& quantity, const QDate& date = {}) {
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), kod));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, kod));
     const bool receipt = movementKind(dm) == MoveKind::Receipt;
     if (quantity.isValid()) {
         dm.DSetMove->setValue(receipt ? col::move::PRIXOD : col::move::RASXOD, quantity);
@@ -27,7 +27,7 @@ void editMovement(TDM& dm, const QVariant& kod, const QVariant& quantity, const 
 }
 
 void deleteCurrent(TDM& dm, const QVariant& kod) {
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), kod));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, kod));
     deleteMovement(dm);
     dm.refresh();
 }
@@ -88,7 +88,7 @@ TEST_F(WarehouseTest, ARefusedRecalculationTakesTheChangeOrTheDeletionBack) {
         "exception BALANCE_REFUSED; end");
     dm.refresh();
 
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, receipt));
     dm.DSetMove->setValue(col::move::PRIXOD, 20);
     EXPECT_THROW(saveEditedMovement(dm, QDate(2026, 3, 10)), fb::Error);
     dm.refresh();
@@ -96,7 +96,7 @@ TEST_F(WarehouseTest, ARefusedRecalculationTakesTheChangeOrTheDeletionBack) {
               10);
     EXPECT_EQ(balances(), (QVector<double>{10, 6}));
 
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, receipt));
     EXPECT_THROW(deleteMovement(dm), fb::Error);
     dm.refresh();
     EXPECT_EQ(balances(), (QVector<double>{10, 6}));
@@ -250,7 +250,7 @@ TEST_F(WarehouseTest, OpeningMovementIsDatedTheFirstOfTheMonth) {
     EXPECT_FALSE(select.fetch());
 
     // The opening balance carries the chain: a later issue counts down from it.
-    ASSERT_TRUE(dm.DSetMaterials->locate(QStringLiteral("KOD"), kod));
+    ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kod));
     record(MoveKind::Issue, 20, QDateTime(QDate(2026, 3, 18), QTime(9, 0)),
            QStringLiteral("№ 1 - Альфа"));
     EXPECT_EQ(balances(kod.toInt()), (QVector<double>{50, 30}));

@@ -177,7 +177,7 @@ class WindowsTest : public WarehouseTest {
         dm.refresh();
         window.start();
         // The fixture's material, listed after "Мелованная".
-        dm.DSetMaterials->locate(QStringLiteral("KOD"), kMaterial);
+        dm.DSetMaterials->locate(col::materials::KOD, kMaterial);
     }
     TfrmMain window{dm};
 };
@@ -262,7 +262,7 @@ TEST_F(WindowsTest, EditingAQuantityAsksBeforeRecalculating) {
     record(MoveKind::Receipt, 10, day(1));
     const QVariant issue = record(MoveKind::Issue, 4, day(2), QStringLiteral("Цех"));
     record(MoveKind::Receipt, 5, day(3));
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), issue));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, issue));
     TfrmEdit& edit = window.editWindow();
     ASSERT_TRUE(edit.prepare());
     edit.show();
@@ -386,7 +386,7 @@ TEST_F(WindowsTest, TheStockCardPrintsTheMaterialAndItsMovementsAsShown) {
 TEST_F(WindowsTest, NegativeBalancesAreRed) {
     const QVariant receipt = record(MoveKind::Receipt, 10, day(1));
     record(MoveKind::Issue, 3, day(2), QStringLiteral("Цех"));
-    ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), receipt));
+    ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, receipt));
     deleteMovement(dm);
     dm.refresh();
     window.selectType();
@@ -395,8 +395,8 @@ TEST_F(WindowsTest, NegativeBalancesAreRed) {
         const auto* model = grid->datasetModel();
         zel::Dataset& rows = *model->dataset();
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (zel::sameValue(rows.valueAt(row, QStringLiteral("KOD")), kod)) {
-                return model->data(model->index(row, model->columnOf(QStringLiteral("OSTATOK"))),
+            if (zel::sameValue(rows.valueAt(row, zel::Dataset::kKey), kod)) {
+                return model->data(model->index(row, model->columnOf(zel::ColumnName(u"OSTATOK"))),
                                    Qt::ForegroundRole);
             }
         }
@@ -524,7 +524,7 @@ TEST_F(WindowsTest, ASupplierGoesOnlyAfterBothQuestionsAreAgreedTo) {
     child<QTabWidget>(window, "pgctrlMain")->setCurrentIndex(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(dm.DSetPostav->locate(QStringLiteral("KOD"), 1) || c.left == 1);
+        ASSERT_TRUE(dm.DSetPostav->locate(col::postav::KOD, 1) || c.left == 1);
         for (const Answer answer : c.answers) {
             dialogs.answerNext(answer);
         }
@@ -574,7 +574,7 @@ TEST_F(WindowsTest, TheStockCardDeletesAMovementAfterBothQuestions) {
     window.jurn().prepare();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(dm.DSetMove->locate(QStringLiteral("KOD"), first));
+        ASSERT_TRUE(dm.DSetMove->locate(col::move::KOD, first));
         for (const Answer answer : c.answers) {
             dialogs.answerNext(answer);
         }
@@ -599,7 +599,7 @@ TEST_F(WindowsTest, TheUseByDateFollowsTheTypesFlag) {
     for (const bool useBy : {false, true}) {
         SCOPED_TRACE(useBy ? "type with use-by dates" : "type without");
         tabs->setCurrentIndex(useBy ? 1 : 0);
-        EXPECT_EQ(grid->datasetModel()->columnOf(QStringLiteral("DATAGODN")) >= 0, useBy);
+        EXPECT_EQ(grid->datasetModel()->columnOf(col::materials::DATAGODN) >= 0, useBy);
         TfrmMaterial& material = window.materialWindow();
         ASSERT_TRUE(material.prepare(TfrmMaterial::Mode::Edit));
         EXPECT_EQ(!child<QWidget>(material, "DataGodn")->isHidden(), useBy);
@@ -646,7 +646,7 @@ TEST_F(WindowsTest, AnActionOnAMaterialDeletedByAnotherSeatSaysSoAndActsOnNoOthe
     for (const char* button :
          {"ToolButton7", "ToolButton8", "ToolButton10", "ToolButton12", "ToolButton13"}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(dm.DSetMaterials->locate(QStringLiteral("KOD"), kMaterial));
+        ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
         {
             fb::Connection other;
             other.attach(database.path());

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/schema/columns.h"
+#include "core/schema/schema.h"
 #include "support/data_module_fixture.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -49,7 +53,7 @@ TEST_F(DmTest, EveryDatasetExistsUnderItsNameAndItsStatementRuns) {
         EXPECT_NO_THROW(dataset.open());
         EXPECT_TRUE(dataset.isActive());
     }
-    EXPECT_EQ(dm.DSetSumPrilad->fieldNames(), QStringList({"SUM"}));
+    EXPECT_EQ(dm.DSetSumPrilad->fieldNames(), QStringList({zelvan::fields::KOLVO_SUM}));
     EXPECT_EQ(dm.DSetNumZak->fieldNames(), QStringList({"NUM"}));
 }
 
@@ -67,50 +71,51 @@ TEST_F(DmTest, OnlyTheDatasetsWithUpdateStatementsAreEditable) {
 
 struct DefaultCase {
     const char* dataset;
-    const char* column;
+    zel::ColumnName column;
     int expected;
 };
 
 TEST_F(DmTest, NewRowsGetTheirParentAndKindFromTheDataModule) {
     dm.DSetZakaz->open();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 12));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 12));
     dm.DSetMach->open();
     dm.DSetPriladka->open();
     dm.DSetZakPrint->open();
     dm.DSetZakPrint->append();
     dm.DSetZakPrint->post();
-    const int printPart = dm.DSetZakPrint->asInt("KOD");
+    const int printPart = dm.DSetZakPrint->asInt(col::zakprint::KOD);
     session.machinePageIndex = 6;
     session.formatPageIndex = 2;
 
     const DefaultCase cases[] = {
-        {"DSetZakDop", "KOD_ZAKAZ", 12},
-        {"DSetZakDop", "TIP", 0},
-        {"DSetZakPos", "KOD_ZAKAZ", 12},
-        {"DSetZakPos", "TIP", 1},
-        {"DSetZakPrint", "KOD_ZAKAZ", 12},
-        {"DSetZakMat", "KOD_ZAKAZ", 12},
-        {"DSetZakProcAll", "KOD_ZAKAZ", 12},
-        {"DSetZakPrilad", "KOD_ZAKPRINT", printPart},
-        {"DSetAdmin", "TIP_USER", 0},
-        {"DSetMan", "TIP_USER", 1},
-        {"DSetTechn", "TIP_USER", 2},
-        {"DSetMach", "TIP", 6},
-        {"DSetTipPech", "KOD_MACH", 501},
-        {"DSetNakl", "KOD_MACH", 501},
-        {"DSetPrilad", "KOD_MACH", 501},
-        {"DSetProc", "KOD_PRILADKA", 601},
-        {"DSetDoPech", "TIP", 0},
-        {"DSetPosPech", "TIP", 1},
-        {"DSetGotIzd", "KOD_TIP", 2},
+        {"DSetZakDop", col::dopostpech::KOD_ZAKAZ, 12},
+        {"DSetZakDop", col::dopostpech::TIP, 0},
+        {"DSetZakPos", col::dopostpech::KOD_ZAKAZ, 12},
+        {"DSetZakPos", col::dopostpech::TIP, 1},
+        {"DSetZakPrint", col::zakprint::KOD_ZAKAZ, 12},
+        {"DSetZakMat", col::zakmat::KOD_ZAKAZ, 12},
+        {"DSetZakProcAll", col::zakproc::KOD_ZAKAZ, 12},
+        {"DSetZakPrilad", col::zak_prilad::KOD_ZAKPRINT, printPart},
+        {"DSetAdmin", col::users::TIP_USER, 0},
+        {"DSetMan", col::users::TIP_USER, 1},
+        {"DSetTechn", col::users::TIP_USER, 2},
+        {"DSetMach", col::machine::TIP, 6},
+        {"DSetTipPech", col::tippech::KOD_MACH, 501},
+        {"DSetNakl", col::naklrasx::KOD_MACH, 501},
+        {"DSetPrilad", col::prilad::KOD_MACH, 501},
+        {"DSetProc", col::procpriladka::KOD_PRILADKA, 601},
+        {"DSetDoPech", col::raboty::TIP, 0},
+        {"DSetPosPech", col::raboty::TIP, 1},
+        {"DSetGotIzd", col::gotizd::KOD_TIP, 2},
     };
     for (const DefaultCase& c : cases) {
-        SCOPED_TRACE(std::string(c.dataset) + "." + c.column);
+        SCOPED_TRACE(std::string(c.dataset) + "." + c.column.toString().toStdString());
         Dataset& dataset = dm.dataset(c.dataset);
         dataset.open();
         dataset.append();
         EXPECT_EQ(dataset.asInt(c.column), c.expected);
-        EXPECT_GT(dataset.asInt(dataset.updateTable()->key), 0);
+        const zel::schema::Table& table = *dataset.updateTable();
+        EXPECT_GT(dataset.asInt(zel::ColumnName::fromSchema(table, table.key)), 0);
         dataset.cancel();
     }
 }
@@ -125,27 +130,29 @@ TEST_F(DmTest, SheetCountsOfAPrintPartAreComputed) {
         "KOLLISTPECH) "
         "values (2, 11, 1, 4, 500, 30, 1.845)");
     dm.refresh(11, {dm.DSetZakPrint});
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("BigListCalc"), 530.0);
-    EXPECT_EQ(dm.DSetZakPrint->asInt("KOLPREDREZ"), 1);  // 0 counts as 1, and shows so
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("PechListCalc"), 2029.99);
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::BigListCalc), 530.0);
+    EXPECT_EQ(dm.DSetZakPrint->asInt(col::zakprint::KOLPREDREZ), 1);  // 0 counts as 1, and shows so
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::PechListCalc), 2029.99);
     dm.DSetZakPrint->next();
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("BigListCalc"), 507.5);
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("PechListCalc"), 31.84);  // 31.845 → 31.84 to the cent
-    dm.DSetZakPrint->setValue("ITOGOLISTPRILAD", 10);
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("BigListCalc"), 502.5);
-    EXPECT_EQ(dm.DSetZakPrint->asDouble("PechListCalc"), 11.85);
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::BigListCalc), 507.5);
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::PechListCalc),
+              31.84);  // 31.845 → 31.84 to the cent
+    dm.DSetZakPrint->setValue(col::zakprint::ITOGOLISTPRILAD, 10);
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::BigListCalc), 502.5);
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::PechListCalc), 11.85);
 }
 
 TEST_F(DmTest, ListsShowColoursAsNumbersAndEditionNamesTrimmed) {
     dm.DSetArchiv->open();
-    EXPECT_EQ(dm.DSetArchiv->asString("PAINT"), "4+0");
+    EXPECT_EQ(dm.DSetArchiv->asString(col::zakaz::PAINT), "4+0");
     dm.DSetPredl->open();
-    EXPECT_EQ(dm.DSetPredl->asString("PAINT"), "4+0");
+    EXPECT_EQ(dm.DSetPredl->asString(col::zakaz::PAINT), "4+0");
     dm.DSetZakaz->open();
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 12));
-    EXPECT_EQ(dm.DSetZakaz->displayText(dm.DSetZakaz->currentRow(), "NAMEIZD"),
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 12));
+    EXPECT_EQ(dm.DSetZakaz->displayText(dm.DSetZakaz->currentRow(), col::zakaz::NAMEIZD),
               QString::fromUtf8("Буклет"));
-    EXPECT_EQ(dm.DSetZakaz->asString("PAINT"), "5+5");  // the order list shows what is stored
+    EXPECT_EQ(dm.DSetZakaz->asString(col::zakaz::PAINT),
+              "5+5");  // the order list shows what is stored
 }
 
 // The works' line totals read as money, like the order's prices; the price a user types
@@ -158,9 +165,11 @@ TEST_F(DmTest, WorkLineTotalsShowAsMoney) {
         "insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, CENA, ALLCENA) "
         "values (2, 11, 1, 1, 'Упаковка', 0.3, 1234.5)");
     dm.refresh(11, {dm.DSetZakDop, dm.DSetZakPos});
-    EXPECT_EQ(dm.DSetZakDop->displayText(0, "ALLCENA"), QString::fromUtf8("4\u00a0500,00"));
-    EXPECT_EQ(dm.DSetZakPos->displayText(0, "ALLCENA"), QString::fromUtf8("1\u00a0234,50"));
-    EXPECT_EQ(dm.DSetZakPos->displayText(0, "CENA"), "0,3");
+    EXPECT_EQ(dm.DSetZakDop->displayText(0, col::dopostpech::ALLCENA),
+              QString::fromUtf8("4\u00a0500,00"));
+    EXPECT_EQ(dm.DSetZakPos->displayText(0, col::dopostpech::ALLCENA),
+              QString::fromUtf8("1\u00a0234,50"));
+    EXPECT_EQ(dm.DSetZakPos->displayText(0, col::dopostpech::CENA), "0,3");
 }
 
 TEST_F(DmTest, DetailsFollowTheCurrentOrderAndPrintPart) {
@@ -170,13 +179,13 @@ TEST_F(DmTest, DetailsFollowTheCurrentOrderAndPrintPart) {
     execute(
         "insert into ZAK_PRILAD (KOD, KOD_ZAKPRINT, NAME, KOLVO) values (2, 2, 'Фальцовка', 8)");
     dm.refresh(11, {dm.DSetZakPrint, dm.DSetZakPrilad, dm.DSetSumPrilad});
-    EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), QString::fromUtf8("Обложка"));
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::NAMETIP), QString::fromUtf8("Обложка"));
     EXPECT_TRUE(dm.DSetZakPrilad->isEmpty());
-    EXPECT_FALSE(dm.DSetSumPrilad->value("SUM").isValid());
+    EXPECT_FALSE(dm.DSetSumPrilad->value(zelvan::fields::KOLVO_SUM).isValid());
     dm.DSetZakaz->next();
-    EXPECT_EQ(dm.DSetZakPrint->asString("NAMETIP"), QString::fromUtf8("Листовка"));
+    EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::NAMETIP), QString::fromUtf8("Листовка"));
     EXPECT_EQ(dm.DSetZakPrilad->recordCount(), 2);
-    EXPECT_EQ(dm.DSetSumPrilad->asDouble("SUM"), 20.0);
+    EXPECT_EQ(dm.DSetSumPrilad->asDouble(zelvan::fields::KOLVO_SUM), 20.0);
 }
 
 TEST_F(DmTest, ARowPostedOnOneWorkstationIsSeenByAnotherAfterBothRefreshCycles) {
@@ -188,40 +197,40 @@ TEST_F(DmTest, ARowPostedOnOneWorkstationIsSeenByAnotherAfterBothRefreshCycles) 
     const int before = other.DSetZakaz->recordCount();
 
     dm.DSetZakaz->append();
-    dm.DSetZakaz->setValue("KOD_ARCHIV", 0);
-    dm.DSetZakaz->setValue("NAMEORG", QString::fromUtf8("Новый клиент"));
+    dm.DSetZakaz->setValue(col::zakaz::KOD_ARCHIV, 0);
+    dm.DSetZakaz->setValue(col::zakaz::NAMEORG, QString::fromUtf8("Новый клиент"));
     dm.DSetZakaz->post();
-    const QVariant added = dm.DSetZakaz->value("KOD");
+    const QVariant added = dm.DSetZakaz->value(col::zakaz::KOD);
 
     other.refresh(QVariant());
     EXPECT_EQ(other.DSetZakaz->recordCount(), before);  // not committed yet
 
     dm.refresh(added);  // commits
-    EXPECT_EQ(dm.DSetZakaz->value("KOD"), added);
+    EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD), added);
     EXPECT_EQ(other.DSetZakaz->recordCount(), before);  // the other snapshot is still the old one
 
     other.refresh(added);
     EXPECT_EQ(other.DSetZakaz->recordCount(), before + 1);
-    EXPECT_EQ(other.DSetZakaz->asString("NAMEORG"), QString::fromUtf8("Новый клиент"));
+    EXPECT_EQ(other.DSetZakaz->asString(col::zakaz::NAMEORG), QString::fromUtf8("Новый клиент"));
 
     // An order deleted elsewhere is simply not found again: the list stays where it is.
     dm.DSetZakaz->remove();
     dm.refresh(QVariant());
     other.refresh(added);
-    EXPECT_NE(other.DSetZakaz->value("KOD"), added);
+    EXPECT_NE(other.DSetZakaz->value(col::zakaz::KOD), added);
     EXPECT_EQ(other.DSetZakaz->recordCount(), before);
 }
 
 TEST_F(DmTest, TheRefreshCycleDiscardsOnlyTheUnpostedRow) {
     dm.refresh(11);
-    dm.DSetZakaz->setValue("NOTE", QString::fromUtf8("сохранено"));
+    dm.DSetZakaz->setValue(col::zakaz::NOTE, QString::fromUtf8("сохранено"));
     dm.DSetZakaz->post();
     dm.DSetZakaz->next();
-    dm.DSetZakaz->setValue("NOTE", QString::fromUtf8("не сохранено"));
+    dm.DSetZakaz->setValue(col::zakaz::NOTE, QString::fromUtf8("не сохранено"));
     dm.refresh(11);
-    EXPECT_EQ(dm.DSetZakaz->asString("NOTE"), QString::fromUtf8("сохранено"));
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 12));
-    EXPECT_EQ(dm.DSetZakaz->asString("NOTE"), QString());
+    EXPECT_EQ(dm.DSetZakaz->asString(col::zakaz::NOTE), QString::fromUtf8("сохранено"));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 12));
+    EXPECT_EQ(dm.DSetZakaz->asString(col::zakaz::NOTE), QString());
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "core/entry_rules.h"
+#include "core/schema/columns.h"
 #include "support/data_module_fixture.h"
 #include "zelvan/dm.h"
+
+namespace col = zel::col;
 
 namespace {
 
 using zelvan::TDM;
-using FieldValues = QVector<std::pair<QString, QVariant>>;
+using FieldValues = QVector<std::pair<zel::ColumnName, QVariant>>;
 
 struct EntryCase {
     const char* name;
@@ -38,69 +41,69 @@ TEST_F(EntryRulesTest, ABlankNameOrANumberOutOfRangeIsRefusedWithItsMessage) {
         {"machine without a name",
          &TDM::DSetMach,
          "MACHINE",
-         {{"NAME", "   "}, {"LEN", 720}},
+         {{col::machine::NAME, "   "}, {col::machine::LEN, 720}},
          zel::blankNameMessage("Название машины"),
-         {{"NAME", "Heidelberg"}}},
+         {{col::machine::NAME, "Heidelberg"}}},
         {"mode without a name",
          &TDM::DSetTipPech,
          "TIPPECH",
-         {{"NAME", QVariant()}},
+         {{col::tippech::NAME, QVariant()}},
          zel::blankNameMessage("Название режима"),
-         {{"NAME", "4+0"}}},
+         {{col::tippech::NAME, "4+0"}}},
         {"make-ready norm without a name",
          &TDM::DSetPriladka,
          "PRILADKA",
          {},
          zel::blankNameMessage("Название процесса"),
-         {{"NAME", "Печать"}}},
+         {{col::priladka::NAME, "Печать"}}},
         {"work without a name keeps its price",
          &TDM::DSetDoPech,
          "RABOTY",
-         {{"TIMER", 0.5}, {"CENA", 120.0}},
+         {{col::raboty::TIMER, 0.5}, {col::raboty::CENA, 120.0}},
          zel::blankNameMessage("Наименование работы"),
-         {{"NAME", "Верстка"}}},
+         {{col::raboty::NAME, "Верстка"}}},
         {"work price below zero",
          &TDM::DSetPosPech,
          "RABOTY",
-         {{"NAME", "Ламинация"}, {"CENA", -5.0}},
+         {{col::raboty::NAME, "Ламинация"}, {col::raboty::CENA, -5.0}},
          zel::outOfRangeMessage("Цена 1 экз.", 0, 1e9),
-         {{"CENA", 5.0}}},
+         {{col::raboty::CENA, 5.0}}},
         {"format without a name",
          &TDM::DSetGotIzd,
          "GOTIZD",
-         {{"LEN", 297}, {"WID", 210}},
+         {{col::gotizd::LEN, 297}, {col::gotizd::WID, 210}},
          zel::blankNameMessage("Название формата"),
-         {{"NAME", "A4"}}},
+         {{col::gotizd::NAME, "A4"}}},
         {"format length of 70000",
          &TDM::DSetGotIzd,
          "GOTIZD",
-         {{"NAME", "A4"}, {"LEN", 70000}},
+         {{col::gotizd::NAME, "A4"}, {col::gotizd::LEN, 70000}},
          zel::outOfRangeMessage("Длина формата", 0, 10000),
-         {{"LEN", 297}}},
+         {{col::gotizd::LEN, 297}}},
         {"client without a name",
          &TDM::DSetClients,
          "KLIENT",
-         {{"NAME", ""}},
+         {{col::klient::NAME, ""}},
          zel::blankNameMessage("Наименование клиента"),
-         {{"NAME", "ООО Листок"}}},
+         {{col::klient::NAME, "ООО Листок"}}},
         {"edition of blanks and a line break",
          &TDM::DSetProduct,
          "PRODUCT",
-         {{"NAME", " \n "}},
+         {{col::product::NAME, " \n "}},
          zel::blankNameMessage("Наименование издания"),
-         {{"NAME", "Буклет"}}},
+         {{col::product::NAME, "Буклет"}}},
         {"profit rate of -99 999 999 999 999",
          &TDM::DSetZakaz,
          "ZAKAZ",
-         {{"RENT", -99999999999999.0}},
+         {{col::zakaz::RENT, -99999999999999.0}},
          zel::outOfRangeMessage("Рентабельность", -100, 1000),
-         {{"RENT", -100.0}}},
+         {{col::zakaz::RENT, -100.0}}},
         {"an issue of 1E+23",
          &TDM::DSetZakMat,
          "ZAKMAT",
-         {{"NAME", "Бумага"}, {"VYDAT", 1e23}},
+         {{col::zakmat::NAME, "Бумага"}, {col::zakmat::VYDAT, 1e23}},
          zel::outOfRangeMessage("Выдать", 0, 1e9),
-         {{"VYDAT", 1500.0}}},
+         {{col::zakmat::VYDAT, 1500.0}}},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +123,7 @@ TEST_F(EntryRulesTest, ABlankNameOrANumberOutOfRangeIsRefusedWithItsMessage) {
         EXPECT_EQ(rows(c.table), before);
         EXPECT_EQ(dataset.state(), zel::DatasetState::Insert);
         for (const auto& [field, value] : c.typed) {
-            EXPECT_EQ(dataset.value(field), value) << field.toStdString();
+            EXPECT_EQ(dataset.value(field), value) << field.toString().toStdString();
         }
         for (const auto& [field, value] : c.mended) {
             dataset.setValue(field, value);

@@ -7,11 +7,14 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "support/data_module_fixture.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_add_edit_user.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -94,10 +97,10 @@ TEST_F(UserEditorTest, ThePasswordTakesTenCharactersSoALongerConfirmationNeverMa
     retype(editor, "DBEdit2", "12345678901");
     retype(editor, "Edit1", "12345678901");
     EXPECT_EQ(edit("DBEdit2")->text(), QString("1234567890"));
-    EXPECT_EQ(dm.DSetTechn->asString("PASS_USER"), QString("1234567890"));
+    EXPECT_EQ(dm.DSetTechn->asString(col::users::PASS_USER), QString("1234567890"));
     EXPECT_FALSE(ok()->isEnabled());
     retype(editor, "DBEdit1", QString(40, QChar('n')));
-    EXPECT_EQ(dm.DSetTechn->asString("NAME_USER").size(), 32);
+    EXPECT_EQ(dm.DSetTechn->asString(col::users::NAME_USER).size(), 32);
 }
 
 TEST_F(UserEditorTest, AddingPostsANewUserOfTheGroupsRole) {
@@ -152,7 +155,7 @@ TEST_F(UserEditorTest, CancelDropsANewRowOrTheEdits) {
     retype(editor, "DBEdit1", QString::fromUtf8("root"));
     QTest::keyClick(edit("DBEdit1"), Qt::Key_Escape);
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(dm.DSetAdmin->asString("NAME_USER"), QString("admin"));
+    EXPECT_EQ(dm.DSetAdmin->asString(col::users::NAME_USER), QString("admin"));
     EXPECT_EQ(selectValue("select count(*) from USERS").toInt(), 2);
     EXPECT_EQ(selectValue("select NAME_USER from USERS where KOD_USER = 1").toString(),
               QString("admin"));
@@ -167,9 +170,9 @@ TEST_F(UserEditorTest, TheModeChoosesTheDatasetTheFieldsWriteTo) {
     EXPECT_EQ(editor.dataset(), dm.DSetMan);
     EXPECT_EQ(edit("DBEdit1")->text(), QString::fromUtf8("Иванова"));
     retype(editor, "DBEdit1", QString::fromUtf8("Иванова-Петрова"));
-    EXPECT_EQ(dm.DSetMan->asString("NAME_USER"), QString::fromUtf8("Иванова-Петрова"));
+    EXPECT_EQ(dm.DSetMan->asString(col::users::NAME_USER), QString::fromUtf8("Иванова-Петрова"));
     EXPECT_EQ(dm.DSetAdmin->state(), DatasetState::Browse);
-    EXPECT_EQ(dm.DSetAdmin->asString("NAME_USER"), QString("admin"));
+    EXPECT_EQ(dm.DSetAdmin->asString(col::users::NAME_USER), QString("admin"));
     editor.reject();
 }
 

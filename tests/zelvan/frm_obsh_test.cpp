@@ -11,10 +11,13 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "support/data_module_fixture.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_obsh.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -140,7 +143,7 @@ TEST_F(SettingsWindowTest, CancelLeavesTheStoredValuesAndTheWindowShowsThemAgain
 
     EXPECT_DOUBLE_EQ(stored("NDS").toDouble(), 20.0);
     EXPECT_EQ(stored("OSNVAL").toString(), QString::fromUtf8("руб."));
-    EXPECT_DOUBLE_EQ(dm.DSetObsh->asDouble("NDS"), 20.0);
+    EXPECT_DOUBLE_EQ(dm.DSetObsh->asDouble(col::obsh::NDS), 20.0);
     openWindow();
     EXPECT_EQ(edit("DBEdit2")->text(), QString("20"));
     EXPECT_EQ(edit("DBEdit4")->text(), QString::fromUtf8("руб."));
@@ -150,11 +153,11 @@ TEST_F(SettingsWindowTest, TextFieldsTakeNoMoreThanTheirColumnsAndNumberFieldsOn
     openWindow();
     retype(settings, "DBEdit4", "ABCDEFGHIJKL");
     retype(settings, "DBEdit3", "abcdefghijkl");
-    EXPECT_EQ(dm.DSetObsh->asString("OSNVAL"), QString("ABCDEFGHIJ"));
-    EXPECT_EQ(dm.DSetObsh->asString("DOPVAL"), QString("abcdefghij"));
+    EXPECT_EQ(dm.DSetObsh->asString(col::obsh::OSNVAL), QString("ABCDEFGHIJ"));
+    EXPECT_EQ(dm.DSetObsh->asString(col::obsh::DOPVAL), QString("abcdefghij"));
     retype(settings, "DBEdit5", "x1y2");
     EXPECT_EQ(edit("DBEdit5")->text(), QString("12"));
-    EXPECT_DOUBLE_EQ(dm.DSetObsh->asDouble("SOCOTCH"), 12.0);
+    EXPECT_DOUBLE_EQ(dm.DSetObsh->asDouble(col::obsh::SOCOTCH), 12.0);
 }
 
 TEST_F(SettingsWindowTest, LoadingAnEmblemStoresTheFilesBytesUnchanged) {
@@ -168,7 +171,7 @@ TEST_F(SettingsWindowTest, LoadingAnEmblemStoresTheFilesBytesUnchanged) {
     EXPECT_EQ(dialogs.fileRequests().first().filter,
               QString("Bitmap File (*.bmp);;Icon File(*.ico);;JPEG Bitmaps (*.jpg);;"
                       "Windows Metafile (*.wmf)"));
-    EXPECT_EQ(dm.DSetObsh->value("EMBL").toByteArray(), png);
+    EXPECT_EQ(dm.DSetObsh->value(col::obsh::EMBL).toByteArray(), png);
     EXPECT_EQ(picture()->pixmap().size(), QSize(8, 6));
     click(settings, "btnOk");
     afterWindow();
@@ -192,7 +195,7 @@ TEST_F(SettingsWindowTest, NoFileChosenChangesNothing) {
     update.execute();
     openWindow();
     click(settings, "bntLoad");
-    EXPECT_EQ(dm.DSetObsh->value("EMBL").toByteArray(), pngBytes());
+    EXPECT_EQ(dm.DSetObsh->value(col::obsh::EMBL).toByteArray(), pngBytes());
     EXPECT_FALSE(picture()->pixmap().isNull());
 }
 
@@ -212,7 +215,7 @@ TEST_F(SettingsWindowTest, ClearingTheEmblemAsksFirstAndCancelBringsItBack) {
     dialogs.answerNext(Answer::Yes);
     click(settings, "btnClear");
     EXPECT_TRUE(picture()->pixmap().isNull());
-    EXPECT_FALSE(dm.DSetObsh->value("EMBL").isValid());
+    EXPECT_FALSE(dm.DSetObsh->value(col::obsh::EMBL).isValid());
 
     click(settings, "btnCancel");
     afterWindow();

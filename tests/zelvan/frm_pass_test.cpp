@@ -12,12 +12,15 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/root_cfg.h"
+#include "core/schema/columns.h"
 #include "support/temp_database.h"
 #include "support/widget_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "zelvan/dm.h"
 #include "zelvan/frm_pass.h"
 #include "zelvan/session.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -269,8 +272,8 @@ TEST_F(LoginTest, ChangeOfUserCommitsWhatWasPosted) {
     zelvan::TDM& dm = station->dm;
     dm.DSetMan->open();
     dm.DSetMan->append();
-    dm.DSetMan->setValue("NAME_USER", QString::fromUtf8("Новый"));
-    dm.DSetMan->setValue("PASS_USER", "5");
+    dm.DSetMan->setValue(col::users::NAME_USER, QString::fromUtf8("Новый"));
+    dm.DSetMan->setValue(col::users::PASS_USER, "5");
     dm.DSetMan->post();
 
     station->login.changeUser();

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/schema/columns.h"
 #include "support/data_module_fixture.h"
 #include "support/deletion_questions.h"
 #include "support/typing.h"
@@ -13,6 +14,8 @@
 #include "ui/db_grid.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/frm_users.h"
+
+namespace col = zel::col;
 
 namespace {
 
@@ -141,7 +144,7 @@ TEST_F(UsersWindowTest, TheFirstManagerAddedEnablesTheManagersGridAndButtons) {
 TEST_F(UsersWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
     addUsers(2, 1, 0);
     openWindow();
-    dm.DSetAdmin->locate("NAME_USER", "admin2");
+    dm.DSetAdmin->locate(col::users::NAME_USER, "admin2");
 
     dialogs.answerNext(Answer::No);
     click(users, "btnDelAdmin");

@@ -5,12 +5,27 @@
 
 namespace zel {
 
-// The name of a column or computed field as a compile-time constant. It reads as a QString
-// without copying the text, so a dataset finds the field by one hash look-up.
+namespace schema {
+struct Table;
+}
+
+// The name of a field of a dataset: a column of a table, or a field a statement or a
+// dataset makes beside the columns. Dataset field access, the form builder, the field
+// links and the grid columns take nothing else, so a misspelt field does not compile.
+// Each name is declared once as a compile-time constant: zel::col::<table>::<COLUMN> from
+// columns.def, or a module's own constants for the fields its statements name. Code that
+// walks a table's columns at run time takes them from the schema (fromSchema). A name
+// reads as a QString without copying the text, so a dataset finds the field by one hash
+// look-up.
 class ColumnName {
   public:
     template <qsizetype size>
-    constexpr explicit ColumnName(const char16_t (&text)[size]) : text_(text), size_(size - 1) {}
+    consteval explicit ColumnName(const char16_t (&text)[size]) : text_(text), size_(size - 1) {}
+
+    // The column `column` of `table`, one of the schema's tables (schema::tables()). Throws
+    // std::invalid_argument for any other table and for a name the table has no column of.
+    // The name lives as long as the schema.
+    static ColumnName fromSchema(const schema::Table& table, QStringView column);
 
     constexpr QStringView view() const { return QStringView(text_, size_); }
     QString toString() const {
@@ -21,6 +36,8 @@ class ColumnName {
     friend bool operator==(ColumnName a, ColumnName b) { return a.view() == b.view(); }
 
   private:
+    constexpr ColumnName(const char16_t* text, qsizetype size) : text_(text), size_(size) {}
+
     const char16_t* text_;
     qsizetype size_;
 };
