@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 #include <cstdio>
 #include <memory>
 
@@ -67,12 +68,12 @@ struct Fixture {
 };
 
 // The columns the printout reads from each order.
-const QStringList& printedFields() {
-    static const QStringList fields{col::zakaz::DATA, col::zakaz::NUM,        col::zakaz::NAMEORG,
-                                    col::zakaz::FIO,  col::zakaz::TEL,        col::zakaz::NAMEIZD,
-                                    col::zakaz::RENT, col::zakaz::TIRAZ,      col::zakaz::LEN,
-                                    col::zakaz::WID,  col::zakaz::PAINTPREDL, col::zakaz::STOIM,
-                                    col::zakaz::EXEMP};
+const QVector<zel::ColumnName>& printedFields() {
+    static const QVector<zel::ColumnName> fields{
+        col::zakaz::DATA, col::zakaz::NUM,     col::zakaz::NAMEORG,    col::zakaz::FIO,
+        col::zakaz::TEL,  col::zakaz::NAMEIZD, col::zakaz::RENT,       col::zakaz::TIRAZ,
+        col::zakaz::LEN,  col::zakaz::WID,     col::zakaz::PAINTPREDL, col::zakaz::STOIM,
+        col::zakaz::EXEMP};
     return fields;
 }
 
@@ -106,7 +107,7 @@ void ReadOrders(benchmark::State& state, Fixture* data) {
         qsizetype characters = 0;
         const int count = orders.recordCount();
         for (int row = 0; row < count; ++row) {
-            for (const QString& field : printedFields()) {
+            for (const zel::ColumnName& field : printedFields()) {
                 characters += orders.displayText(row, field).size();
             }
         }

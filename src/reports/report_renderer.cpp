@@ -142,12 +142,17 @@ void ReportRenderer::preparePrinter(QPrinter& printer) const {
 }
 
 bool ReportRenderer::printTo(QPrinter& printer, const Progress& progress) const {
-    // A stopped print job is withdrawn, so that the pages painted so far are not printed.
+    // A job stopped while its pages are painted is withdrawn, so that the pages painted so
+    // far are not printed. Stopped while the pages are still being laid out, nothing has
+    // been sent to the printer: there is no job to withdraw, and aborting the preview's
+    // printer then destroys a painter it never began.
     return paint(printer, [&](int done, int total) {
         if (!progress || progress(done, total)) {
             return true;
         }
-        printer.abort();
+        if (printer.printerState() == QPrinter::Active) {
+            printer.abort();
+        }
         return false;
     });
 }
