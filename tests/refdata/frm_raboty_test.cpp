@@ -6,6 +6,9 @@
 #include <QTabWidget>
 
 #include "core/entry_rules.h"
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "refdata_fixture.h"
 #include "support/grid_typing.h"
 #include "support/widget_driver.h"
@@ -122,6 +125,53 @@ TEST_F(RabotyWindowTest, AWorkIsStoredWholeWithItsNameCutToTheColumn) {
     EXPECT_FALSE(works.isVisible());
     EXPECT_EQ(dialogs.requests().size(), asked);
     EXPECT_EQ(count("select count(*) from RABOTY"), 1);
+}
+
+// Another seat renamed a work and committed while this one renamed it too and typed a new
+// finishing work: "Закрыть" is refused with a Russian line and stores nothing of the two,
+// the list shows the other seat's name with the new row still typed, and closing again
+// after renaming once more stores both.
+TEST_F(RabotyWindowTest, AListChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMadeAgain) {
+    execute("insert into RABOTY (KOD, TIP, NAME) values (1, 0, 'Верстка')");
+    commit();
+    openWindow();
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "update RABOTY set NAME = 'Верстка полос' where KOD = 1").execute();
+        work.commit();
+    }
+    auto* prePress = child<DbGrid>(works, "dbgrDoPech");
+    auto* finishing = child<DbGrid>(works, "dbgrPosPech");
+    child<QTabWidget>(works, "pgCtrl")->setCurrentIndex(1);
+    click(works, "btnAdd2");
+    typeIntoCell(*finishing, 0, 0, QString::fromUtf8("Ламинация"));
+    child<QTabWidget>(works, "pgCtrl")->setCurrentIndex(0);
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    click(works, "btnClose");
+
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он "
+        "сохранил"))
+        << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(works.isVisible());
+    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Верстка полос"));
+    EXPECT_EQ(column(*prePress, 0), QStringList(QString::fromUtf8("Верстка полос")));
+    EXPECT_EQ(column(*finishing, 0), QStringList(QString::fromUtf8("Ламинация")));
+
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    click(works, "btnClose");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(works.isVisible());
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Макет"));
+    EXPECT_EQ(count("select count(*) from RABOTY where TIP = 1 and NAME = 'Ламинация'"), 1);
 }
 
 }  // namespace
