@@ -69,6 +69,13 @@ bool onKey(const Dataset& dataset, const QVariant& key) {
            sameValue(dataset.value(dataset.keyField()), key);
 }
 
+// Typed one by one, so that the row counts as typed into (a new row is then stored).
+void putBack(Dataset& dataset, const QVector<QPair<QString, QVariant>>& typed) {
+    for (const auto& [field, value] : typed) {
+        dataset.setValue(field, value);
+    }
+}
+
 }  // namespace
 
 void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
@@ -110,10 +117,10 @@ void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
             }
         } else if (was.state == DatasetState::Insert) {
             dataset.append();
-            dataset.setValues(was.typed);
+            putBack(dataset, was.typed);
         } else if (was.state == DatasetState::Edit && onKey(dataset, was.key)) {
             dataset.edit();
-            dataset.setValues(was.typed);
+            putBack(dataset, was.typed);
         }
     }
 }
