@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "ui/radio_group.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
@@ -54,7 +55,7 @@ void TfrmTip::next() {
         }
     }
     // A changed family is stored before the next step reads it.
-    if (zel::ui::postOrShowError(this, *dm_.DSetZakaz)) {
+    if (zel::ui::postOrReread(this, dm_, *dm_.DSetZakaz) == zel::ui::WriteOutcome::Written) {
         leave(Way::Next);
     }
 }

@@ -30,7 +30,7 @@ Dataset& DataModule::dataset(const QString& name) const {
 }
 
 Dataset* DataModule::addDataset(const QString& name, const QString& selectSql) {
-    auto* dataset = new Dataset(name, transaction_);
+    auto* dataset = new Dataset(name, transaction_, this);
     dataset->setSelectSql(selectSql);
     datasets_.append(dataset);
     return dataset;

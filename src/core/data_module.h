@@ -45,8 +45,9 @@ class DataModule : public QObject {
     void commitAndRestart();
     void closeAll();
 
-    // Declares a dataset of the module under its name, on the module's transaction.
-    // Data modules call it, and so do the declarations several programs share.
+    // Declares a dataset of the module under its name, on the module's transaction, with
+    // the module as its QObject parent (a grid finds the module of its rows by it). Data
+    // modules call it, and so do the declarations several programs share.
     Dataset* addDataset(const QString& name, const QString& selectSql);
 
   private:

@@ -169,6 +169,8 @@ class Dataset : public QObject {
     // throw DatasetError for such a name instead of reading a null.
     int fieldIndex(ColumnName field) const;
     bool hasField(ColumnName field) const { return fieldIndex(field) >= 0; }
+    // The column that names a row: the update table's key, KOD when there is none.
+    QString keyField() const;
     bool isComputed(ColumnName field) const;
     fb::FieldType fieldType(ColumnName field) const;
     // Values of the current row (the edit buffer while editing); null is an invalid QVariant.
@@ -240,7 +242,6 @@ class Dataset : public QObject {
     // Shows the stretch the window has just read, current at `row`.
     void showWindowAt(int row);
     const Row& rowAt(int row) const;
-    QString keyField() const;
     void recompute(Row& row);
     void startEditing(DatasetState state, int row);
     void writeRow(const Row& row, bool inserting);

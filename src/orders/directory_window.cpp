@@ -14,6 +14,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/field_limits.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "ui/window_placement.h"
 #include "zelvan/dm.h"
@@ -22,9 +23,9 @@ namespace zelvan {
 
 using zel::ui::Dialogs;
 
-DirectoryWindow::DirectoryWindow(Dataset& list, const QString& table, const QString& gridName,
-                                 QSize openedSize, QWidget* parent)
-    : QDialog(parent), list_(list), table_(table), openedSize_(openedSize) {
+DirectoryWindow::DirectoryWindow(zel::DataModule& dm, Dataset& list, const QString& table,
+                                 const QString& gridName, QSize openedSize, QWidget* parent)
+    : QDialog(parent), dm_(dm), list_(list), table_(table), openedSize_(openedSize) {
     auto* tools = new QToolBar(this);
     btnAdd = zel::ui::namedToolButton(tools, QStringLiteral("btnAdd"), QStringLiteral("Добавить"));
     btnAdd->setToolTip(QStringLiteral("Добавить запись"));
@@ -131,13 +132,15 @@ void DirectoryWindow::prepare(Opener opener) {
 }
 
 // A new row nobody typed into is dropped; a row that cannot be stored (a blank name)
-// shows its message and stays.
+// shows its message and stays; a row another seat changed meanwhile is read afresh, for
+// the change to be made again.
 bool DirectoryWindow::postPendingEdit() {
     if (list_.state() == zel::DatasetState::Insert && !list_.isModified()) {
         list_.cancel();
         return true;
     }
-    return !list_.isEditing() || zel::ui::postOrShowError(this, list_);
+    return !list_.isEditing() ||
+           zel::ui::postOrReread(this, dm_, list_) == zel::ui::WriteOutcome::Written;
 }
 
 // The new row is stored once the user has filled it in and leaves it.

@@ -13,6 +13,10 @@ class QPushButton;
 class QToolButton;
 class QHBoxLayout;
 
+namespace zel {
+class DataModule;
+}
+
 namespace zel::ui {
 class DbGrid;
 }
@@ -45,8 +49,8 @@ class DirectoryWindow : public QDialog {
     void done(int result) override;
 
   protected:
-    DirectoryWindow(zel::Dataset& list, const QString& table, const QString& gridName,
-                    QSize openedSize, QWidget* parent);
+    DirectoryWindow(zel::DataModule& dm, zel::Dataset& list, const QString& table,
+                    const QString& gridName, QSize openedSize, QWidget* parent);
 
     void setColumns(const QVector<zel::ui::GridColumn>& columns);
     // A search group: the edit, its button, and the column searched.
@@ -71,6 +75,7 @@ class DirectoryWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool postPendingEdit();
 
+    zel::DataModule& dm_;
     zel::Dataset& list_;
     QString table_;
     QSize openedSize_;

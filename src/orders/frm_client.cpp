@@ -13,7 +13,7 @@ namespace col = zel::col;
 namespace zelvan {
 
 TfrmClient::TfrmClient(TDM& dm, Session&, QWidget* parent)
-    : DirectoryWindow(*dm.DSetClients, QStringLiteral("KLIENT"), QStringLiteral("dbgrClient"),
+    : DirectoryWindow(dm, *dm.DSetClients, QStringLiteral("KLIENT"), QStringLiteral("dbgrClient"),
                       QSize(800, 600), parent),
       dm_(dm) {
     setObjectName(QStringLiteral("frmClient"));

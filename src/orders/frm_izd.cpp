@@ -13,7 +13,7 @@ namespace col = zel::col;
 namespace zelvan {
 
 TfrmIzd::TfrmIzd(TDM& dm, Session&, QWidget* parent)
-    : DirectoryWindow(*dm.DSetProduct, QStringLiteral("PRODUCT"), QStringLiteral("dbgrIzd"),
+    : DirectoryWindow(dm, *dm.DSetProduct, QStringLiteral("PRODUCT"), QStringLiteral("dbgrIzd"),
                       QSize(600, 600), parent),
       dm_(dm) {
     setObjectName(QStringLiteral("frmIzd"));

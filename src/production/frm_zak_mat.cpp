@@ -57,7 +57,7 @@ void TfrmZakMat::prepare(bool adding) {
 }
 
 void TfrmZakMat::accept() {
-    if (zel::ui::postOrShowError(this, *dm_.DSetZakMat)) {
+    if (postEdited(dm_)) {
         QDialog::accept();
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
 #include "ui/grid_edits.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
@@ -26,7 +27,6 @@ namespace zelvan {
 using zel::ui::appendRow;
 using zel::ui::Dialogs;
 using zel::ui::hasRows;
-using zel::ui::postPending;
 using zel::ui::runOrShowError;
 using zel::ui::settleOnClose;
 using zel::ui::takeCellEdits;
@@ -103,7 +103,8 @@ void TfrmPriladka::buildControls() {
 bool TfrmPriladka::savePending() {
     takeCellEdits(*this);
     // The band first: it is reread when its process moves.
-    return runOrShowError(this, [this] { postPending({dm_.DSetProc, dm_.DSetPriladka}); });
+    return zel::ui::postPendingOrReread(this, dm_, {dm_.DSetProc, dm_.DSetPriladka}) ==
+           zel::ui::WriteOutcome::Written;
 }
 
 void TfrmPriladka::addProcess() {
@@ -155,7 +156,7 @@ void TfrmPriladka::deleteBand() {
 }
 
 void TfrmPriladka::done(int result) {
-    if (settleOnClose(*this, result, {dm_.DSetProc, dm_.DSetPriladka})) {
+    if (settleOnClose(*this, result, dm_, {dm_.DSetProc, dm_.DSetPriladka})) {
         QDialog::done(result);
     }
 }

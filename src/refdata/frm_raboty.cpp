@@ -11,6 +11,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_edits.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
@@ -21,7 +22,6 @@ namespace zelvan {
 using zel::ui::appendRow;
 using zel::ui::DbGrid;
 using zel::ui::hasRows;
-using zel::ui::postPending;
 using zel::ui::runOrShowError;
 using zel::ui::settleOnClose;
 using zel::ui::takeCellEdits;
@@ -82,7 +82,8 @@ void TfrmRaboty::showEvent(QShowEvent* event) {
 
 bool TfrmRaboty::savePending() {
     takeCellEdits(*this);
-    return runOrShowError(this, [this] { postPending({dm_.DSetDoPech, dm_.DSetPosPech}); });
+    return zel::ui::postPendingOrReread(this, dm_, {dm_.DSetDoPech, dm_.DSetPosPech}) ==
+           zel::ui::WriteOutcome::Written;
 }
 
 void TfrmRaboty::updateButtons() {
@@ -110,7 +111,7 @@ void TfrmRaboty::deleteWork(zel::Dataset& works) {
 }
 
 void TfrmRaboty::done(int result) {
-    if (settleOnClose(*this, result, {dm_.DSetDoPech, dm_.DSetPosPech})) {
+    if (settleOnClose(*this, result, dm_, {dm_.DSetDoPech, dm_.DSetPosPech})) {
         QDialog::done(result);
     }
 }

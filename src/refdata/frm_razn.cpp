@@ -14,6 +14,7 @@
 #include "ui/db_grid.h"
 #include "ui/dialogs.h"
 #include "ui/grid_edits.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -24,7 +25,6 @@ namespace zelvan {
 
 using zel::ui::appendRow;
 using zel::ui::hasRows;
-using zel::ui::postPending;
 using zel::ui::runOrShowError;
 using zel::ui::settleOnClose;
 using zel::ui::takeCellEdits;
@@ -90,7 +90,8 @@ int TfrmRazn::currentTab() const {
 
 bool TfrmRazn::savePending() {
     takeCellEdits(*this);
-    return runOrShowError(this, [this] { postPending({dm_.DSetObsh, dm_.DSetGotIzd}); });
+    return zel::ui::postPendingOrReread(this, dm_, {dm_.DSetObsh, dm_.DSetGotIzd}) ==
+           zel::ui::WriteOutcome::Written;
 }
 
 void TfrmRazn::showTab() {
@@ -148,7 +149,7 @@ void TfrmRazn::showEvent(QShowEvent* event) {
 }
 
 void TfrmRazn::done(int result) {
-    if (!settleOnClose(*this, result, {dm_.DSetObsh, dm_.DSetGotIzd})) {
+    if (!settleOnClose(*this, result, dm_, {dm_.DSetObsh, dm_.DSetGotIzd})) {
         return;
     }
     if (currentTab() != 0) {

@@ -3,6 +3,7 @@
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
 #include "ui/grid_edits.h"
+#include "ui/row_reread.h"
 #include "zelvan/dm.h"
 
 namespace col = zel::col;
@@ -11,7 +12,6 @@ namespace zelvan {
 
 using zel::ui::appendDraftRow;
 using zel::ui::hasRows;
-using zel::ui::postPending;
 using zel::ui::runOrShowError;
 using zel::ui::takeCellEdits;
 
@@ -38,10 +38,8 @@ void MachineEditor::accept() {
     QVector<zel::Dataset*> pending = details();
     pending.append(dm_.DSetMach);
     zel::Dataset& machines = *dm_.DSetMach;
-    if (!runOrShowError(this, [&pending, &machines] {
-            postPending(pending);
-            machines.checkRow();
-        })) {
+    if (zel::ui::postPendingOrReread(this, dm_, pending) != zel::ui::WriteOutcome::Written ||
+        !runOrShowError(this, [&machines] { machines.checkRow(); })) {
         return;
     }
     refreshAndClose(kod_, Accepted);

@@ -12,10 +12,12 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "core/data_module.h"
 #include "ui/db_actions.h"
 #include "ui/eliding_header.h"
 #include "ui/field_limits.h"
 #include "ui/field_text.h"
+#include "ui/row_reread.h"
 
 namespace zel::ui {
 namespace {
@@ -351,7 +353,12 @@ void DbGrid::followView(const QModelIndex& current) {
     }
     const int row = current.row();
     const QScopedValueRollback<bool> fromView(userMoving_, true);
-    if (!runOrShowError(this, [target, row] { target->moveTo(row); })) {
+    // A changed row of a data module's dataset that another seat changed or holds meanwhile
+    // is read afresh; the user stays on it to make the change again.
+    auto* module = qobject_cast<DataModule*>(target->parent());
+    const bool stored = module == nullptr || target->state() != DatasetState::Edit ||
+                        postOrReread(this, *module, *target) == WriteOutcome::Written;
+    if (!stored || !runOrShowError(this, [target, row] { target->moveTo(row); })) {
         // Back to the row that could not be left, now and once the click that chose
         // another row has finished selecting it.
         showCurrentRow();

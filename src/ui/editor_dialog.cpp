@@ -6,6 +6,7 @@
 #include "core/dataset.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "ui/row_reread.h"
 
 namespace zel::ui {
 
@@ -39,6 +40,16 @@ void EditorDialog::reject() {
     }
     cancelled();
     QDialog::reject();
+}
+
+bool EditorDialog::postEdited(DataModule& dm) {
+    for (Dataset* dataset : edited()) {
+        if (dataset != nullptr && dataset->isEditing() &&
+            postOrReread(this, dm, *dataset) != WriteOutcome::Written) {
+            return false;
+        }
+    }
+    return true;
 }
 
 AcceptCancel EditorDialog::acceptCancelButtons(const QString& acceptName, EnterKey enter) {

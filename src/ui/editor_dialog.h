@@ -7,8 +7,9 @@
 #include "ui/window_kit.h"
 
 namespace zel {
+class DataModule;
 class Dataset;
-}
+}  // namespace zel
 
 namespace zel::ui {
 
@@ -46,6 +47,12 @@ class EditorDialog : public GridDialog {
     virtual QVector<Dataset*> edited() const = 0;
     // What a cancel does once the changes are dropped, before the window closes.
     virtual void cancelled() {}
+
+    // Stores what was typed into the edited datasets, in order, before the window accepts.
+    // When another seat changed or holds a row meanwhile, the user is told, the data of
+    // `dm` is read afresh and the window stays open for the change to be made again.
+    // True when everything was stored.
+    bool postEdited(DataModule& dm);
 
     // The "Принять" / "Отмена" pair (the accept button named `acceptName`), wired to
     // accept() and reject().

@@ -6,6 +6,7 @@
 #include "core/dataset.h"
 #include "ui/db_actions.h"
 #include "ui/db_grid.h"
+#include "ui/row_reread.h"
 
 namespace zel::ui {
 
@@ -37,10 +38,10 @@ void cancelPending(const QVector<Dataset*>& datasets) {
     }
 }
 
-bool settleOnClose(QWidget& window, int result, const QVector<Dataset*>& lists) {
+bool settleOnClose(QWidget& window, int result, DataModule& dm, const QVector<Dataset*>& lists) {
     takeCellEdits(window);
     if (result == QDialog::Accepted) {
-        return runOrShowError(&window, [&lists] { postPending(lists); });
+        return postPendingOrReread(&window, dm, lists) == WriteOutcome::Written;
     }
     try {
         postPending(lists);

@@ -5,8 +5,9 @@
 class QWidget;
 
 namespace zel {
+class DataModule;
 class Dataset;
-}
+}  // namespace zel
 
 namespace zel::ui {
 
@@ -24,9 +25,11 @@ void cancelPending(const QVector<Dataset*>& datasets);
 
 // What the lists of a closing window are left with: every pending row is stored. When a
 // row breaks a rule, "Закрыть" (`result` Accepted) shows the message and the user stays
-// on the row; any other close (Escape, the close box, the program ending) drops the rows
-// not stored. Returns whether the window may close.
-bool settleOnClose(QWidget& window, int result, const QVector<Dataset*>& lists);
+// on the row; when another seat changed or holds a row meanwhile, "Закрыть" shows that,
+// the lists are read afresh from `dm` and the user stays to make the change again. Any
+// other close (Escape, the close box, the program ending) drops the rows not stored.
+// Returns whether the window may close.
+bool settleOnClose(QWidget& window, int result, DataModule& dm, const QVector<Dataset*>& lists);
 
 // Adds a row to an editable list for the user to fill in the grid; it is stored when the
 // user leaves it or the window posts its lists. Throws as postPending.

@@ -14,6 +14,7 @@
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/form_builder.h"
+#include "ui/row_reread.h"
 #include "warehouse/dm.h"
 #include "warehouse/movements.h"
 #include "warehouse/refresh_cycle.h"
@@ -104,7 +105,7 @@ bool TfrmMaterial::prepare(Mode mode) {
 void TfrmMaterial::accept() {
     zel::Dataset& materials = *dm_.DSetMaterials;
     Refusal refusal = Refusal::None;
-    const bool saved = zel::ui::runOrShowError(this, [&] {
+    const auto store = [&] {
         if (!materials.isEditing()) {
             materials.edit();
         }
@@ -116,7 +117,14 @@ void TfrmMaterial::accept() {
         // A changed balance of an existing material is a stocktake, recorded as a movement.
         refusal = mode_ == Mode::New ? postNewMaterial(dm_, QDateTime::currentDateTime())
                                      : postEditedMaterial(dm_, QDateTime::currentDateTime());
-    });
+    };
+    // A material another seat changed meanwhile is read afresh for the change to be made
+    // again; a new one has nothing to read.
+    const bool saved = mode_ == Mode::New
+                           ? zel::ui::runOrShowError(this, store)
+                           : zel::ui::writeOrReload(this, materials, store, [this, &materials] {
+                                 zel::ui::rereadAfterConflict(this, dm_, materials);
+                             }) == zel::ui::WriteOutcome::Written;
     if (!saved) {
         return;
     }

@@ -64,7 +64,7 @@ void TfrmPostav::showViewMode(bool view) {
 }
 
 void TfrmPostav::accept() {
-    if (dm_.DSetPostav->isEditing() && !zel::ui::postOrShowError(this, *dm_.DSetPostav)) {
+    if (!postEdited(dm_)) {
         return;
     }
     finish();

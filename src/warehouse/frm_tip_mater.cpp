@@ -64,7 +64,7 @@ bool TfrmTipMater::prepare(Mode mode) {
 }
 
 void TfrmTipMater::accept() {
-    if (dm_.DSetTipMater->isEditing() && !zel::ui::postOrShowError(this, *dm_.DSetTipMater)) {
+    if (!postEdited(dm_)) {
         return;
     }
     CurrentRows rows = dm_.currentRows();

@@ -122,8 +122,7 @@ void TfrmAddEditUser::updateOk() {
 }
 
 void TfrmAddEditUser::accept() {
-    if (dataset_ != nullptr && dataset_->isEditing() &&
-        !zel::ui::postOrShowError(this, *dataset_)) {
+    if (dataset_ != nullptr && !postEdited(dm_)) {
         return;
     }
     QDialog::accept();

@@ -450,6 +450,32 @@ TEST_F(MainWindowTest, CalculateOpensTheProductFamilyStepOfTheCurrentOrder) {
     EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
 }
 
+// Another seat deleted the chosen order before this one refreshed: "Вычислить" says so and
+// opens no wizard, neither on that order nor on the list's first one.
+TEST_F(MainWindowTest, CalculateOnAnOrderAnotherSeatDeletedSaysSoAndOpensNoWizard) {
+    execute("update ZAKAZ set NUM = '17' where KOD = 3");
+    commit();
+    auto window = login(zelvan::kAdministrator, 1);
+    calcui::CalcWizard wizard(dm, *window);
+    zelvan::composeWindows(*window, dm, session, {.wizard = &wizard});
+    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "delete from ZAKAZ where KOD = 3").execute();
+        work.commit();
+    }
+
+    window->action("Calc")->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList("Заказ № 17 удален другим пользователем."));
+    EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Warning);
+    EXPECT_FALSE(wizard.tipWindow().isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(listedKeys().contains(3));
+}
+
 TEST_F(MainWindowTest, ClosingCommitsAndLeavesTheCleanShutdownMarker) {
     writeCfg("\r\n" + database.path().toUtf8() + "\r\n");
     auto window = login(zelvan::kAdministrator, 1);

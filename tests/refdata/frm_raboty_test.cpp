@@ -7,6 +7,9 @@
 
 #include "core/entry_rules.h"
 #include "core/schema/columns.h"
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "refdata_fixture.h"
 #include "support/grid_typing.h"
 #include "support/widget_driver.h"
@@ -33,6 +36,24 @@ class RabotyWindowTest : public zelvan::testing::RefDataTest {
     }
 
     bool enabled(const char* name) { return child<QWidget>(works, name)->isEnabled(); }
+
+    // Another workstation renames work 1 and commits.
+    void renameOnAnotherSeat() {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "update RABOTY set NAME = 'Верстка полос' where KOD = 1").execute();
+        work.commit();
+    }
+
+    bool reportedReread() const {
+        return dialogs.requests().size() == 1 &&
+               dialogs.requests().first().kind == zel::ui::DialogKind::Error &&
+               dialogs.texts().first().startsWith(
+                   "Запись изменена или удалена другим пользователем. Окно показывает то, что "
+                   "он сохранил");
+    }
 
     TfrmRaboty works{dm};
 };
@@ -125,6 +146,70 @@ TEST_F(RabotyWindowTest, AWorkIsStoredWholeWithItsNameCutToTheColumn) {
     EXPECT_FALSE(works.isVisible());
     EXPECT_EQ(dialogs.requests().size(), asked);
     EXPECT_EQ(count("select count(*) from RABOTY"), 1);
+}
+
+// Another seat renamed a work and committed while this one renamed it too and typed a new
+// finishing work: "Закрыть" is refused with a Russian line and stores nothing of the two,
+// the list shows the other seat's name with the new row still typed, and closing again
+// after renaming once more stores both.
+TEST_F(RabotyWindowTest, AListChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMadeAgain) {
+    execute("insert into RABOTY (KOD, TIP, NAME) values (1, 0, 'Верстка')");
+    commit();
+    openWindow();
+    renameOnAnotherSeat();
+    auto* prePress = child<DbGrid>(works, "dbgrDoPech");
+    auto* finishing = child<DbGrid>(works, "dbgrPosPech");
+    child<QTabWidget>(works, "pgCtrl")->setCurrentIndex(1);
+    click(works, "btnAdd2");
+    typeIntoCell(*finishing, 0, 0, QString::fromUtf8("Ламинация"));
+    child<QTabWidget>(works, "pgCtrl")->setCurrentIndex(0);
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    click(works, "btnClose");
+
+    ASSERT_TRUE(reportedReread()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_TRUE(works.isVisible());
+    EXPECT_EQ(count("select count(*) from RABOTY"), 1);
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Верстка полос"));
+    EXPECT_EQ(column(*prePress, 0), QStringList(QString::fromUtf8("Верстка полос")));
+    EXPECT_EQ(column(*finishing, 0), QStringList(QString::fromUtf8("Ламинация")));
+
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    click(works, "btnClose");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(works.isVisible());
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Макет"));
+    EXPECT_EQ(count("select count(*) from RABOTY where TIP = 1 and NAME = 'Ламинация'"), 1);
+}
+
+// The same refusal met on leaving the row for another: the user stays on the row, which
+// shows the other seat's name, and leaving it again after renaming once more stores it.
+TEST_F(RabotyWindowTest, LeavingARowAnotherSeatChangedShowsItsNameAndTheRenameGoesThroughAgain) {
+    execute("insert into RABOTY (KOD, TIP, NAME) values (1, 0, 'Верстка')");
+    execute("insert into RABOTY (KOD, TIP, NAME) values (2, 0, 'Сканирование')");
+    commit();
+    openWindow();
+    renameOnAnotherSeat();
+    auto* prePress = child<DbGrid>(works, "dbgrDoPech");
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    prePress->setCurrentIndex(prePress->model()->index(1, 0));
+    QApplication::processEvents();
+
+    ASSERT_TRUE(reportedReread()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dm.DSetDoPech->currentRow(), 0);
+    EXPECT_EQ(prePress->currentIndex().row(), 0);
+    EXPECT_EQ(column(*prePress, 0), QString::fromUtf8("Верстка полос|Сканирование").split('|'));
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Верстка полос"));
+
+    typeIntoCell(*prePress, 0, 0, QString::fromUtf8("Макет"));
+    prePress->setCurrentIndex(prePress->model()->index(1, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dm.DSetDoPech->currentRow(), 1);
+    EXPECT_EQ(selectValue("select NAME from RABOTY where KOD = 1").toString(),
+              QString::fromUtf8("Макет"));
 }
 
 }  // namespace

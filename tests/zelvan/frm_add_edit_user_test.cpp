@@ -182,6 +182,43 @@ TEST_F(UserEditorTest, EditingARoleWithoutUsersDoesNotStart) {
     EXPECT_TRUE(dialogs.requests().isEmpty());
 }
 
+// Another seat renamed the manager and committed while this one changed the password:
+// "Принять" is refused with a Russian line, nothing of this edit is stored, the editor
+// shows the other seat's name, and the change made again is stored beside it.
+TEST_F(UserEditorTest, AChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMadeAgain) {
+    start(Mode::EditMan);
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "update USERS set NAME_USER = 'Петрова' where KOD_USER = 2").execute();
+        work.commit();
+    }
+    retype(editor, "DBEdit2", "2222");
+    retype(editor, "Edit1", "2222");
+    click(editor, "BitBtn1");
+
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().first().kind, DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он "
+        "сохранил"))
+        << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(selectValue("select PASS_USER from USERS where KOD_USER = 2").toString(), "1111");
+    EXPECT_EQ(edit("DBEdit1")->text(), QString::fromUtf8("Петрова"));
+    EXPECT_EQ(edit("DBEdit2")->text(), QString("1111"));
+
+    retype(editor, "DBEdit2", "2222");
+    click(editor, "BitBtn1");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(selectValue("select NAME_USER || ':' || PASS_USER from USERS where KOD_USER = 2")
+                  .toString(),
+              QString::fromUtf8("Петрова:2222"));
+}
+
 TEST_F(UserEditorTest, ALockConflictOnOkShowsTheServersTextAndKeepsTheEditOpen) {
     fb::Connection other;
     other.attach(database.path());

@@ -1,0 +1,154 @@
+#include "ui/row_reread.h"
+
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include "core/data_module.h"
+#include "core/dataset.h"
+#include "core/values.h"
+#include "ui/dialogs.h"
+
+namespace zel::ui {
+
+namespace {
+
+// An open dataset as the refused write left it: its row, and the values typed into it
+// and not stored.
+struct OpenDataset {
+    Dataset* dataset = nullptr;
+    QVariant key;
+    DatasetState state = DatasetState::Browse;
+    QVector<QPair<QString, QVariant>> typed;
+};
+
+QVariant currentKey(const Dataset& dataset) {
+    const QString key = dataset.keyField();
+    return dataset.hasField(key) && dataset.currentRow() >= 0 ? dataset.value(key) : QVariant();
+}
+
+QVector<QPair<QString, QVariant>> valuesOf(const Dataset& dataset) {
+    QVector<QPair<QString, QVariant>> values;
+    for (const QString& field : dataset.fieldNames()) {
+        if (!dataset.isComputed(field)) {
+            values.append({field, dataset.value(field)});
+        }
+    }
+    return values;
+}
+
+// Drops the unstored edit of `dataset` and keeps what the user changed in it: every value
+// of a new row, the values that differ from the stored ones of an edited row.
+OpenDataset setAside(Dataset& dataset) {
+    OpenDataset open{.dataset = &dataset, .key = QVariant(), .state = dataset.state(), .typed = {}};
+    if (!dataset.isEditing()) {
+        open.key = currentKey(dataset);
+        return open;
+    }
+    const QVector<QPair<QString, QVariant>> editing = valuesOf(dataset);
+    dataset.cancel();
+    open.key = currentKey(dataset);
+    if (open.state == DatasetState::Insert) {
+        for (const auto& [field, value] : editing) {
+            if (!value.isNull() && field.compare(dataset.keyField(), Qt::CaseInsensitive) != 0) {
+                open.typed.append({field, value});
+            }
+        }
+        return open;
+    }
+    for (const auto& [field, value] : editing) {
+        if (!sameValue(value, dataset.value(field))) {
+            open.typed.append({field, value});
+        }
+    }
+    return open;
+}
+
+bool onKey(const Dataset& dataset, const QVariant& key) {
+    return key.isValid() && dataset.currentRow() >= 0 &&
+           sameValue(dataset.value(dataset.keyField()), key);
+}
+
+// Typed one by one, so that the row counts as typed into (a new row is then stored).
+void putBack(Dataset& dataset, const QVector<QPair<QString, QVariant>>& typed) {
+    for (const auto& [field, value] : typed) {
+        dataset.setValue(field, value);
+    }
+}
+
+}  // namespace
+
+void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
+    if (row.isEditing()) {
+        row.cancel();
+    }
+    QVector<OpenDataset> open;
+    for (Dataset* dataset : dm.datasets()) {
+        if (dataset->isActive()) {
+            open.append(setAside(*dataset));
+        }
+    }
+    // A row of the window's own, on the module's transaction, is read again as well.
+    if (!dm.datasets().contains(&row) && row.isActive()) {
+        open.append(setAside(row));
+    }
+    dm.commitAndRestart();
+    for (const OpenDataset& was : open) {
+        was.dataset->close();
+        if (was.key.isValid()) {
+            was.dataset->openAt(was.dataset->keyField(), was.key);
+        } else {
+            was.dataset->open();
+        }
+    }
+    // A master that found its row has made its details follow it: find their rows again.
+    for (const OpenDataset& was : open) {
+        if (was.key.isValid() && !onKey(*was.dataset, was.key)) {
+            was.dataset->locate(was.dataset->keyField(), was.key);
+        }
+    }
+    for (const OpenDataset& was : open) {
+        Dataset& dataset = *was.dataset;
+        if (&dataset == &row) {
+            if (onKey(dataset, was.key)) {
+                dataset.edit();
+            } else {
+                Dialogs::warn(parent, QStringLiteral("Запись удалена другим пользователем."));
+            }
+        } else if (was.state == DatasetState::Insert) {
+            dataset.append();
+            putBack(dataset, was.typed);
+        } else if (was.state == DatasetState::Edit && onKey(dataset, was.key)) {
+            dataset.edit();
+            putBack(dataset, was.typed);
+        }
+    }
+}
+
+WriteOutcome postOrReread(QWidget* parent, DataModule& dm, Dataset& row) {
+    if (row.state() != DatasetState::Edit) {
+        return postOrShowError(parent, row) ? WriteOutcome::Written : WriteOutcome::Failed;
+    }
+    return writeOrReload(
+        parent, row, [&row] { row.post(); },
+        [parent, &dm, &row] { rereadAfterConflict(parent, dm, row); });
+}
+
+WriteOutcome postPendingOrReread(QWidget* parent, DataModule& dm,
+                                 const QVector<Dataset*>& datasets) {
+    for (Dataset* dataset : datasets) {
+        if (dataset->state() == DatasetState::Insert && !dataset->isModified()) {
+            if (!runOrShowError(parent, [dataset] { dataset->cancel(); })) {
+                return WriteOutcome::Failed;
+            }
+        } else if (dataset->isEditing()) {
+            if (const WriteOutcome outcome = postOrReread(parent, dm, *dataset);
+                outcome != WriteOutcome::Written) {
+                return outcome;
+            }
+        }
+    }
+    return WriteOutcome::Written;
+}
+
+}  // namespace zel::ui
