@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calcui/calculation_check.h"
 #include "calcui/family.h"
@@ -37,6 +38,16 @@ constexpr int kNameLetters = 14;
 constexpr int kNumberLetters = 7;
 // Letters a look-up shows; its list opens as wide as its longest entry.
 constexpr int kListLetters = 10;
+// Letters a finishing-machine look-up shows at least: machine names are long ("Ламинатор
+// пакетный Bulros FM-360") and the user tells the machines apart by their ends.
+constexpr int kMachineLetters = 26;
+
+bool isMachineLookup(const QComboBox& combo) {
+    const QVector<FinishingLookup>& lookups = finishingLookups();
+    return std::any_of(lookups.begin(), lookups.end(), [&combo](const FinishingLookup& lookup) {
+        return lookup.name == combo.objectName();
+    });
+}
 
 }  // namespace
 
@@ -110,7 +121,12 @@ void TfrmInput::narrowGrowingEdits() {
             continue;
         }
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(kListLetters);
+        const bool machine = isMachineLookup(*combo);
+        combo->setMinimumContentsLength(machine ? kMachineLetters : kListLetters);
+        if (machine) {
+            // The room left in its row goes to the name.
+            combo->setSizePolicy(QSizePolicy::Expanding, combo->sizePolicy().verticalPolicy());
+        }
     }
     // Names of machines and materials are long; the window holds three columns of controls
     // side by side, so their edits start narrower and grow with the window.

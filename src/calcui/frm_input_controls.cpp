@@ -186,18 +186,20 @@ QGroupBox* TfrmInput::buildFinishingGroup() {
          manual.lineEdit(QStringLiteral("edPl"), zp::KOLPLAST)});
     rows->addRow(grbPhPl);
 
+    // A machine's look-up shows the whole name: beside a switch with more controls it
+    // takes the row below.
     form.row(QString(), {switchBox(form, "Lakir", zp::LAKIR, QStringLiteral("Лакирование:")),
                          form.radioGroup(QStringLiteral("tipLakir"), zp::TIPLAKIR,
-                                         QStringLiteral("Кол. сторон"), kSides, 2),
-                         machineLookup(form, "LakirMach")});
+                                         QStringLiteral("Кол. сторон"), kSides, 2)});
+    form.row(QString(), {machineLookup(form, "LakirMach")});
     form.row(QStringLiteral("Лак:"), {form.lineEdit(QStringLiteral("NameLak"), zp::NAMELAK),
                                       pickerButton("btnLak", QStringLiteral("Выбрать лак")),
                                       form.text(QStringLiteral("Цена:")),
                                       form.lineEdit(QStringLiteral("CenaLakKg"), zp::CENAKGLAK)});
     form.row(QString(), {switchBox(form, "Pripr", zp::PRIPR, QStringLiteral("Припрессовка:")),
                          form.radioGroup(QStringLiteral("tipPripr"), zp::TIPPRIPR,
-                                         QStringLiteral("Кол. сторон"), kSides, 2),
-                         machineLookup(form, "PriprMach")});
+                                         QStringLiteral("Кол. сторон"), kSides, 2)});
+    form.row(QString(), {machineLookup(form, "PriprMach")});
 
     struct Operation {
         const char* box;
@@ -223,8 +225,8 @@ QGroupBox* TfrmInput::buildFinishingGroup() {
         box->setMinimumWidth(box->sizeHint().width());
         if (QLatin1String(operation.box) == QLatin1String("Vys")) {
             form.row(QString(), {box, form.text(QStringLiteral("Прогонов:")),
-                                 form.lineEdit(QStringLiteral("VysProg"), zp::PROGONVYS),
-                                 machineLookup(form, operation.lookup)});
+                                 form.lineEdit(QStringLiteral("VysProg"), zp::PROGONVYS)});
+            form.row(QString(), {machineLookup(form, operation.lookup)});
         } else {
             form.row(QString(), {box, machineLookup(form, operation.lookup)});
         }
@@ -250,8 +252,8 @@ QGroupBox* TfrmInput::buildEmbossingGroup() {
     group->setLayout(rows);
     FormBuilder form(*this, *rows, *dm_.DSetZakPrint);
 
-    form.row(QString(), {switchBox(form, "Tisn", zp::TIPTISN, QStringLiteral("Тиснение:")),
-                         machineLookup(form, "TisnMach")});
+    form.row(QString(), {switchBox(form, "Tisn", zp::TIPTISN, QStringLiteral("Тиснение:"))});
+    form.row(QString(), {machineLookup(form, "TisnMach")});
     form.row(QStringLiteral("Формат:"),
              {form.lookupCombo(QStringLiteral("FormatTisn"), zp::FORMATTISN, *dm_.DSetGotIzd,
                                col::gotizd::NAME),

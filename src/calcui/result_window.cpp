@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calcui/family.h"
 #include "calcui/print_part_tabs.h"
@@ -70,7 +72,20 @@ zel::ui::DbGrid* worksGrid(QWidget* parent, const char* name, zel::Dataset& work
                       {dopostpech::KOLVO, QStringLiteral("Кол-во"), QStringLiteral("9999999")},
                       {dopostpech::ALLTIME, QStringLiteral("Время"), {}, 1},
                       {dopostpech::ALLCENA, QStringLiteral("Стоимость"), {}, 1}});
-    grid->setMaximumHeight(120);
+    // The grid is as tall as its rows, up to ten: an order's usual works are read without
+    // scrolling, and a short list leaves the room to the figures.
+    const auto fitRows = [grid] {
+        constexpr int kRowsShown = 10;
+        const int rows = std::clamp(grid->model()->rowCount(), 1, kRowsShown);
+        grid->setFixedHeight(2 * grid->frameWidth() +
+                             grid->horizontalHeader()->sizeHint().height() +
+                             rows * grid->verticalHeader()->defaultSectionSize());
+    };
+    QAbstractItemModel* model = grid->model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, fitRows);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, fitRows);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, grid, fitRows);
+    fitRows();
     return grid;
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "calculators/frm_calc_prilad.h"
+#include "calculators/paper_figures.h"
 #include "calculators/print_part_rules.h"
+#include "calculators/sheet_preview.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
 #include "costing/formats.h"
@@ -34,8 +35,6 @@ namespace col = zel::col;
 using zel::Dataset;
 
 namespace {
-
-constexpr int kPreviewBox = 250;
 
 // Sizes and counts are few digits and the window shows many of them: each edit is as
 // wide as the calculator lays it out, read only where the calculation writes the value.
@@ -61,20 +60,6 @@ QWidget* sizePair(QLineEdit* length, QLineEdit* width, QWidget* parent) {
     layout->addWidget(width);
     layout->addStretch();
     return row;
-}
-
-QFrame* sheet(const QString& name, const QString& colour, QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid black; }").arg(name, colour));
-    frame->setFixedSize(0, 0);
-    return frame;
-}
-
-void sizeSheet(QFrame& frame, const costing::PreviewRectangle& rectangle) {
-    frame.setFixedSize(static_cast<int>(rectangle.width), static_cast<int>(rectangle.height));
 }
 
 }  // namespace
@@ -121,6 +106,7 @@ void TfrmCalcPaper::buildControls() {
     const auto follow = [this] {
         drawLayoutPreview();
         updateSwitches();
+        showSheetsToTake();
     };
     connect(dm_.DSetZakPrint, &Dataset::opened, this, follow);
     connect(dm_.DSetZakPrint, &Dataset::currentRowChanged, this, follow);
@@ -315,7 +301,9 @@ QWidget* TfrmCalcPaper::buildResults() {
     form->addRow(QStringLiteral("Итого листов на приладку:"), prilad);
     DBEdit8 = sized(computed(QStringLiteral("DBEdit8"), col::zakprint::PechListCalc), 90, true);
     form->addRow(QStringLiteral("Всего печатных листов:"), DBEdit8);
-    DBEdit5 = sized(computed(QStringLiteral("DBEdit5"), col::zakprint::BigListCalc), 90, true);
+    // Whole sheets, as the warehouse hands them out; the fraction stays in the row.
+    DBEdit5 = sized(new QLineEdit(box), 90, true);
+    DBEdit5->setObjectName(QStringLiteral("DBEdit5"));
     form->addRow(QStringLiteral("Требуется больших листов:"), DBEdit5);
     DBEdit6 =
         sized(partForm.lineEdit(QStringLiteral("DBEdit6"), col::zakprint::KOLBUMKG), 90, true);
@@ -326,19 +314,8 @@ QWidget* TfrmCalcPaper::buildResults() {
 }
 
 QWidget* TfrmCalcPaper::buildPreview() {
-    // The three sheets are drawn on one scale from the top left corner: the parent sheet,
-    // the press sheet over it and the product over that.
-    auto* box = new QFrame(this);
-    box->setObjectName(QStringLiteral("pnlPreview"));
-    box->setFrameShape(QFrame::StyledPanel);
-    box->setFixedSize(kPreviewBox + 2, kPreviewBox + 2);
-    im3 = sheet(QStringLiteral("im3"), QStringLiteral("#f4f0d8"), box);
-    im2 = sheet(QStringLiteral("im2"), QStringLiteral("#cfe3f5"), box);
-    im1 = sheet(QStringLiteral("im1"), QStringLiteral("#f5c9c0"), box);
-    for (QFrame* frame : {im3, im2, im1}) {
-        frame->move(1, 1);
-    }
-    return box;
+    pnlPreview = new SheetPreview(this);
+    return pnlPreview;
 }
 
 void TfrmCalcPaper::showEvent(QShowEvent* event) {
@@ -353,6 +330,7 @@ void TfrmCalcPaper::showEvent(QShowEvent* event) {
     });
     drawLayoutPreview();
     updateSwitches();
+    showSheetsToTake();
     QDialog::showEvent(event);
 }
 
@@ -379,16 +357,20 @@ void TfrmCalcPaper::updateSwitches() {
 void TfrmCalcPaper::drawLayoutPreview() {
     const Dataset& printPart = *dm_.DSetZakPrint;
     if (!printPart.isActive() || printPart.currentRow() < 0 || !dm_.DSetZakaz->isActive()) {
-        for (QFrame* frame : {im3, im2, im1}) {
-            frame->setFixedSize(0, 0);
-        }
+        pnlPreview->setPlan({});
         return;
     }
-    const costing::LayoutPreview preview =
-        costing::layoutPreview(zel::records::readPrintPart(printPart), familyOf(dm_));
-    sizeSheet(*im3, preview.parentSheet);
-    sizeSheet(*im2, preview.pressSheet);
-    sizeSheet(*im1, preview.product);
+    pnlPreview->setPlan(planSheets(zel::records::readPrintPart(printPart), familyOf(dm_)));
+}
+
+void TfrmCalcPaper::showSheetsToTake() {
+    const Dataset& printPart = *dm_.DSetZakPrint;
+    if (!printPart.isActive() || printPart.currentRow() < 0) {
+        DBEdit5->clear();
+        return;
+    }
+    DBEdit5->setText(
+        QString::number(wholeSheets(printPart.asDouble(col::zakprint::BigListCalc)), 'f', 0));
 }
 
 void TfrmCalcPaper::chooseFormats() {

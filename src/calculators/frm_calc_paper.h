@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,10 +27,12 @@ class TDM;
 
 namespace costwin {
 
+class SheetPreview;
 class TfrmCalcPrilad;
 
 // "Калькулятор по бумаге": the three formats of the current print part (finished product,
-// press sheet, parent sheet) with their gaps and margins, drawn to scale, the automatic
+// press sheet, parent sheet) with their gaps and margins, the parent sheet drawn with its
+// press sheets and products, the automatic
 // choice of formats, the layout with its sheet counts, paper weight and cost, and the
 // make-ready calculator behind its button. Every edit goes straight into the print part
 // (and the run into the order); "Принять и закрыть" stores both, "Отмена" (Escape, or
@@ -52,7 +53,7 @@ class TfrmCalcPaper : public QDialog {
     void acceptAndClose();
     // The small button beside "Итого листов на приладку:".
     void openMakeReady();
-    // Draws the three sheets to scale from the print part's sizes.
+    // Draws the parent sheet with its press sheets and products, scaled into its box.
     void drawLayoutPreview();
     // Shows the book controls for book orders only (before showing, so that the window
     // opens at its size).
@@ -77,6 +78,8 @@ class TfrmCalcPaper : public QDialog {
     // 1 manual): the count edit is open only in manual, the orientation only in automatic.
     void bindSwitches(QCheckBox* automatic, QCheckBox* manual, zel::ColumnName field);
     void updateSwitches();
+    // "Требуется больших листов:" as whole sheets to take from stock.
+    void showSheetsToTake();
 
     zelvan::TDM& dm_;
     // The print part and the run as the window found them, for "Отмена".
@@ -125,9 +128,7 @@ class TfrmCalcPaper : public QDialog {
     QLineEdit* DBEdit8;
     QLineEdit* DBEdit9;
     QPushButton* btnPrilad;
-    QFrame* im1;
-    QFrame* im2;
-    QFrame* im3;
+    SheetPreview* pnlPreview;
     QPushButton* btnAuto;
     QPushButton* btnCalc;
     QPushButton* btnOk;

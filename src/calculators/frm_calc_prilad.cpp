@@ -84,15 +84,20 @@ void TfrmCalcPrilad::buildControls() {
     auto* bottom = new QFormLayout;
     bottom->addRow(QStringLiteral("Итого листов на приладку п/п процессов:"), lbSum);
 
+    // Closing the window by any way stores the items and the total; "Принять" says so.
+    btnOk = zel::ui::commandButton(this, QStringLiteral("btnOk"), QStringLiteral("Принять"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(lists, 1);
     layout->addLayout(bottom);
+    layout->addLayout(zel::ui::buttonRow({btnOk}));
 
     connect(btnPrilad, &QPushButton::clicked, this, &TfrmCalcPrilad::calculatePress);
     connect(btnRight, &QPushButton::clicked, this, &TfrmCalcPrilad::addItem);
     connect(dbgrPriladka, &zel::ui::DbGrid::rowDoubleClicked, this, &TfrmCalcPrilad::addItem);
     connect(btnLeft, &QPushButton::clicked, this, &TfrmCalcPrilad::removeItem);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     for (auto signal : {&zel::Dataset::opened, &zel::Dataset::closed}) {
         connect(dm_.DSetSumPrilad, signal, this, &TfrmCalcPrilad::showSum);
     }

@@ -44,6 +44,7 @@ class TfrmCalcPrilad : public zel::ui::GridDialog {
     QPushButton* btnRight;
     QPushButton* btnLeft;
     QLabel* lbSum;
+    QPushButton* btnOk;
 };
 
 }  // namespace costwin

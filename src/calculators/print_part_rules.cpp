@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calculators/paper_figures.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
 #include "costing/formats.h"
@@ -106,7 +107,7 @@ void layOutPrintPart(zelvan::TDM& dm) {
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     costing::CalcLayout(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm));
     editing(printPart);
-    zel::records::writePrintPart(printPart, part);
+    writeFittingPrintPart(printPart, part);
 }
 
 bool chooseFormatsAutomatically(zelvan::TDM& dm) {
@@ -118,6 +119,10 @@ bool chooseFormatsAutomatically(zelvan::TDM& dm) {
     if (!costing::ChooseFormatsAuto(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm),
                                     machine, pressFormats, parentFormats)) {
         return false;
+    }
+    const QString overflow = overflowMessage(part);
+    if (!overflow.isEmpty()) {
+        throw zel::DatasetError(overflow);
     }
     editStored(printPart);
     zel::records::writePrintPart(printPart, part);
@@ -140,7 +145,7 @@ void calculatePressMakeReady(zelvan::TDM& dm) {
         });
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     costing::CalcPressMakeReady(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), press);
-    zel::records::writePrintPart(printPart, part);
+    writeFittingPrintPart(printPart, part);
     printPart.post();
 }
 
@@ -158,7 +163,7 @@ void addMakeReadyItem(zelvan::TDM& dm) {
     const costing::MakeReadyItem item =
         costing::AddMakeReadyItem(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm), norm);
     editing(printPart);
-    zel::records::writePrintPart(printPart, part);
+    writeFittingPrintPart(printPart, part);
 
     Dataset& items = *dm.DSetZakPrilad;
     items.append();
@@ -166,6 +171,10 @@ void addMakeReadyItem(zelvan::TDM& dm) {
     items.setValue(col::zak_prilad::KOLVO,
                    item.KOLVO.isNull() ? QVariant() : QVariant(double(item.KOLVO)));
     items.post();
+    // The items are listed by name: read again, with the new one current.
+    const QVariant added = items.value(col::zak_prilad::KOD);
+    items.reopen();
+    items.locate(col::zak_prilad::KOD, added);
     dm.DSetSumPrilad->reopen();
 }
 
@@ -186,7 +195,7 @@ void totalMakeReady(zelvan::TDM& dm) {
     dm.DSetSumPrilad->reopen();
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     costing::TotalMakeReady(part, made);
-    zel::records::writePrintPart(printPart, part);
+    writeFittingPrintPart(printPart, part);
     printPart.post();
     printPart.edit();
 }

@@ -35,7 +35,7 @@ bool chooseFormatsAutomatically(zelvan::TDM& dm);
 void calculatePressMakeReady(zelvan::TDM& dm);
 
 // A make-ready item (ZAK_PRILAD row) of the current norm of DSetPriladka for the print part,
-// stored; the part is laid out first and the items' sum read again.
+// stored; the part is laid out first, the items read again (by name) and their sum too.
 void addMakeReadyItem(zelvan::TDM& dm);
 
 // All make-ready sheets (ITOGOLISTPRILAD): the press's plus the items'; the print part is

@@ -1,8 +1,11 @@
 // The operation switches of the input windows, the finishing machine and format look-ups,
 // and the buttons that open the pickers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include "core/schema/columns.h"
@@ -195,6 +198,52 @@ TEST_F(WizardTest, ChoosingAFinishingMachineCopiesItsNorms) {
             << each.column.toString().toStdString();
     }
     EXPECT_EQ(part.asString(col::zakprint::NAMELAKIR), "Лакировка УФ");
+}
+
+TEST_F(WizardTest, FinishingMachineLookupsShowTheLongestNamesWhole) {
+    const struct {
+        const char* lookup;
+        int tip;
+        const char* name;
+    } machines[] = {
+        {"PriprMach", 1, "Ламинатор пакетный Bulros FM-360"},
+        {"TisnMach", 6, "Тигель Heidelberg OHT (тиснение)"},
+        {"VysMach", 7, "Высекальный автомат Bobst SP 102"},
+        {"SklMach", 8, "Клеевой биндер Horizon BQ-270"},
+        {"LakirMach", 2, "УФ-лакировальная машина TUV-650"},
+    };
+    int kod = 100;
+    for (const auto& machine : machines) {
+        execute(QStringLiteral("insert into MACHINE (KOD, TIP, NAME) values (%1, %2, '%3')")
+                    .arg(kod++)
+                    .arg(machine.tip)
+                    .arg(QString::fromUtf8(machine.name)));
+    }
+    commit();
+    for (const int family : {0, 1}) {
+        SCOPED_TRACE(family);
+        execute(QStringLiteral("update ZAKAZ set TIPPROD=%1 where KOD=10").arg(family));
+        commit();
+        TfrmInput& input = openInputWindow();
+        // On a 1366 × 768 screen (its title bar taken off).
+        EXPECT_LE(input.minimumSizeHint().width(), 1366);
+        EXPECT_LE(input.minimumSizeHint().height(), 730);
+        input.resize(1366, 730);
+        QApplication::processEvents();
+        for (const auto& machine : machines) {
+            auto* combo = child<QComboBox>(input, machine.lookup);
+            choose(combo, machine.name);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            EXPECT_GE(text.width(),
+                      combo->fontMetrics().horizontalAdvance(QString::fromUtf8(machine.name)))
+                << machine.lookup;
+        }
+        click(input, "btnCancel");
+    }
 }
 
 TEST_F(WizardTest, ChoosingAFormatFillsItsSizeWhichStaysEditable) {

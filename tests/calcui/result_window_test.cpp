@@ -1,15 +1,18 @@
 // The result windows: what the settings and the opener let them show, the profit rate's
 // recalculation, the print-part tabs, the estimates they print and the way back to the
 // post-press works.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
 #include "core/schema/columns.h"
 #include "reports/scripted_preview.h"
+#include "ui/db_grid.h"
 #include "wizard_fixture.h"
 #include "zelvan/dm.h"
 
@@ -137,6 +140,29 @@ TEST_F(ResultWindowTest, TheSettingsAndTheOpenerDecideWhatEachFamilysWindowShows
 
 // Profit at 500 per hour over 3.5 hours: 1 750; VAT 20 % of cost and profit: 2 350; the
 // price 14 100, 156.67 at the rate of 90, 4.70 and 0.05 per copy of 3 000.
+TEST_F(ResultWindowTest, TheWorksGridsShowTenWorksWithoutScrolling) {
+    // Ten pre-press works and two post-press works.
+    for (int work = 1; work <= 12; ++work) {
+        execute(QStringLiteral("insert into DOPOSTPECH (KOD, KOD_ZAKAZ, TIP, NUM, NAME, KOLVO) "
+                               "values (%1, 10, %2, %3, 'Работа %1', 1)")
+                    .arg(work)
+                    .arg(work <= 10 ? 0 : 1)
+                    .arg(work <= 10 ? work : work - 10));
+    }
+    commit();
+    TfrmResult& window = openResult(ResultOpener::MainWindow, mainWindow);
+    QApplication::processEvents();
+    auto* prePress = child<zel::ui::DbGrid>(window, "grDoPech");
+    auto* postPress = child<zel::ui::DbGrid>(window, "grPostPech");
+    ASSERT_EQ(prePress->model()->rowCount(), 10);
+    EXPECT_EQ(prePress->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(prePress->viewport()->height(),
+              prePress->rowViewportPosition(9) + prePress->rowHeight(9));
+    EXPECT_EQ(postPress->verticalScrollBar()->maximum(), 0);
+    // A short list takes no more room than its rows.
+    EXPECT_LT(postPress->height(), prePress->height());
+}
+
 TEST_F(ResultWindowTest, ATypedProfitRateIsRecalculatedByTheButtonAndByClosing) {
     setSettings(150, 1, 1);
     const struct {

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "calculators/frm_calc_paper.h"
@@ -7,6 +8,7 @@
 #include "support/deletion_questions.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
+#include "ui/db_grid.h"
 
 namespace col = zel::col;
 
@@ -100,6 +102,56 @@ TEST_F(MakeReadyCalculatorTest, PressAndItemsAddUpToTheTotalOnClosing) {
     for (zel::Dataset* list : {dm.DSetPriladka, dm.DSetZakPrilad, dm.DSetSumPrilad}) {
         EXPECT_FALSE(list->isActive()) << list->name().toStdString();
     }
+}
+
+TEST_F(MakeReadyCalculatorTest, ThePaperIsWeighedAndPricedAgainAfterAccept) {
+    // 4046 parent sheets of 1000 × 700 at 100 g/m² and 50 a kilogram: 283.22 kg before;
+    // with 321 make-ready sheets 4367 sheets, 305.69 kg.
+    execute(
+        "update ZAKPRINT set LENLIST=1000, WIDLIST=700, PLOTNLIST=100, CENALIST=50, "
+        "EDIZMLIST=0 where KOD=101");
+    commit();
+    const auto shown = [this](const char* name) {
+        return child<QLineEdit>(paper, name)->text().replace(',', '.').toDouble();
+    };
+    double kilogramsBefore = 0;
+    openOrder();
+    costwin::TfrmCalcPrilad& makeReady = paper.makeReadyWindow();
+    QTimer::singleShot(0, &paper, [&] {
+        click(paper, "btnCalc");
+        kilogramsBefore = shown("DBEdit6");
+        QTimer::singleShot(0, &makeReady, [&] {
+            click(makeReady, "btnPrilad");
+            addNorm(makeReady, QStringLiteral("Биговка"));
+            addNorm(makeReady, QStringLiteral("Вырубка"));
+            click(makeReady, "btnOk");
+        });
+        click(paper, "btnPrilad");
+        EXPECT_FALSE(makeReady.isVisible());
+        EXPECT_EQ(shown("DBEdit6"), 305.69);
+        EXPECT_EQ(shown("DBEdit7"), 15284.5);
+        paper.acceptAndClose();
+    });
+    costwin::calculatePaper(dm, paper, &inputWindow);
+    EXPECT_EQ(kilogramsBefore, 283.22);
+    EXPECT_EQ(storedColumn("ITOGOLISTPRILAD").toDouble(), 321);
+    EXPECT_EQ(storedColumn("KOLBUMKG").toDouble(), 305.69);
+    EXPECT_EQ(storedColumn("CENABUM").toDouble(), 15284.5);
+}
+
+TEST_F(MakeReadyCalculatorTest, ItemsAreListedByName) {
+    QStringList listed;
+    calculateMakeReady([&](costwin::TfrmCalcPrilad& window) {
+        for (const char* name : {"Фальцовка", "Вырубка", "Биговка"}) {
+            addNorm(window, QString::fromUtf8(name));
+        }
+        const auto* grid = child<zel::ui::DbGrid>(window, "dbgrZakPrilad");
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            listed << grid->model()->index(row, 0).data().toString();
+        }
+    });
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Биговка"), QStringLiteral("Вырубка"),
+                                   QStringLiteral("Фальцовка")}));
 }
 
 TEST_F(MakeReadyCalculatorTest, ALongRunTakesTheLastBandThatHoldsIt) {

@@ -1,12 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "calculators/frm_calc_paper.h"
 #include "core/schema/columns.h"
+#include "calculators/sheet_preview.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
@@ -67,8 +67,6 @@ class PaperCalculatorTest : public PrintPartTest {
         costwin::calculatePaper(dm, window, &inputWindow);
     }
 
-    QSize sheetSize(const char* name) { return child<QFrame>(window, name)->size(); }
-
     QWidget inputWindow;
     costwin::TfrmCalcPaper window{dm};
 };
@@ -84,9 +82,14 @@ TEST_F(PaperCalculatorTest, AutomaticFormatsTakeTheLeastWastePairOnEitherPress) 
         calculate([&](costwin::TfrmCalcPaper& calculator) {
             shown = calculator.size();
             click(calculator, "btnAuto");
-            EXPECT_EQ(sheetSize("im3"), QSize(175, 250));
-            EXPECT_EQ(sheetSize("im2"), QSize(79, 112));
-            EXPECT_EQ(sheetSize("im1"), QSize(14, 22));
+            // The whole parent sheet is drawn: 4 press sheets with 21 products each.
+            const auto* preview = child<costwin::SheetPreview>(calculator, "pnlPreview");
+            EXPECT_EQ(preview->plan().pressSheets.size(), 4U);
+            EXPECT_EQ(preview->plan().products.size(), 84U);
+            const costwin::SheetRect drawn = preview->drawnPlan().parentSheet;
+            EXPECT_TRUE(QRectF(preview->rect())
+                            .contains(QRectF(drawn.x, drawn.y, drawn.width, drawn.height)));
+            EXPECT_NEAR(drawn.width / drawn.height, 0.7, 0.01);
             EXPECT_FALSE(child<QLineEdit>(calculator, "Dolya2")->isEnabled());
         });
         EXPECT_EQ(shown, QSize(810, 700));
@@ -212,6 +215,52 @@ TEST_F(PaperCalculatorTest, EscapePutsThePartAndTheRunBack) {
     after << dm.DSetZakaz->value(col::zakaz::TIRAZ);
     EXPECT_EQ(after, before);
     EXPECT_EQ(dm.DSetZakPrint->asString(col::zakprint::FORMATLIST), QStringLiteral("свой"));
+}
+
+TEST_F(PaperCalculatorTest, ParentSheetsShowWholeWhileThePaperCountsTheFraction) {
+    // 17964 copies, 9 a press sheet, 4 press sheets a parent sheet: 499 parent sheets and
+    // 30 make-ready press sheets, 7.5 parent sheets more. The paper is priced per sheet.
+    execute("update ZAKAZ set TIRAZ=17964 where KOD=10");
+    execute(
+        "update ZAKPRINT set KOLPREDREZ=4, ITOGOLISTPRILAD=30, PLOTNLIST=100, CENALIST=2, "
+        "EDIZMLIST=1 where KOD=101");
+    commit();
+    QString shown;
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        click(calculator, "btnCalc");
+        shown = child<QLineEdit>(calculator, "DBEdit5")->text();
+    });
+    EXPECT_EQ(shown, QStringLiteral("507"));
+    const zel::Dataset& part = *dm.DSetZakPrint;
+    EXPECT_EQ(part.asDouble(col::zakprint::BigListCalc), 506.5);
+    EXPECT_EQ(storedColumn("KOLBUMLIST").toInt(), 499);
+    EXPECT_EQ(storedColumn("CENABUM").toDouble(), 1013);  // 506.5 sheets at 2
+}
+
+TEST_F(PaperCalculatorTest, AnOverflowNamesTheValueAndStoresNothing) {
+    // Products of 1 × 1 without gaps: 430 × 305 = 131150 a press sheet, more than the
+    // share column holds.
+    execute(
+        "update ZAKPRINT set LENIZD=1, WIDIZD=1, ZAZOR=0, OTSTIZD=0, TIPDOLYA=0, RASPOL=0 "
+        "where KOD=101");
+    commit();
+    const QVariant sheetsBefore = storedColumn("KOLLISTPECH");
+    calculate([&](costwin::TfrmCalcPaper& calculator) {
+        click(calculator, "btnCalc");
+        click(calculator, "btnAuto");
+    });
+    ASSERT_EQ(dialogs.requests().size(), 2);
+    for (const auto& request : dialogs.requests()) {
+        EXPECT_EQ(request.kind, DialogKind::Error);
+        EXPECT_TRUE(
+            request.text.startsWith(QStringLiteral("Значение «Доля готового издания» "
+                                                   "слишком велико:")))
+            << request.text.toStdString();
+    }
+    EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::DOLYA), 9);
+    EXPECT_EQ(storedColumn("DOLYA").toInt(), 9);
+    EXPECT_EQ(storedColumn("KOLLISTPECH"), sheetsBefore);
+    EXPECT_EQ(storedColumn("FORMATLIST").toString(), QStringLiteral("свой"));
 }
 
 TEST_F(PaperCalculatorTest, BookControlsShowForBooksOnly) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -34,7 +35,12 @@ void snapOnShow(QDialog& window, const QString& file, const std::function<void()
             before();
         }
         window.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
+        // Where the window lies on the screen, to see that it fits the screen.
+        const QRect frame = window.frameGeometry();
+        const QRect screen = window.screen()->availableGeometry();
+        std::printf("%s %dx%d%+d%+d on %dx%d%s\n", qPrintable(file), frame.width(), frame.height(),
+                    frame.x(), frame.y(), screen.width(), screen.height(),
+                    screen.contains(frame) ? "" : " (does not fit)");
         window.reject();
     });
 }
