@@ -287,7 +287,23 @@ std::optional<int> Dataset::openRows(const QVariant& key) {
 }
 
 QString Dataset::keyField() const {
-    return table_ != nullptr ? table_->key : kKey.toString();
+    return keyName().toString();
+}
+
+ColumnName Dataset::keyName() const {
+    if (table_ == nullptr) {
+        return kKey;
+    }
+    return ColumnName(reinterpret_cast<const char16_t*>(table_->key.utf16()), table_->key.size());
+}
+
+std::optional<ColumnName> Dataset::findField(QStringView name) const {
+    const int index = indexOf(name.toString());
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const QString& stored = fieldNames_.at(index);
+    return ColumnName(reinterpret_cast<const char16_t*>(stored.utf16()), stored.size());
 }
 
 std::optional<int> Dataset::openWindow(const QVariant& key) {

@@ -171,6 +171,11 @@ class Dataset : public QObject {
     bool hasField(ColumnName field) const { return fieldIndex(field) >= 0; }
     // The column that names a row: the update table's key, KOD when there is none.
     QString keyField() const;
+    ColumnName keyName() const;
+    // The dataset's name of its field `name` (in any case), none when the open statement has
+    // no such field: for code that walks the fields of a row at run time. The name holds
+    // until the dataset is opened again.
+    std::optional<ColumnName> findField(QStringView name) const;
     bool isComputed(ColumnName field) const;
     fb::FieldType fieldType(ColumnName field) const;
     // Values of the current row (the edit buffer while editing); null is an invalid QVariant.

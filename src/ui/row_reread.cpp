@@ -23,15 +23,16 @@ struct OpenDataset {
 };
 
 QVariant currentKey(const Dataset& dataset) {
-    const QString key = dataset.keyField();
-    return dataset.hasField(key) && dataset.currentRow() >= 0 ? dataset.value(key) : QVariant();
+    const std::optional<ColumnName> key = dataset.findField(dataset.keyField());
+    return key && dataset.currentRow() >= 0 ? dataset.value(*key) : QVariant();
 }
 
 QVector<QPair<QString, QVariant>> valuesOf(const Dataset& dataset) {
     QVector<QPair<QString, QVariant>> values;
     for (const QString& field : dataset.fieldNames()) {
-        if (!dataset.isComputed(field)) {
-            values.append({field, dataset.value(field)});
+        const ColumnName name = *dataset.findField(field);
+        if (!dataset.isComputed(name)) {
+            values.append({field, dataset.value(name)});
         }
     }
     return values;
@@ -57,7 +58,8 @@ OpenDataset setAside(Dataset& dataset) {
         return open;
     }
     for (const auto& [field, value] : editing) {
-        if (!sameValue(value, dataset.value(field))) {
+        const std::optional<ColumnName> name = dataset.findField(field);
+        if (name && !sameValue(value, dataset.value(*name))) {
             open.typed.append({field, value});
         }
     }
@@ -65,14 +67,17 @@ OpenDataset setAside(Dataset& dataset) {
 }
 
 bool onKey(const Dataset& dataset, const QVariant& key) {
-    return key.isValid() && dataset.currentRow() >= 0 &&
-           sameValue(dataset.value(dataset.keyField()), key);
+    const std::optional<ColumnName> keyField = dataset.findField(dataset.keyField());
+    return key.isValid() && keyField && dataset.currentRow() >= 0 &&
+           sameValue(dataset.value(*keyField), key);
 }
 
 // Typed one by one, so that the row counts as typed into (a new row is then stored).
 void putBack(Dataset& dataset, const QVector<QPair<QString, QVariant>>& typed) {
     for (const auto& [field, value] : typed) {
-        dataset.setValue(field, value);
+        if (const std::optional<ColumnName> name = dataset.findField(field)) {
+            dataset.setValue(*name, value);
+        }
     }
 }
 
@@ -96,7 +101,7 @@ void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
     for (const OpenDataset& was : open) {
         was.dataset->close();
         if (was.key.isValid()) {
-            was.dataset->openAt(was.dataset->keyField(), was.key);
+            was.dataset->openAt(was.dataset->keyName(), was.key);
         } else {
             was.dataset->open();
         }
@@ -104,7 +109,7 @@ void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
     // A master that found its row has made its details follow it: find their rows again.
     for (const OpenDataset& was : open) {
         if (was.key.isValid() && !onKey(*was.dataset, was.key)) {
-            was.dataset->locate(was.dataset->keyField(), was.key);
+            was.dataset->locate(was.dataset->keyName(), was.key);
         }
     }
     for (const OpenDataset& was : open) {

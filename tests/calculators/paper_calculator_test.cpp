@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "calculators/frm_calc_paper.h"
-#include "core/schema/columns.h"
 #include "calculators/sheet_preview.h"
+#include "core/schema/columns.h"
 #include "support/print_part_fixture.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"

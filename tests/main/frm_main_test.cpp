@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, CalculateOnAnOrderAnotherSeatDeletedSaysSoAndOpensNoWizar
     auto window = login(zelvan::kAdministrator, 1);
     calcui::CalcWizard wizard(dm, *window);
     zelvan::composeWindows(*window, dm, session, {.wizard = &wizard});
-    ASSERT_TRUE(dm.DSetZakaz->locate("KOD", 3));
+    ASSERT_TRUE(dm.DSetZakaz->locate(zel::col::zakaz::KOD, 3));
     {
         fb::Connection other;
         other.attach(database.path());

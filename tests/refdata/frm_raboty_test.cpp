@@ -6,10 +6,10 @@
 #include <QTabWidget>
 
 #include "core/entry_rules.h"
-#include "core/schema/columns.h"
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "core/schema/columns.h"
 #include "refdata_fixture.h"
 #include "support/grid_typing.h"
 #include "support/widget_driver.h"

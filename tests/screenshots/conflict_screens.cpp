@@ -21,6 +21,7 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "core/program_start.h"
+#include "core/schema/columns.h"
 #include "refdata/frm_raboty.h"
 #include "ui/dialogs.h"
 #include "warehouse/dm.h"
@@ -89,9 +90,9 @@ void officeConflict() {
     works.show();
     QApplication::processEvents();
 
-    renameOnAnotherSeat(QStringLiteral("RABOTY"), dm.DSetDoPech->value(QStringLiteral("KOD")),
+    renameOnAnotherSeat(QStringLiteral("RABOTY"), dm.DSetDoPech->value(zel::col::raboty::KOD),
                         QStringLiteral("Вёрстка (второе место)"));
-    dm.DSetDoPech->setValue(QStringLiteral("NAME"), QStringLiteral("Вёрстка (первое место)"));
+    dm.DSetDoPech->setValue(zel::col::raboty::NAME, QStringLiteral("Вёрстка (первое место)"));
     pictureMessagesOver(works, QStringLiteral("zelvan61_works_conflict"));
     works.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
     saveWindow(works, QStringLiteral("zelvan61_works_reread"));
@@ -113,9 +114,10 @@ void stockConflict() {
     type.show();
     QApplication::processEvents();
     renameOnAnotherSeat(QStringLiteral("TIPMATERIALS"),
-                        dm.DSetTipMater->value(QStringLiteral("KOD")),
+                        dm.DSetTipMater->value(zel::col::tipmaterials::KOD),
                         QStringLiteral("Бумага (второе место)"));
-    dm.DSetTipMater->setValue(QStringLiteral("NAME"), QStringLiteral("Бумага (первое место)"));
+    dm.DSetTipMater->setValue(zel::col::tipmaterials::NAME,
+                              QStringLiteral("Бумага (первое место)"));
     pictureMessagesOver(type, QStringLiteral("zelstock_type_conflict"));
     type.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     saveWindow(type, QStringLiteral("zelstock_type_reread"));

@@ -36,6 +36,9 @@ class ColumnName {
     friend bool operator==(ColumnName a, ColumnName b) { return a.view() == b.view(); }
 
   private:
+    // A dataset names the fields of its open statement for code that walks them at run time.
+    friend class Dataset;
+
     constexpr ColumnName(const char16_t* text, qsizetype size) : text_(text), size_(size) {}
 
     const char16_t* text_;
