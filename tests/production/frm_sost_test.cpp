@@ -163,6 +163,10 @@ TEST_F(OrderStateWindowTest, AChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMa
         shownAfterRefusal = child<QLineEdit>(editor, "DBEdit4")->text();
         retype(editor, "DBEdit4", "Лак УФ");
         click(editor, "btnOK");
+        // A refusal that came again fails the test rather than leave the editor waiting.
+        if (editor.isVisible()) {
+            editor.reject();
+        }
     });
     click(*window, "EditProc");
     EXPECT_TRUE(stayed);
