@@ -130,7 +130,14 @@ T* named(const QString& name) {
 zel::ui::DbGrid* mainList() {
     const QString grid = programName == QLatin1String("zelvan61") ? QStringLiteral("dbgrZakaz")
                                                                   : QStringLiteral("DBGrid2");
-    return mainWindow->findChild<zel::ui::DbGrid*>(grid);
+    // Windows the main window owns have grids of the same name: the one on screen.
+    for (zel::ui::DbGrid* candidate : mainWindow->findChildren<zel::ui::DbGrid*>(grid)) {
+        if (candidate->isVisible()) {
+            return candidate;
+        }
+    }
+    say(QStringLiteral("no ") + grid + QStringLiteral(" on screen"));
+    return nullptr;
 }
 
 // Types into a cell of `grid` as the user would: its editor opened, the text typed key by
@@ -157,8 +164,9 @@ void run(const QString& line) {
     const QString command = words.value(0);
     const QString rest = words.mid(2).join(QLatin1Char(' '));
     if (command == QLatin1String("row")) {
-        zel::ui::DbGrid* grid = mainList();
-        grid->selectRow(words.value(1).toInt());
+        if (zel::ui::DbGrid* grid = mainList()) {
+            grid->selectRow(words.value(1).toInt());
+        }
     } else if (command == QLatin1String("action")) {
         QAction* action = static_cast<zelvan::TfrmMain*>(mainWindow)->action(words.value(1));
         QTimer::singleShot(0, action, &QAction::trigger);
