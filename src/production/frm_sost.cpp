@@ -186,7 +186,9 @@ QWidget* TfrmSost::buildMaterialsPage() {
     connect(btnRight, &QPushButton::clicked, this, &TfrmSost::copyFromCatalogue);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         zel::ui::takeCellEdits(*this);
-        copyMaterialsFromCalculation(dm_, this);
+        if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Written) {
+            copyMaterialsFromCalculation(dm_, this);
+        }
         updateButtons();
     });
     connect(btnAdd, &QPushButton::clicked, this, &TfrmSost::addMaterial);
@@ -249,7 +251,10 @@ QWidget* TfrmSost::buildProcessesPage() {
         updateButtons();
     });
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
-        copyProcessesFromCalculation(dm_, currentStage(), this);
+        zel::ui::takeCellEdits(*this);
+        if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Written) {
+            copyProcessesFromCalculation(dm_, currentStage(), this);
+        }
         updateButtons();
     });
     return page;
@@ -289,10 +294,12 @@ void TfrmSost::showEvent(QShowEvent* event) {
 
 void TfrmSost::closeEvent(QCloseEvent* event) {
     zel::ui::takeCellEdits(*this);
-    zel::ui::runOrShowError(this, [this] {
-        showAllTypes(dm_);
-        postPendingEdits(dm_);
-    });
+    // A change another seat's change refused stays on screen to be made again.
+    if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Reloaded) {
+        event->ignore();
+        return;
+    }
+    zel::ui::runOrShowError(this, [this] { showAllTypes(dm_); });
     mainWindow_.setEnabled(true);
     QWidget::closeEvent(event);
 }
@@ -330,10 +337,9 @@ void TfrmSost::showTypeOfTab(int index) {
 
 void TfrmSost::copyFromCatalogue() {
     zel::ui::takeCellEdits(*this);
-    zel::ui::runOrShowError(this, [this] {
-        postPendingEdits(dm_);
-        copyCatalogueMaterial(dm_);
-    });
+    if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Written) {
+        zel::ui::runOrShowError(this, [this] { copyCatalogueMaterial(dm_); });
+    }
     updateButtons();
 }
 
@@ -388,16 +394,16 @@ void TfrmSost::editCardRow(bool adding) {
 
 void TfrmSost::print() {
     zel::ui::takeCellEdits(*this);
+    if (storePendingEdits(dm_, this) != zel::ui::WriteOutcome::Written) {
+        return;
+    }
     if (PageControl1->currentIndex() == kMaterialsPage) {
-        if (zel::ui::runOrShowError(this, [this] { postPendingEdits(dm_); })) {
-            zel::reports::showPreview(zel::reports::buildMaterialsRequisition(
-                                          *dm_.DSetZakaz, *dm_.DSetObsh, *dm_.DSetZakMat),
-                                      this);
-        }
+        zel::reports::showPreview(
+            zel::reports::buildMaterialsRequisition(*dm_.DSetZakaz, *dm_.DSetObsh, *dm_.DSetZakMat),
+            this);
         return;
     }
     if (zel::ui::runOrShowError(this, [this] {
-            postPendingEdits(dm_);
             for (zel::Dataset* stage : dm_.DSetZakProc) {
                 stage->close();
                 stage->open();

@@ -282,7 +282,8 @@ void TfrmZakProc::showPicture() {
 
 void TfrmZakProc::accept() {
     if (zel::ui::runOrShowError(
-            this, [this] { acceptCard(*dm_.DSetZakProcAll, Date1->date(), Date2->date()); })) {
+            this, [this] { completeCard(*dm_.DSetZakProcAll, Date1->date(), Date2->date()); }) &&
+        postEdited(dm_)) {
         QDialog::accept();
     }
 }

@@ -4,6 +4,7 @@
 #include "core/material_datasets.h"
 #include "core/schema/columns.h"
 #include "ui/db_actions.h"
+#include "ui/row_reread.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 
@@ -69,12 +70,9 @@ void sortMaterials(zel::Dataset& materials, const QString& field) {
     materials.open();
 }
 
-void postPendingEdits(zelvan::TDM& dm) {
-    for (zel::Dataset* dataset : {dm.DSetZakaz, dm.DSetZakMat, dm.DSetZakProcAll}) {
-        if (dataset->isEditing()) {
-            dataset->post();
-        }
-    }
+zel::ui::WriteOutcome storePendingEdits(zelvan::TDM& dm, QWidget* parent) {
+    return zel::ui::postPendingOrReread(parent, dm,
+                                        {dm.DSetZakaz, dm.DSetZakMat, dm.DSetZakProcAll});
 }
 
 bool runRowEditor(zelvan::TDM& dm, QWidget* owner, const RowEditorRun& run) {
@@ -87,8 +85,10 @@ bool runRowEditor(zelvan::TDM& dm, QWidget* owner, const RowEditorRun& run) {
         locateKey(*dm.DSetTipMater, type);
         locateKey(list, row);
     };
+    if (storePendingEdits(dm, owner) != zel::ui::WriteOutcome::Written) {
+        return false;
+    }
     const bool ready = zel::ui::runOrShowError(owner, [&] {
-        postPendingEdits(dm);
         order = zelvan::currentOrderKod(dm);
         type = currentKey(*dm.DSetTipMater);
         row = run.adding ? QVariant() : currentKey(list);

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <functional>
 
+#include "ui/db_actions.h"
+
 class QWidget;
 
 namespace zel {
@@ -34,9 +36,11 @@ void findMaterial(zel::Dataset& materials, const QString& text);
 // Reopens the materials of the current type sorted by `field`.
 void sortMaterials(zel::Dataset& materials, const QString& field);
 
-// Posts what the user typed and did not confirm: the order's header fields, a row of
-// the materials list or a card. Throws fb::Error or zel::DatasetError.
-void postPendingEdits(zelvan::TDM& dm);
+// Stores what the user typed and did not confirm: the order's header fields, a row of
+// the materials list or a card. When another seat changed or holds one of those rows
+// meanwhile, the user is told, the window's data is read afresh and the answer is
+// Reloaded: the user makes the change again. Errors are shown to the user.
+zel::ui::WriteOutcome storePendingEdits(zelvan::TDM& dm, QWidget* parent);
 
 // How an editor of one row of `list` (a material row or a process card) is run: the row
 // being edited (none for a new one) is found again after the refresh cycle, the editor

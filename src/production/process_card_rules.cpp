@@ -61,7 +61,7 @@ QDate shownDate(const zel::Dataset& cards, zel::ColumnName field, const QDate& t
     return stored.isValid() ? stored : today;
 }
 
-void acceptCard(zel::Dataset& cards, const QDate& due, const QDate& done) {
+void completeCard(zel::Dataset& cards, const QDate& due, const QDate& done) {
     cards.setValue(card::DATA1, due);
     cards.setValue(card::DATA2, done);
     for (zel::ColumnName field : cardFlagFields()) {
@@ -69,7 +69,6 @@ void acceptCard(zel::Dataset& cards, const QDate& due, const QDate& done) {
             cards.setValue(field, QVariant());
         }
     }
-    cards.post();
 }
 
 }  // namespace production

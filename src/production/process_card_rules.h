@@ -46,8 +46,8 @@ void startCard(zel::Dataset& cards, bool adding, int stage);
 // The date a date picker of the card shows: the stored one, or `today` for none.
 QDate shownDate(const zel::Dataset& cards, zel::ColumnName field, const QDate& today);
 
-// "Принять": stores both dates, turns unticked flags into null and saves the card.
-// Throws fb::Error when the card cannot be saved (it stays in edit state).
-void acceptCard(zel::Dataset& cards, const QDate& due, const QDate& done);
+// What "Принять" puts into the card before the window saves it: both dates, and null for
+// the unticked flags. Throws zel::DatasetError.
+void completeCard(zel::Dataset& cards, const QDate& due, const QDate& done);
 
 }  // namespace production

@@ -26,6 +26,7 @@ namespace zelvan {
 using zel::ui::hasRows;
 using zel::ui::postPending;
 using zel::ui::runOrShowError;
+using zel::ui::settleOnClose;
 
 TfrmMachine::TfrmMachine(TDM& dm, Session& session, QWidget* parent)
     : QDialog(parent),
@@ -178,7 +179,9 @@ void TfrmMachine::deleteMachine() {
 }
 
 void TfrmMachine::done(int result) {
-    runOrShowError(this, [this] { postPending({dm_.DSetMach}); });
+    if (!settleOnClose(*this, result, dm_, {dm_.DSetMach})) {
+        return;
+    }
     card_ = nullptr;
     if (currentTab() != kPressTip) {
         selectTab(kPressTip);

@@ -16,6 +16,7 @@
 #include "ui/form_builder.h"
 #include "ui/grid_edits.h"
 #include "ui/radio_group.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
@@ -27,7 +28,6 @@ using zel::ui::appendRow;
 using zel::ui::DbGrid;
 using zel::ui::Dialogs;
 using zel::ui::hasRows;
-using zel::ui::postPending;
 using zel::ui::runOrShowError;
 using zel::ui::takeCellEdits;
 
@@ -155,13 +155,13 @@ QVector<zel::Dataset*> TfrmPechMach::details() const {
 
 void TfrmPechMach::addRow(zel::Dataset& list) {
     takeCellEdits(*this);
-    runOrShowError(this, [this, &list] {
-        // The press is saved before the new row that belongs to it.
-        QVector<zel::Dataset*> pending = details();
-        pending.append(dm_.DSetMach);
-        postPending(pending);
-        appendRow(list);
-    });
+    // The press is saved before the new row that belongs to it; a row another seat
+    // changed meanwhile is read afresh for the change to be made again.
+    QVector<zel::Dataset*> pending = details();
+    pending.append(dm_.DSetMach);
+    if (zel::ui::postPendingOrReread(this, dm_, pending) == zel::ui::WriteOutcome::Written) {
+        runOrShowError(this, [&list] { appendRow(list); });
+    }
 }
 
 void TfrmPechMach::deleteRow(zel::Dataset& list) {

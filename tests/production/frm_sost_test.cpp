@@ -9,11 +9,15 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "core/schema/columns.h"
 #include "production/frm_zak_mat.h"
 #include "production/frm_zak_proc.h"
 #include "production_fixture.h"
 #include "reports/scripted_preview.h"
+#include "support/grid_typing.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -84,6 +88,25 @@ class OrderStateWindowTest : public production::testing::OrderStateTest {
 
     QString currentMaterial() { return dm.DSetMaterials->asString(col::materials::NAME); }
 
+    // Another workstation runs `sql` and commits.
+    void writeOnAnotherSeat(const char* sql) {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, sql).execute();
+        work.commit();
+    }
+
+    // The one message so far is the error box of a change another seat's change refused.
+    bool reportedReread() const {
+        return dialogs.requests().size() == 1 &&
+               dialogs.requests().first().kind == zel::ui::DialogKind::Error &&
+               dialogs.texts().first().startsWith(
+                   "Запись изменена или удалена другим пользователем. Окно показывает то, что "
+                   "он сохранил");
+    }
+
     QWidget mainWindow;
     QPointer<production::TfrmSost> window;
 };
@@ -102,6 +125,57 @@ TEST_F(OrderStateWindowTest, OpeningShowsWarehouseTypesFillsThePaperAndDisablesT
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(dm.DSetTipMater->recordCount(), 3);
+}
+
+// Another seat changed the quantity of a material row and the name of a process card and
+// committed while this one changed them too: "Закрыть" and the card's "Принять" are
+// refused with a Russian line, store nothing and show the other seat's value; the window
+// stays, and the change made again is stored.
+TEST_F(OrderStateWindowTest, AChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMadeAgain) {
+    execute("insert into ZAKMAT (KOD, KOD_ZAKAZ, NAME, VYDAT) values (1, 10, 'Клей', 5)");
+    addCard(1);
+    open();
+    auto* ordered = child<zel::ui::DbGrid>(*window, "DBGrid2");
+    zel::testing::typeIntoCell(*ordered, 0, 4, "8");
+    writeOnAnotherSeat("update ZAKMAT set VYDAT = 6 where KOD = 1");
+    click(*window, "btnOK");
+
+    ASSERT_TRUE(reportedReread()) << lines(dialogs.texts());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(selectValue("select VYDAT from ZAKMAT where KOD = 1").toDouble(), 6.0);
+    EXPECT_EQ(dm.DSetZakMat->value(col::zakmat::VYDAT).toDouble(), 6.0);
+    zel::testing::typeIntoCell(*ordered, 0, 4, "8");
+    click(*window, "btnOK");
+    EXPECT_EQ(dialogs.requests().size(), 1) << lines(dialogs.texts());
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_EQ(selectValue("select VYDAT from ZAKMAT where KOD = 1").toDouble(), 8.0);
+
+    open();
+    child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    QString shownAfterRefusal;
+    bool stayed = false;
+    QTimer::singleShot(0, window, [&] {
+        production::TfrmZakProc& editor = window->cardEditor();
+        retype(editor, "DBEdit4", "Лак УФ");
+        writeOnAnotherSeat("update ZAKPROC set NAME = 'Лак глянцевый' where KOD = 1");
+        click(editor, "btnOK");
+        stayed = editor.isVisible();
+        shownAfterRefusal = child<QLineEdit>(editor, "DBEdit4")->text();
+        retype(editor, "DBEdit4", "Лак УФ");
+        click(editor, "btnOK");
+        // A refusal that came again fails the test rather than leave the editor waiting.
+        if (editor.isVisible()) {
+            editor.reject();
+        }
+    });
+    click(*window, "EditProc");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(shownAfterRefusal, "Лак глянцевый");
+    EXPECT_EQ(dialogs.requests().size(), 2) << lines(dialogs.texts());
+    EXPECT_TRUE(dialogs.texts().last().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он сохранил"));
+    EXPECT_FALSE(window->cardEditor().isVisible());
+    EXPECT_EQ(selectValue("select NAME from ZAKPROC where KOD = 1").toString(), "Лак УФ");
 }
 
 TEST_F(OrderStateWindowTest, SearchMovesToTheFirstMatchAndStaysWhenNothingMatches) {

@@ -9,11 +9,15 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "core/fb/connection.h"
+#include "core/fb/statement.h"
+#include "core/fb/transaction.h"
 #include "core/schema/columns.h"
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
 #include "refdata_fixture.h"
 #include "support/deletion_questions.h"
+#include "support/grid_typing.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/radio_group.h"
@@ -243,6 +247,50 @@ TEST_F(MachineWindowTest, APressKeepsWhatItsGridsAddAndRefusesToDeleteFromAnEmpt
     EXPECT_EQ(count(QStringLiteral("select count(*) from NAKLRASX where KOD_MACH = %1").arg(kod)),
               1);
     EXPECT_EQ(listed(), QStringList({"Ryobi"}));
+}
+
+// Another seat changed a print mode of the press and committed while this one changed it
+// too: adding a band is refused with a Russian line and stores neither, the mode shows
+// the other seat's speed, and once the speed is typed again the band is added and kept.
+TEST_F(MachineWindowTest, AddingARowAfterAnotherSeatsChangeToAModeShowsItAndGoesThroughAgain) {
+    addMachine(1, 0, "Ryobi");
+    execute("insert into TIPPECH (KOD, KOD_MACH, NAME, SPEED, KOEF) values (1, 1, '4+0', 5000, 1)");
+    commit();
+    openWindow();
+    click(machines, "btnEdit1");
+    zelvan::TfrmPechMach* editor = machines.pressEditor();
+    ASSERT_TRUE(editor->isVisible());
+    auto* modes = child<DbGrid>(*editor, "dbgrTipPech");
+    zel::testing::typeIntoCell(*modes, 0, 1, "6000");
+    {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, "update TIPPECH set SPEED = 7000 where KOD = 1").execute();
+        work.commit();
+    }
+    click(*editor, "btnAddNakl");
+
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests().first().kind, zel::ui::DialogKind::Error);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(
+        "Запись изменена или удалена другим пользователем. Окно показывает то, что он сохранил"))
+        << dialogs.texts().first().toStdString();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(count("select SPEED from TIPPECH where KOD = 1"), 7000);
+    EXPECT_EQ(count("select count(*) from NAKLRASX"), 0);
+    EXPECT_EQ(dm.DSetTipPech->asInt(col::tippech::SPEED), 7000);
+    EXPECT_NE(dm.DSetNakl->state(), zel::DatasetState::Insert);
+
+    zel::testing::typeIntoCell(*modes, 0, 1, "6000");
+    click(*editor, "btnAddNakl");
+    dm.DSetNakl->setValue(col::naklrasx::OTLIST, 1000);
+    click(*editor, "btnOK");
+    EXPECT_EQ(dialogs.requests().size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(count("select SPEED from TIPPECH where KOD = 1"), 6000);
+    EXPECT_EQ(count("select count(*) from NAKLRASX where KOD_MACH = 1 and OTLIST = 1000"), 1);
 }
 
 TEST_F(MachineWindowTest, UnitLabelsFollowTheCalculationTypeOnEachTab) {
