@@ -41,8 +41,8 @@ namespace zelvan {
 namespace {
 
 // Actions that stand for the whole order list and need at least one order in it.
-const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",
-                                   "Sost",      "vArchiv",  "VTekush", "VRaschet"};
+const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",     "Sost",
+                                   "Xjdf",      "vArchiv",  "VTekush", "VRaschet"};
 // What a technologist does not do.
 const QStringList kManagerActions = {"AddZakaz", "EditZakaz", "DelZakaz", "Calc", "vArchiv"};
 
@@ -95,6 +95,7 @@ void TfrmMain::buildActions() {
     addAction("Sost", "&Тех.карта", QKeySequence("Ctrl+T"),
               "Просмотр и составление технологической карты заказа")
         ->setIcon(toolBarIcon("document-properties", "process-card"));
+    addAction("Xjdf", "XJDF…", QKeySequence(), "Сохранить задание заказа в формате XJDF");
     addAction("vArchiv", "В &Архив", QKeySequence("Ctrl+A"), "Отправить запись в архив")
         ->setIcon(toolBarIcon("archive-insert", "to-archive"));
     addAction("Print", "&Печать", QKeySequence("Ctrl+P"), "печать текущих заказов")
@@ -135,10 +136,10 @@ void TfrmMain::buildMenus() {
     QMenu* orders = menuBar()->addMenu(QStringLiteral("&Работа с заказами"));
     orders->setObjectName(QStringLiteral("mnuZakaz"));
     orders->menuAction()->setStatusTip(QStringLiteral("Команды по работе с заказами"));
-    const QStringList orderItems = {"AddZakaz", "EditZakaz", "DelZakaz",  "",         "Calc",
-                                    "See",      "Sost",      "",          "vArchiv",  "Print",
-                                    "Refresh",  "",          "CopyZakaz", "VRaschet", "VTekush",
-                                    "",         "ChUser",    "Exit"};
+    const QStringList orderItems = {"AddZakaz", "EditZakaz", "DelZakaz", "",          "Calc",
+                                    "See",      "Sost",      "Xjdf",     "",          "vArchiv",
+                                    "Print",    "Refresh",   "",         "CopyZakaz", "VRaschet",
+                                    "VTekush",  "",          "ChUser",   "Exit"};
     for (const QString& item : orderItems) {
         if (item.isEmpty()) {
             orders->addSeparator();

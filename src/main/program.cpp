@@ -18,6 +18,7 @@
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
 #include "production/frm_sost.h"
+#include "production/job_ticket_file.h"
 #include "production/order_state.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
@@ -134,6 +135,18 @@ void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
             zel::ui::centreOn(*window, main);
             window->show();
         });
+    // The ticket of the chosen order as the last committed work left it.
+    QObject::connect(main.action(QStringLiteral("Xjdf")), &QAction::triggered, &main, [&main, &dm] {
+        const ChosenOrder chosen = chosenOrder(dm);
+        if (!chosen.kod.isValid() ||
+            !zel::ui::runOrShowError(&main, [&] { dm.refresh(chosen.kod); })) {
+            return;
+        }
+        if (stillChosen(dm, chosen, &main)) {
+            production::saveJobTicket(dm, &main, chosen.kod.toInt());
+        }
+        main.updateActionState();
+    });
 }
 
 void composeResults(TfrmMain& main, TDM& dm, const Windows& windows) {

@@ -15,6 +15,7 @@
 #include "core/schema/columns.h"
 #include "production/frm_zak_mat.h"
 #include "production/frm_zak_proc.h"
+#include "production/job_ticket_file.h"
 #include "production/materials_list.h"
 #include "production/order_state.h"
 #include "production/process_list.h"
@@ -60,12 +61,14 @@ void TfrmSost::buildControls() {
     PageControl1->addTab(buildProcessesPage(), QStringLiteral("Процессы"));
 
     BitBtn1 = zel::ui::namedButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Печать"));
+    btnXjdf = zel::ui::namedButton(this, QStringLiteral("btnXjdf"), QStringLiteral("XJDF…"));
+    btnXjdf->setToolTip(QStringLiteral("Сохранить задание заказа в формате XJDF"));
     btnOK = zel::ui::namedButton(this, QStringLiteral("btnOK"), QStringLiteral("Закрыть"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(zel::ui::buttonRow({BitBtn1, btnOK}));
+    layout->addLayout(zel::ui::buttonRow({BitBtn1, btnXjdf, btnOK}));
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kMaterialsPage && opened_) {
@@ -82,6 +85,7 @@ void TfrmSost::buildControls() {
         connect(list, &zel::Dataset::rowRemoved, this, &TfrmSost::updateButtons);
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmSost::print);
+    connect(btnXjdf, &QPushButton::clicked, this, &TfrmSost::saveTicket);
     connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -390,6 +394,14 @@ void TfrmSost::editCardRow(bool adding) {
                                  }
                              }});
     updateButtons();
+}
+
+// The ticket holds what was typed into the header and the lists too.
+void TfrmSost::saveTicket() {
+    zel::ui::takeCellEdits(*this);
+    if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Written) {
+        saveJobTicket(dm_, this, dm_.DSetZakaz->asInt(zel::Dataset::kKey));
+    }
 }
 
 void TfrmSost::print() {

@@ -44,6 +44,8 @@ class TfrmSost : public QWidget {
     void addCard();
     void editCard();
     void print();
+    // Saves the order's job ticket (XJDF) to a file the user chooses.
+    void saveTicket();
 
     TfrmZakMat& materialEditor() const { return *frmZakMat; }
     TfrmZakProc& cardEditor() const { return *frmZakProc; }
@@ -89,6 +91,7 @@ class TfrmSost : public QWidget {
     QTabBar* PageControl2;
     zel::ui::DbGrid* dbgrProc;
     QPushButton* BitBtn1;
+    QPushButton* btnXjdf;
     QPushButton* btnOK;
 };
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include "reports/scripted_preview.h"
 #include "support/data_module_fixture.h"
 #include "support/temp_database.h"
+#include "support/ticket_document.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
 #include "ui/radio_group.h"
@@ -379,6 +381,31 @@ TEST_F(MainWindowTest, TheProcessCardActionOpensANewOrderStateWindowForTheOrderU
         EXPECT_TRUE(window->isEnabled());
     }
     EXPECT_TRUE(dialogs.requests().isEmpty());
+}
+
+// "XJDF…" of the orders menu saves the ticket of the order under the cursor; an order
+// without a number is named by its key.
+TEST_F(MainWindowTest, TheXjdfItemSavesTheTicketOfTheOrderUnderTheCursor) {
+    auto window = login(zelvan::kTechnologist, 4);
+    zelvan::composeWindows(*window, dm, session, {});
+    QAction* action = window->action("Xjdf");
+    EXPECT_TRUE(child<QMenu>(*window, "mnuZakaz")->actions().contains(action));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
+    QTemporaryDir saveTo;
+    const QString path = saveTo.filePath("3.xjdf");
+    dialogs.chooseFileNext(path);
+    action->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1);
+    EXPECT_TRUE(dialogs.fileRequests()[0].suggestedName.endsWith("/3.xjdf"));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const zel::testing::TicketDocument ticket(saved.readAll());
+    EXPECT_EQ(ticket.schemaErrors(), "");
+    EXPECT_EQ(ticket.text("/x:XJDF/@JobID"), "3");
+    EXPECT_EQ(ticket.text("//x:Company/@OrganizationName"), "А");
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+    QSettings().remove("production/xjdfFolder");
 }
 
 TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {

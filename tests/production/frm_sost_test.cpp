@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/fb/connection.h"
@@ -18,6 +23,7 @@
 #include "production_fixture.h"
 #include "reports/scripted_preview.h"
 #include "support/grid_typing.h"
+#include "support/ticket_document.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -264,6 +270,39 @@ TEST_F(OrderStateWindowTest, PrintShowsTheRequisitionOrTheCardsIncludingUncommit
     EXPECT_EQ(cards.name, "RepZakProc");
     ASSERT_EQ(cards.tables.size(), 1);
     EXPECT_EQ(cards.tables.first().caption, "ПЕЧАТЬ");
+}
+
+}  // namespace
+
+namespace {
+
+// "XJDF…" saves the order's job ticket, with what was typed into the header, under the
+// name the save dialog returns; the dialog suggests "<order number>.xjdf" in the folder a
+// ticket was last saved to.
+TEST_F(OrderStateWindowTest, XjdfSavesTheOrdersTicketWhereTheSaveDialogSays) {
+    const QString folderSetting = QStringLiteral("production/xjdfFolder");
+    QSettings().remove(folderSetting);
+    open();
+    retype(*window, "edIzd", "Книга \"Быт & <нравы>\"");
+    QTemporaryDir folder;
+    dialogs.chooseFileNext(folder.filePath("талон"));
+    click(*window, "btnXjdf");
+    ASSERT_EQ(dialogs.fileRequests().size(), 1);
+    EXPECT_EQ(QFileInfo(dialogs.fileRequests()[0].suggestedName).fileName(), "7.xjdf");
+    QFile saved(folder.filePath("талон.xjdf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const zel::testing::TicketDocument ticket(saved.readAll());
+    EXPECT_EQ(ticket.schemaErrors(), "");
+    EXPECT_EQ(ticket.text("/x:XJDF/@JobID"), "7");
+    EXPECT_EQ(ticket.text("/x:XJDF/@DescriptiveName"), "Книга \"Быт & <нравы>\"");
+    EXPECT_EQ(ticket.text("//x:Company/@OrganizationName"), "ООО Ромашка");
+    EXPECT_EQ(ticket.text("//x:Device/@DescriptiveName"), "Ryobi");
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+
+    click(*window, "btnXjdf");
+    ASSERT_EQ(dialogs.fileRequests().size(), 2);
+    EXPECT_EQ(dialogs.fileRequests()[1].suggestedName, QDir(folder.path()).filePath("7.xjdf"));
+    QSettings().remove(folderSetting);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // zeldb: creates a database of the system with its full schema, optionally filled with
-// a demo data set, and prints the schema as an isql script.
+// a demo data set, prints the schema as an isql script, and writes an order's job ticket
+// (XJDF) for the hot folders of the shop's other systems.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "core/data_module.h"
 #include "core/fb/connection.h"
 #include "core/fb/error.h"
 #include "core/io_error_text.h"
@@ -15,6 +20,8 @@
 #include "core/termination_signals.h"
 #include "demo_data.h"
 #include "demo_pricing.h"
+#include "xjdf/order_ticket.h"
+#include "xjdf/ticket_writer.h"
 
 namespace {
 
@@ -33,7 +40,9 @@ int usage() {
             "  zeldb create ПУТЬ [--demo]   создать базу данных (путь к файлу или сервер:путь);\n"
             "                               --demo заполняет её демонстрационными данными\n"
             "  zeldb indexes ПУТЬ           дать базе прежней версии индексы этой версии\n"
-            "  zeldb schema                 вывести схему базы данных как сценарий isql"));
+            "  zeldb schema                 вывести схему базы данных как сценарий isql\n"
+            "  zeldb xjdf ПУТЬ КОД [ФАЙЛ]   записать задание XJDF заказа с кодом КОД в ФАЙЛ\n"
+            "                               (без ФАЙЛА - в стандартный вывод)"));
     return kUsageError;
 }
 
@@ -41,6 +50,18 @@ int usage() {
 bool isLocalPath(const QString& location) {
     const qsizetype colon = location.indexOf(QLatin1Char(':'));
     return colon < 0 || location.left(colon).contains(QLatin1Char('/'));
+}
+
+// Bytes on the standard output, all of them or a failure.
+bool writeToStdout(const QByteArray& bytes) {
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
+                                     stdout) == static_cast<size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (!written && errno == 0) {
+        errno = EIO;
+    }
+    return written;
 }
 
 // A script cut short by a full disk or a closed pipe must not pass for a complete one.
@@ -55,14 +76,59 @@ int printSchema() {
         }
     }
     script += QStringLiteral("COMMIT;\n");
-    const QByteArray bytes = script.toUtf8();
-    errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()),
-                                     stdout) == static_cast<size_t>(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    if (!written) {
-        printLine(stderr, QStringLiteral("zeldb: схема не выведена: %1.")
-                              .arg(zel::ioErrorText(errno != 0 ? errno : EIO)));
+    if (!writeToStdout(script.toUtf8())) {
+        printLine(stderr,
+                  QStringLiteral("zeldb: схема не выведена: %1.").arg(zel::ioErrorText(errno)));
+        return 1;
+    }
+    return 0;
+}
+
+// The ticket goes to the file whole or not at all: a hot folder never sees half of one.
+int writeJobTicket(const QString& location, const QString& kodText, const QString& file) {
+    bool isNumber = false;
+    const int kod = kodText.toInt(&isNumber);
+    if (!isNumber) {
+        printLine(stderr, QStringLiteral("zeldb: код заказа \"%1\" не число.").arg(kodText));
+        return kUsageError;
+    }
+    std::optional<xjdf::OrderTicket> ticket;
+    try {
+        zel::DataModule data;
+        data.connectTo(location);
+        data.transaction().start();
+        ticket = xjdf::readOrderTicket(data.transaction(), kod);
+        data.transaction().commit();
+    } catch (const fb::Error& error) {
+        printLine(stderr, QStringLiteral("zeldb: заказ не прочитан из базы данных %1:\n%2")
+                              .arg(location, error.text()));
+        return 1;
+    } catch (const zel::DatasetError& error) {
+        printLine(stderr, QStringLiteral("zeldb: заказ не прочитан из базы данных %1:\n%2")
+                              .arg(location, error.message()));
+        return 1;
+    }
+    if (!ticket) {
+        printLine(stderr, QStringLiteral("zeldb: в базе данных %1 нет заказа с кодом %2.")
+                              .arg(location)
+                              .arg(kod));
+        return 1;
+    }
+    const QByteArray bytes =
+        xjdf::writeTicket(*ticket, QStringLiteral("zeldb"), QDateTime::currentDateTimeUtc());
+    if (file.isEmpty()) {
+        if (!writeToStdout(bytes)) {
+            printLine(
+                stderr,
+                QStringLiteral("zeldb: задание не выведено: %1.").arg(zel::ioErrorText(errno)));
+            return 1;
+        }
+        return 0;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        printLine(stderr,
+                  QStringLiteral("zeldb: файл %1 не записан: %2.").arg(file, out.errorString()));
         return 1;
     }
     return 0;
@@ -142,6 +208,10 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("schema") && arguments.size() == 1) {
         return printSchema();
+    }
+    if (arguments.value(0) == QLatin1String("xjdf") &&
+        (arguments.size() == 3 || arguments.size() == 4)) {
+        return writeJobTicket(arguments.at(1), arguments.at(2), arguments.value(3));
     }
     if (arguments.value(0) == QLatin1String("indexes") && arguments.size() == 2) {
         return updateIndexes(arguments.at(1));
