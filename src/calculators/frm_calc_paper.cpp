@@ -327,6 +327,14 @@ void TfrmCalcPaper::showEvent(QShowEvent* event) {
             list->open();
             list->fetchAll();
         }
+        // A part not laid out yet has no press sheet: it opens laid out on the automatic
+        // choice with the press's make-ready, what the user would ask for first. Nothing
+        // is kept before "Принять и закрыть"; when no format fits, it opens as it is.
+        const Dataset& part = *dm_.DSetZakPrint;
+        if (part.asDouble(col::zakprint::LENPREDREZ) <= 0 ||
+            part.asDouble(col::zakprint::WIDPREDREZ) <= 0) {
+            layOutNewPart(dm_);
+        }
     });
     drawLayoutPreview();
     updateSwitches();

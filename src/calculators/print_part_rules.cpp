@@ -149,6 +149,22 @@ void calculatePressMakeReady(zelvan::TDM& dm) {
     printPart.post();
 }
 
+bool layOutNewPart(zelvan::TDM& dm) {
+    if (!chooseFormatsAutomatically(dm)) {
+        return false;
+    }
+    Dataset& printPart = *dm.DSetZakPrint;
+    if (printPart.asDouble(col::zakprint::ITOGOLISTPRILAD) <= 0) {
+        calculatePressMakeReady(dm);
+        costing::PrintPart part = zel::records::readPrintPart(printPart);
+        costing::TotalMakeReady(part, {});
+        costing::CalcLayout(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm));
+        editing(printPart);
+        writeFittingPrintPart(printPart, part);
+    }
+    return true;
+}
+
 void addMakeReadyItem(zelvan::TDM& dm) {
     Dataset& norms = *dm.DSetPriladka;
     if (!norms.isActive() || norms.currentRow() < 0) {

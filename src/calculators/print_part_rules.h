@@ -34,6 +34,12 @@ bool chooseFormatsAutomatically(zelvan::TDM& dm);
 // the print part is stored.
 void calculatePressMakeReady(zelvan::TDM& dm);
 
+// A part not laid out yet, laid out at once: the formats chosen automatically and, when
+// the part has no make-ready sheets yet, the press's own make-ready counted in (finishing
+// make-ready items stay the user's to add), then the part laid out with it. The row stays
+// in editing. False when no format fits: the part is left unchanged.
+bool layOutNewPart(zelvan::TDM& dm);
+
 // A make-ready item (ZAK_PRILAD row) of the current norm of DSetPriladka for the print part,
 // stored; the part is laid out first, the items read again (by name) and their sum too.
 void addMakeReadyItem(zelvan::TDM& dm);

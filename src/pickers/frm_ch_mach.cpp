@@ -50,6 +50,8 @@ void TfrmChMach::buildControls() {
 
     btnOK = zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Выбрать"));
     btnCancel = zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
+    // Enter takes the highlighted press and mode, as "Выбрать" does.
+    btnOK->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(zel::ui::framed(this, QStringLiteral("Печатные машины"), dbgrMach), 3);
@@ -81,6 +83,7 @@ void TfrmChMach::choose() {
     if (zel::ui::runOrShowError(this, [this] {
             writePressChoice(*dm_.DSetZakPrint, *dm_.DSetMach, *dm_.DSetTipPech);
         })) {
+        lastChosen_ = dm_.DSetMach->value(col::machine::KOD);
         accept();
     }
 }
@@ -94,8 +97,12 @@ void choosePress(zelvan::TDM& dm, TfrmChMach& window, QWidget* inputWindow) {
     if (zel::ui::runOrShowError(inputWindow, [&] {
             presses.setSelectSql(kPresses);
             presses.open();
-            // The press the print part is printed on, when it is among the presses.
-            const QVariant current = dm.DSetZakPrint->value(col::zakprint::KODPRINT);
+            // The press the print part is printed on, when it is among the presses; for
+            // a part without one, the press chosen last.
+            QVariant current = dm.DSetZakPrint->value(col::zakprint::KODPRINT);
+            if (!current.isValid() || current.toInt() == 0) {
+                current = window.lastChosenPress();
+            }
             if (current.isValid()) {
                 presses.locate(col::machine::KOD, current);
             }

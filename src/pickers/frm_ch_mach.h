@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "ui/editor_dialog.h"
 
 class QPushButton;
@@ -26,6 +28,10 @@ class TfrmChMach : public zel::ui::GridDialog {
     void choose();
     // Makes the mode the list opens on current (defaultModeRow) for the highlighted press.
     void selectDefaultMode();
+    // The key of the press chosen last in this window (invalid before the first choice):
+    // a part without a press opens the list on it, as the next part of an order is mostly
+    // printed on the same press.
+    QVariant lastChosenPress() const { return lastChosen_; }
 
   private:
     void buildControls();
@@ -35,6 +41,7 @@ class TfrmChMach : public zel::ui::GridDialog {
     zel::ui::DbGrid* Admin;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    QVariant lastChosen_;
 };
 
 // The press button of an input window: opens the presses and their modes, shows the

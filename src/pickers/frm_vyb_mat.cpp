@@ -54,6 +54,9 @@ void TfrmVybMat::buildControls() {
     edFind->setObjectName(QStringLiteral("edFind"));
     btnOK = zel::ui::commandButton(this, QStringLiteral("btnOK"), QStringLiteral("Выбрать"));
     btnCancel = zel::ui::commandButton(this, QStringLiteral("btnCancel"), QStringLiteral("Отмена"));
+    // Enter takes the material the search found (or the highlighted one), as "Выбрать" does:
+    // a material is picked by typing part of its name and Enter.
+    btnOK->setDefault(true);
 
     auto* findRow = new QFormLayout;
     findRow->addRow(QStringLiteral("Поиск товара, материала:"), edFind);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -128,6 +130,51 @@ TEST_F(PaperCalculatorTest, NoFittingPairKeepsTheFormatsAndSaysSo) {
     EXPECT_EQ(part.asString(col::zakprint::FORMATPREDREZ), QStringLiteral("свой"));
     EXPECT_EQ(part.asDouble(col::zakprint::WIDPREDREZ), 305);
     EXPECT_EQ(part.asInt(col::zakprint::TIPDOLYA), 1);
+}
+
+// A part without a press sheet opens laid out on the automatic choice, quietly, with the
+// press's make-ready (10 % of the press sheets here) unless the part has make-ready of its
+// own; when nothing fits it opens as it is. Escape leaves the part as it was.
+TEST_F(PaperCalculatorTest, APartNotLaidOutOpensOnTheAutomaticChoiceWithThePressMakeReady) {
+    addPress(720, 520);
+    execute(
+        "insert into PRILAD (KOD, KOD_MACH, OTLIST, DOLIST, PROCENT) values (1, 1, 0, "
+        "1000000, 10)");
+    struct Case {
+        int productLength;
+        int makeReadyBefore;
+        double pressSheetShown;
+        bool pressMakeReady;
+    };
+    for (const Case c :
+         {Case{90, 0, 450, true}, Case{90, 50, 450, false}, Case{800, 0, 0, false}}) {
+        SCOPED_TRACE(c.productLength + c.makeReadyBefore);
+        execute(QStringLiteral("update ZAKPRINT set LENIZD=%1, LENPREDREZ=null, WIDPREDREZ=null, "
+                               "FORMATPREDREZ=null, PRILADLISTPRINT=0, ITOGOLISTPRILAD=%2 "
+                               "where KOD=101")
+                    .arg(c.productLength)
+                    .arg(c.makeReadyBefore));
+        commit();
+        double shown = -1;
+        double makeReady = -1;
+        double pressSheets = -1;
+        calculate([&](costwin::TfrmCalcPaper& calculator) {
+            const zel::Dataset& part = *dm.DSetZakPrint;
+            shown = part.asDouble(col::zakprint::LENPREDREZ);
+            makeReady = part.asDouble(col::zakprint::ITOGOLISTPRILAD);
+            pressSheets = part.asDouble(col::zakprint::KOLLISTPECH);
+            QTest::keyClick(&calculator, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, c.pressSheetShown);
+        EXPECT_EQ(makeReady, c.pressMakeReady ? std::trunc(pressSheets / 10) : c.makeReadyBefore);
+        if (c.pressMakeReady) {
+            EXPECT_GT(makeReady, 0);
+        }
+        EXPECT_TRUE(dialogs.requests().isEmpty());
+        EXPECT_FALSE(dm.DSetZakPrint->value(col::zakprint::LENPREDREZ).isValid());
+        EXPECT_EQ(dm.DSetZakPrint->asDouble(col::zakprint::ITOGOLISTPRILAD), c.makeReadyBefore);
+        dm.DSetZakPrint->cancel();
+    }
 }
 
 TEST_F(PaperCalculatorTest, TheSwitchesOfAGroupStayOppositeAndOpenTheirEdits) {

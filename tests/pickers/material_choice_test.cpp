@@ -223,7 +223,7 @@ TEST_F(MaterialChoiceTest, SearchIgnoresCaseAndATitleClickSorts) {
 
 // Each field opens on the type last chosen from for it; a search that the type on
 // screen does not answer finds the material by any part of its name on another type
-// (not a warehouse-only one) and moves to its tab.
+// (not a warehouse-only one) and moves to its tab; Enter there takes it.
 TEST_F(MaterialChoiceTest, EachFieldOpensOnItsLastTypeAndSearchCoversEveryType) {
     addMaterial(1, 1, QStringLiteral("Бумага мелованная"), QStringLiteral("л"), 720, 1020, 130, 3);
     addMaterial(2, 2, QStringLiteral("Лак УФ глянцевый"), QStringLiteral("кг"), 1000, 1000, 4, 780);
@@ -250,7 +250,12 @@ TEST_F(MaterialChoiceTest, EachFieldOpensOnItsLastTypeAndSearchCoversEveryType) 
         tab = shownTab(window);
         found = dm.DSetMaterials->asString(col::materials::NAME);
         typed = child<QLineEdit>(window, "edFind")->text();
-        click(window, "btnOK");
+        // Enter in the search field takes the found material.
+        QTest::keyClick(child<QLineEdit>(window, "edFind"), Qt::Key_Return);
+        if (window.isVisible()) {
+            ADD_FAILURE() << "Enter left the picker open";
+            window.reject();
+        }
     });
     EXPECT_EQ(tab, QStringLiteral("Отделка"));
     EXPECT_EQ(found, QStringLiteral("Лак УФ глянцевый"));

@@ -76,7 +76,12 @@ TEST_F(PressChoiceTest, TheHighlightedModeGivesSpeedAndCoefficientAndThePressThe
         }
         highlightPress(QStringLiteral("Ромайор"));
         dm.DSetTipPech->moveTo(1);
-        click(shown, "btnOK");
+        // Enter in the mode list takes the highlighted press and mode, as "Выбрать" does.
+        QTest::keyClick(child<QWidget>(shown, "Admin"), Qt::Key_Return);
+        if (shown.isVisible()) {
+            ADD_FAILURE() << "Enter left the press choice open";
+            shown.reject();
+        }
     });
     EXPECT_EQ(shownSize, QSize(750, 400));
     EXPECT_EQ(listed, (QStringList{QStringLiteral("Адаст"), QStringLiteral("Ромайор")}));
@@ -165,6 +170,24 @@ TEST_F(PressChoiceTest, TheModeListOpensOnAVisiblySelectedMode) {
         dm.DSetZakPrint->cancel();
         dm.DSetZakPrint->close();
     }
+}
+
+// A part without a press opens the list on the press chosen last, so the next part of
+// an order goes onto the same press with Enter; before any choice, on the first press.
+TEST_F(PressChoiceTest, APartWithoutAPressOpensOnThePressChosenLast) {
+    addPresses();
+    QStringList opened;
+    for (const bool choose : {true, false}) {
+        choosePress([&](pickers::TfrmChMach& shown) {
+            opened << dm.DSetMach->asString(col::machine::NAME);
+            if (choose) {
+                highlightPress(QStringLiteral("Ромайор"));
+            }
+            click(shown, choose ? "btnOK" : "btnCancel");
+        });
+        dm.DSetZakPrint->cancel();
+    }
+    EXPECT_EQ(opened, QStringList({"Адаст", "Ромайор"}));
 }
 
 TEST_F(PressChoiceTest, CancelAndNoPressesLeaveThePressColumnsAlone) {
