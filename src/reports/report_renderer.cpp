@@ -76,17 +76,23 @@ void paintFurniture(QPainter& painter, const Pages& pages, const PageFurniture& 
     painter.restore();
 }
 
-// Lays out and paints the share of one page alone.
+// Paints the body of one page: a page of rows row by row, any other page from its share
+// laid out alone.
 void paintBody(QPainter& painter, QPaintDevice& device, const Pages& pages, int page) {
-    const TextBody share = buildTextDocument(pages.text->page(page), device, pages.body.width());
     painter.save();
     const QRectF area(QPointF(0, 0), pages.body.size());
     painter.translate(pages.body.topLeft());
     painter.setClipRect(area);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = area;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    share.text->documentLayout()->draw(&painter, context);
+    if (pages.text->holdsRowsOnly(page)) {
+        pages.text->paintRows(painter, page);
+    } else {
+        const TextBody share =
+            buildTextDocument(pages.text->page(page), device, pages.body.width());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        share.text->documentLayout()->draw(&painter, context);
+    }
     painter.restore();
 }
 

@@ -23,6 +23,7 @@ constexpr double kTotalsPoints = 9;
 // Lengths in screen pixels (1/96 inch); the text layout scales them all (block margins,
 // borders, cell padding, pictures) to the device itself. Blocks stand kGap (about
 // 2.6 mm) apart.
+constexpr double kScreenDpi = 96;
 constexpr double kImageMaxHeight = 110;
 constexpr double kGap = 10;
 constexpr double kBorder = 1;
@@ -280,6 +281,18 @@ QFont reportFont(double pointSize, bool bold) {
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QFont cellFont() {
+    return reportFont(kTablePoints);
+}
+
+double gridLineWidth(const QPaintDevice& device) {
+    return kBorder * device.logicalDpiY() / kScreenDpi;
+}
+
+double cellInset(const QPaintDevice& device) {
+    return (kBorder + kCellPadding) * device.logicalDpiY() / kScreenDpi;
 }
 
 TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device, double width) {
