@@ -65,7 +65,7 @@ class PagedBody {
 // table row is never split between two pages; a row that does not fit starts the next
 // page under a repeated table heading; a caption stays on the page of its table's heading
 // and first row; a table kept together that does not fit below what precedes it starts
-// the next page. The rows are measured a stretch at a time and walked once; `progress`
+// the next page. The rows are measured one by one and walked once; `progress`
 // is told the share done (the measuring, then the cutting), and nothing is returned when
 // it stops.
 std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& device,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QPageLayout>
 #include <functional>
 #include <memory>
@@ -9,7 +10,6 @@
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QProgressDialog;
 class QSpinBox;

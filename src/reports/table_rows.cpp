@@ -50,6 +50,22 @@ double layOutParagraph(QTextLayout& layout, double width, double top) {
     return top;
 }
 
+// Whether every character of the row is one the report font itself carries with the
+// height of its lines (Latin, Greek and Cyrillic letters, punctuation, "№"): a row with
+// any other may be drawn in a fallback font of other line heights, and is measured by
+// itself.
+bool inReportFont(const QStringList& row) {
+    for (const QString& cell : row) {
+        for (const QChar character : cell) {
+            const char16_t code = character.unicode();
+            if (code >= 0x0530 && (code < 0x2000 || code > 0x214F)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QTextOption cellOption(Align align) {
     QTextOption option(qtAlignment(align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -120,12 +136,21 @@ int TableRows::linesOf(const QStringList& row) {
 }
 
 double TableRows::step(const QStringList& row) {
+    const bool plain = inReportFont(row);
     const int lines = linesOf(row);
     const auto known = steps_.constFind(lines);
-    if (known != steps_.constEnd()) {
+    if (plain && known != steps_.constEnd()) {
         return known.value();
     }
-    // The first row of so many lines, laid out twice in a row by the text layout.
+    const double height = measured(row);
+    if (plain) {
+        steps_.insert(lines, height);
+    }
+    return height;
+}
+
+double TableRows::measured(const QStringList& row) const {
+    // The row laid out twice in a row by the text layout.
     ReportDocument pair;
     Table rows = sample_;
     rows.rows << row << row;
@@ -137,9 +162,7 @@ double TableRows::step(const QStringList& row) {
             ->blockBoundingRect(cellBlock(*laid.grid, laid.headingRows + at, 0))
             .top();
     };
-    const double height = top(1) - top(0);
-    steps_.insert(lines, height);
-    return height;
+    return top(1) - top(0);
 }
 
 void TableRows::paintHeading(QPainter& painter) const {

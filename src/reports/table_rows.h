@@ -20,7 +20,8 @@ namespace zel::reports {
 // document), after which a row's height follows from the most lines any of its cells
 // wraps into, and a row is painted cell by cell with the painter. The heights are
 // those the text layout gives a row of as many lines, measured once per number of
-// lines, so that rows painted here stand exactly where a text document would put them.
+// lines (a row with characters the report font lacks is measured by itself), so that rows
+// painted here stand exactly where a text document would put them.
 class TableRows {
   public:
     TableRows(const Table& table, QPaintDevice& device, double width);
@@ -38,6 +39,8 @@ class TableRows {
     void paintRow(QPainter& painter, const QStringList& row, double top, double next) const;
 
   private:
+    // The step of `row` as the text layout lays it out.
+    double measured(const QStringList& row) const;
     int lineCount(int column, const QString& text);
     int linesOf(const QStringList& row);
 
