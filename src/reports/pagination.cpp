@@ -60,7 +60,7 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
     sample.titleLines << QStringLiteral(" ");
     Table piece;
     piece.columns = table.columns;
-    piece.rows << table.rows.value(0);
+    piece.rows << (table.rowCount() > 0 ? table.row(0) : QStringList());
     sample.tables << piece;
     const TextBody body = buildTextDocument(sample, device, pageSize.width());
     const TablePiece& laid = body.pieces.first();
@@ -87,7 +87,8 @@ RowsPage rowsPageOf(const Table& table, QPaintDevice& device, double width) {
     ReportDocument sample;
     Table piece;
     piece.columns = table.columns;
-    piece.rows << table.rows.value(0) << table.rows.value(0);
+    const QStringList sampleRow = table.rowCount() > 0 ? table.row(0) : QStringList();
+    piece.rows << sampleRow << sampleRow;
     sample.tables << piece;
     const TextBody body = buildTextDocument(sample, device, width);
     const TablePiece& laid = body.pieces.first();
@@ -105,14 +106,14 @@ constexpr int kRowsPerMeasure = 64;
 // by returning false (nothing is returned then).
 std::optional<QVector<double>> rowSteps(const Table& table, TableRows& rows,
                                         const std::function<bool(int rows)>& goesOn) {
-    const int count = static_cast<int>(table.rows.size());
+    const int count = table.rowCount();
     QVector<double> steps;
     steps.reserve(std::max(count - 1, 0));
     for (int row = 0; row + 1 < count; ++row) {
         if (row % kRowsPerMeasure == 0 && !goesOn(row)) {
             return std::nullopt;
         }
-        steps << rows.step(table.rows.at(row));
+        steps << rows.step(table.row(row));
     }
     return steps;
 }
@@ -134,7 +135,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                                const QSizeF& pageSize, const Progress& progress) {
     int totalRows = 0;
     for (const Table& table : document.tables) {
-        totalRows += static_cast<int>(table.rows.size());
+        totalRows += table.rowCount();
     }
     int rowsBefore = 0;  // rows of the tables measured before the current one
     const auto goesOn = [&](int rows) {
@@ -142,8 +143,9 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
     };
     ReportDocument outline = document;
     for (Table& table : outline.tables) {
-        if (table.rows.size() > 1) {
-            table.rows = {table.rows.last()};
+        if (table.rowCount() > 1) {
+            table.rows = {table.row(table.rowCount() - 1)};
+            table.rowSource.reset();
         }
     }
     const TextBody flat = buildTextDocument(outline, device, pageSize.width());
@@ -185,7 +187,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                 if (table.rowCount == 0) {
                     break;
                 }
-                if (source.rows.size() > 1) {
+                if (source.rowCount() > 1) {
                     measured.rowsPages[table.table] = rowsPageOf(source, device, pageSize.width());
                 }
                 auto& rows = measured.rows[table.table];
@@ -196,7 +198,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                     return std::nullopt;
                 }
                 const QVector<double>& steps = *measuredSteps;
-                rowsBefore += static_cast<int>(source.rows.size());
+                rowsBefore += source.rowCount();
                 for (int row = 0; row < steps.size(); ++row) {
                     shift += steps.at(row);
                     measured.units << Unit{Unit::Row, table.table, row, firstRow + shift};
@@ -315,12 +317,12 @@ void PagedBody::paintRows(QPainter& painter, int page) const {
     const int end = endOf(page);
     const int table = units_.at(start).table;
     const TableRows& rows = *rows_.at(table);
-    const QVector<QStringList>& cells = document_.tables.at(table).rows;
+    const Table& cells = document_.tables.at(table);
     rows.paintHeading(painter);
     // The bottom of a row unit is the top of the next row in the body without pages.
     const double shift = rowTops_.at(table) - units_.at(start - 1).bottom;
     for (int unit = start; unit < end; ++unit) {
-        rows.paintRow(painter, cells.at(units_.at(unit).index), units_.at(unit - 1).bottom + shift,
+        rows.paintRow(painter, cells.row(units_.at(unit).index), units_.at(unit - 1).bottom + shift,
                       units_.at(unit).bottom + shift);
     }
 }
@@ -361,7 +363,7 @@ ReportDocument PagedBody::page(int page) const {
             case Unit::Row: {
                 Table& table = tableOf(unit.table);
                 table.columns = source->columns;
-                table.rows << source->rows.at(unit.index);
+                table.rows << source->row(unit.index);
                 break;
             }
             case Unit::Totals:

@@ -113,7 +113,7 @@ bool PrintProgressDialog::advance(int done, int total) {
 bool showsProgress(const ReportDocument& document) {
     qsizetype rows = 0;
     for (const Table& table : document.tables) {
-        rows += table.rows.size();
+        rows += table.rowCount();
     }
     return rows > kFewPagesOfRows;
 }

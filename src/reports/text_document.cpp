@@ -168,7 +168,7 @@ class Writer {
     }
 
     TablePiece tablePiece(int index, const Table& table, double gapAbove) {
-        const int rowCount = static_cast<int>(table.rows.size());
+        const int rowCount = table.rowCount();
         TablePiece piece{index, rowCount, headingRowsOf(table), nullptr};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
@@ -196,7 +196,7 @@ class Writer {
         }
         const QTextCharFormat chars = charFormat(kTablePoints);
         for (int row = 0; row < rowCount; ++row) {
-            const QStringList& cells = table.rows.at(row);
+            const QStringList cells = table.row(row);
             for (int column = 0; column < table.columns.size(); ++column) {
                 cell(*piece.grid, piece.headingRows + row, column, cells.value(column), chars,
                      qtAlignment(table.columns.at(column).align));
