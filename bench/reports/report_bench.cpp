@@ -2,15 +2,15 @@
 // page rendered to PDF, beside reading the same rows and columns through the data
 // layer. The growth from 1 000 to 10 000 orders and the cost against the reading are
 // printed at the end, then the peak memory of a preview at each size, and of rendering
-// every page to PDF (the printout's own share, without the preview's copy of each page).
+// every page to PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QFile>
 #include <QMap>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QSet>
 #include <QStringList>
@@ -180,8 +180,8 @@ long statusKb(const char* key) {
     return 0;
 }
 
-// Where the memory of a printout is measured: the print preview (every page painted into
-// the preview's own copy of it) or a PDF file (every page painted and let go).
+// Where the memory of a printout is measured: the print preview (the document laid out,
+// the pages in sight painted) or a PDF file (every page painted and let go).
 enum class Target { Preview, Pdf };
 
 const char* targetOption(Target target) {
@@ -199,9 +199,9 @@ void renderToPdf(const zel::reports::ReportDocument& document) {
     renderer.paint(pdf);
 }
 
-// In a process of its own: the list opened, then its print preview shown (every page
-// painted) and closed, or its pages rendered to PDF. Prints the memory in use before the
-// printout, the peak, and the memory in use after it, in kilobytes.
+// In a process of its own: the list opened, then its print preview shown (laid out,
+// the pages in sight painted) and closed, or its pages rendered to PDF. Prints the memory in use
+// before the printout, the peak, and the memory in use after it, in kilobytes.
 int measurePeakMemory(const QString& path, Target target) {
     zelvan::Session session;
     zelvan::TDM dm{session};
@@ -211,7 +211,7 @@ int measurePeakMemory(const QString& path, Target target) {
     dm.DSetZakaz->recordCount();
     QApplication::processEvents();
     const long before = statusKb("VmRSS");
-    // As ReportPreview::show does it, with the preview shown (every page painted) and
+    // As ReportPreview::show does it, with the preview shown (laid out and painted) and
     // closed at once instead of waiting for the user.
     zel::reports::ReportPreview::setHandler([target](const zel::reports::ReportDocument& document) {
         if (target == Target::Pdf) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "reports/table_rows.h"
 #include "reports/text_document.h"
 
 namespace zel::reports {
@@ -59,7 +60,7 @@ double continuationTop(const Table& table, QPaintDevice& device, const QSizeF& p
     sample.titleLines << QStringLiteral(" ");
     Table piece;
     piece.columns = table.columns;
-    piece.rows << table.rows.value(0);
+    piece.rows << (table.rowCount() > 0 ? table.row(0) : QStringList());
     sample.tables << piece;
     const TextBody body = buildTextDocument(sample, device, pageSize.width());
     const TablePiece& laid = body.pieces.first();
@@ -86,7 +87,8 @@ RowsPage rowsPageOf(const Table& table, QPaintDevice& device, double width) {
     ReportDocument sample;
     Table piece;
     piece.columns = table.columns;
-    piece.rows << table.rows.value(0) << table.rows.value(0);
+    const QStringList sampleRow = table.rowCount() > 0 ? table.row(0) : QStringList();
+    piece.rows << sampleRow << sampleRow;
     sample.tables << piece;
     const TextBody body = buildTextDocument(sample, device, width);
     const TablePiece& laid = body.pieces.first();
@@ -96,50 +98,36 @@ RowsPage rowsPageOf(const Table& table, QPaintDevice& device, double width) {
     return RowsPage{first, height - second - (second - first)};
 }
 
-// Rows laid out together when the rows of a table are measured: the text layout never
-// holds more of a long table at once.
+// Rows measured between two looks at the progress.
 constexpr int kRowsPerMeasure = 64;
 
 // How far the top of each row of `table` lies below the top of the row before it, for
-// every row but the first: the rows laid out a stretch at a time, each stretch with the
-// first row of the next one, so that every height is measured between two rows laid out
-// together (a row's height does not depend on the rows around it). `goesOn` is told the
-// rows measured so far and stops the work by returning false (nothing is returned then).
-std::optional<QVector<double>> rowSteps(const Table& table, QPaintDevice& device, double width,
+// every row but the first. `goesOn` is told the rows measured so far and stops the work
+// by returning false (nothing is returned then).
+std::optional<QVector<double>> rowSteps(const Table& table, TableRows& rows,
                                         const std::function<bool(int rows)>& goesOn) {
-    const int count = static_cast<int>(table.rows.size());
+    const int count = table.rowCount();
     QVector<double> steps;
     steps.reserve(std::max(count - 1, 0));
-    for (int first = 0; first + 1 < count; first += kRowsPerMeasure) {
-        if (!goesOn(first)) {
+    for (int row = 0; row + 1 < count; ++row) {
+        if (row % kRowsPerMeasure == 0 && !goesOn(row)) {
             return std::nullopt;
         }
-        ReportDocument stretch;
-        Table rows;
-        rows.columns = table.columns;
-        rows.rows = table.rows.mid(first, std::min(kRowsPerMeasure + 1, count - first));
-        stretch.tables << rows;
-        const TextBody body = buildTextDocument(stretch, device, width);
-        const TablePiece& laid = body.pieces.first();
-        double top = rowTop(*body.text, *laid.grid, laid.headingRows);
-        for (int row = 1; row < laid.rowCount; ++row) {
-            const double next = rowTop(*body.text, *laid.grid, laid.headingRows + row);
-            steps << next - top;
-            top = next;
-        }
+        steps << rows.step(table.row(row));
     }
     return steps;
 }
 
 // The body without pages, as units in the order printed, and for each table the room
 // above its rows on a page where it goes on. The body is laid out with the last row of
-// each table alone, and the rows of each table a stretch at a time, so that no long
+// each table alone, and the rows of each table are measured one by one, so that no long
 // table is ever laid out whole; the rows' steps then move everything below them down.
 struct Measure {
     QVector<Unit> units;
     QVector<double> headings;
     QVector<bool> whole;  // tables printed whole on one page
     QVector<RowsPage> rowsPages;
+    QVector<std::shared_ptr<TableRows>> rows;  // of the tables with rows
 };
 
 // `progress` counts the rows measured; nothing is returned when it stops.
@@ -147,7 +135,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                                const QSizeF& pageSize, const Progress& progress) {
     int totalRows = 0;
     for (const Table& table : document.tables) {
-        totalRows += static_cast<int>(table.rows.size());
+        totalRows += table.rowCount();
     }
     int rowsBefore = 0;  // rows of the tables measured before the current one
     const auto goesOn = [&](int rows) {
@@ -155,8 +143,9 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
     };
     ReportDocument outline = document;
     for (Table& table : outline.tables) {
-        if (table.rows.size() > 1) {
-            table.rows = {table.rows.last()};
+        if (table.rowCount() > 1) {
+            table.rows = {table.row(table.rowCount() - 1)};
+            table.rowSource.reset();
         }
     }
     const TextBody flat = buildTextDocument(outline, device, pageSize.width());
@@ -164,6 +153,7 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
     Measure measured;
     measured.headings.resize(document.tables.size());
     measured.rowsPages.resize(document.tables.size());
+    measured.rows.resize(document.tables.size());
     for (const Table& table : document.tables) {
         measured.whole << table.keepTogether;
     }
@@ -197,16 +187,18 @@ std::optional<Measure> measure(const ReportDocument& document, QPaintDevice& dev
                 if (table.rowCount == 0) {
                     break;
                 }
-                if (source.rows.size() > 1) {
+                if (source.rowCount() > 1) {
                     measured.rowsPages[table.table] = rowsPageOf(source, device, pageSize.width());
                 }
+                auto& rows = measured.rows[table.table];
+                rows = std::make_shared<TableRows>(source, device, pageSize.width());
                 const std::optional<QVector<double>> measuredSteps =
-                    rowSteps(source, device, pageSize.width(), goesOn);
+                    rowSteps(source, *rows, goesOn);
                 if (!measuredSteps) {
                     return std::nullopt;
                 }
                 const QVector<double>& steps = *measuredSteps;
-                rowsBefore += static_cast<int>(source.rows.size());
+                rowsBefore += source.rowCount();
                 for (int row = 0; row < steps.size(); ++row) {
                     shift += steps.at(row);
                     measured.units << Unit{Unit::Row, table.table, row, firstRow + shift};
@@ -281,12 +273,9 @@ int fill(const Measure& measured, int start, double height) {
     return unit;
 }
 
-// Whether the page of the units from `start` to `end` surely fits in `height` by the
-// measures alone: a page of rows in the middle of one table, whose height laid out by
-// itself is its heading, the steps of its rows and the tail below them, ending at least a
-// device pixel above the foot. Any other page is laid out to be sure.
-bool surelyFits(const Measure& measured, int start, int end, double height) {
-    const QVector<Unit>& units = measured.units;
+// Whether the units from `start` to `end` are rows in the middle of one table: the unit
+// before them and the one after them are rows of the same table.
+bool rowsInMidTable(const QVector<Unit>& units, int start, int end) {
     if (start == 0 || end >= units.size()) {
         return false;
     }
@@ -296,20 +285,54 @@ bool surelyFits(const Measure& measured, int start, int end, double height) {
             return false;
         }
     }
-    const RowsPage& page = measured.rowsPages.at(table);
+    return true;
+}
+
+// Whether the page of the units from `start` to `end` surely fits in `height` by the
+// measures alone: a page of rows in the middle of one table, whose height laid out by
+// itself is its heading, the steps of its rows and the tail below them, ending at least a
+// device pixel above the foot. Any other page is laid out to be sure.
+bool surelyFits(const Measure& measured, int start, int end, double height) {
+    const QVector<Unit>& units = measured.units;
+    if (!rowsInMidTable(units, start, end)) {
+        return false;
+    }
+    const RowsPage& page = measured.rowsPages.at(units.at(start).table);
     const double rows = units.at(end - 1).bottom - units.at(start - 1).bottom;
     return page.heading + rows + page.tail <= height - 1;
 }
 
 }  // namespace
 
+int PagedBody::endOf(int page) const {
+    return page + 1 < starts_.size() ? starts_.at(page + 1) : static_cast<int>(units_.size());
+}
+
+bool PagedBody::holdsRowsOnly(int page) const {
+    return rowsInMidTable(units_, starts_.at(page), endOf(page));
+}
+
+void PagedBody::paintRows(QPainter& painter, int page) const {
+    const int start = starts_.at(page);
+    const int end = endOf(page);
+    const int table = units_.at(start).table;
+    const TableRows& rows = *rows_.at(table);
+    const Table& cells = document_.tables.at(table);
+    rows.paintHeading(painter);
+    // The bottom of a row unit is the top of the next row in the body without pages.
+    const double shift = rowTops_.at(table) - units_.at(start - 1).bottom;
+    for (int unit = start; unit < end; ++unit) {
+        rows.paintRow(painter, cells.row(units_.at(unit).index), units_.at(unit - 1).bottom + shift,
+                      units_.at(unit).bottom + shift);
+    }
+}
+
 ReportDocument PagedBody::page(int page) const {
     ReportDocument share;
     share.name = document_.name;
     share.orientation = document_.orientation;
     share.page = document_.page;
-    const int end =
-        page + 1 < starts_.size() ? starts_.at(page + 1) : static_cast<int>(units_.size());
+    const int end = endOf(page);
     int filling = -1;  // the document's table that share.tables.last() is a part of
     const auto tableOf = [&](int table) -> Table& {
         if (filling != table) {
@@ -340,7 +363,7 @@ ReportDocument PagedBody::page(int page) const {
             case Unit::Row: {
                 Table& table = tableOf(unit.table);
                 table.columns = source->columns;
-                table.rows << source->rows.at(unit.index);
+                table.rows << source->row(unit.index);
                 break;
             }
             case Unit::Totals:
@@ -395,7 +418,13 @@ std::optional<PagedBody> paginate(const ReportDocument& document, QPaintDevice& 
             return std::nullopt;
         }
     }
-    return PagedBody(document, std::move(measured.units), std::move(starts));
+    PagedBody body(document, std::move(measured.units), std::move(starts));
+    QVector<double> rowTops;
+    for (const RowsPage& page : measured.rowsPages) {
+        rowTops << page.heading;
+    }
+    body.setRows(std::move(measured.rows), std::move(rowTops));
+    return body;
 }
 
 }  // namespace zel::reports

@@ -29,8 +29,8 @@ void appendTable(const Table& table, QStringList& lines) {
         }
         lines << headings.join(kCellSeparator);
     }
-    for (const QStringList& row : table.rows) {
-        lines << row.join(kCellSeparator);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        lines << table.row(row).join(kCellSeparator);
     }
     lines << table.totals;
     if (!table.picture.isEmpty()) {
@@ -48,6 +48,14 @@ bool Table::hasHeading() const {
 bool Table::hasGroups() const {
     return std::any_of(columns.begin(), columns.end(),
                        [](const Column& column) { return !column.group.isEmpty(); });
+}
+
+int Table::rowCount() const {
+    return rowSource != nullptr ? rowSource->count : static_cast<int>(rows.size());
+}
+
+QStringList Table::row(int index) const {
+    return rowSource != nullptr ? rowSource->row(index) : rows.at(index);
 }
 
 QString pageNumberText(int page, int pageCount) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 namespace zel::reports {
 
@@ -20,12 +22,21 @@ struct Column {
     double width = 1.0;  // relative to the other columns of the table
 };
 
+// Rows read as they are printed instead of held by the document: how many there are, and
+// each one by its number (from 0), so that a long list's rows stay in its dataset.
+struct RowSource {
+    int count = 0;
+    std::function<QStringList(int row)> row;
+};
+
 // A table of cell texts, with an optional caption above it and the totals lines printed
 // right after it. A table whose columns all lack a title prints without a heading.
 struct Table {
     QString caption;
     QVector<Column> columns;
+    // The rows held; a table with a row source reads its rows from there instead.
     QVector<QStringList> rows;
+    std::shared_ptr<const RowSource> rowSource;
     QStringList totals;
     // A picture printed under the table (a process card's layout on the sheet); may be
     // empty.
@@ -36,6 +47,9 @@ struct Table {
 
     bool hasHeading() const;
     bool hasGroups() const;
+    // The rows, held or read from the row source.
+    int rowCount() const;
+    QStringList row(int index) const;
 };
 
 // What each page carries besides its share of the body: an optional header line, and a

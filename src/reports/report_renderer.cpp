@@ -53,10 +53,18 @@ Pages layOut(const ReportDocument& document, QPagedPaintDevice& device,
     return pages;
 }
 
-void paintFurniture(QPainter& painter, const Pages& pages, const PageFurniture& furniture,
-                    int page) {
+// The font of the furniture in pixels of `device`, so that it comes out the same on a
+// painter of another device (the screen of the preview) scaled to it.
+QFont furnitureFont(const QPaintDevice& device) {
+    QFont font = reportFont(kFurniturePoints);
+    font.setPixelSize(qRound(kFurniturePoints * device.logicalDpiY() / 72.0));
+    return font;
+}
+
+void paintFurniture(QPainter& painter, const QPaintDevice& device, const Pages& pages,
+                    const PageFurniture& furniture, int page) {
     painter.save();
-    painter.setFont(reportFont(kFurniturePoints));
+    painter.setFont(furnitureFont(device));
     painter.setPen(QPen(Qt::black, 0));
     if (!furniture.header.isEmpty()) {
         painter.drawText(pages.header, Qt::AlignLeft | Qt::AlignTop, furniture.header);
@@ -76,17 +84,23 @@ void paintFurniture(QPainter& painter, const Pages& pages, const PageFurniture& 
     painter.restore();
 }
 
-// Lays out and paints the share of one page alone.
+// Paints the body of one page: a page of rows row by row, any other page from its share
+// laid out alone.
 void paintBody(QPainter& painter, QPaintDevice& device, const Pages& pages, int page) {
-    const TextBody share = buildTextDocument(pages.text->page(page), device, pages.body.width());
     painter.save();
     const QRectF area(QPointF(0, 0), pages.body.size());
     painter.translate(pages.body.topLeft());
     painter.setClipRect(area);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = area;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    share.text->documentLayout()->draw(&painter, context);
+    if (pages.text->holdsRowsOnly(page)) {
+        pages.text->paintRows(painter, page);
+    } else {
+        const TextBody share =
+            buildTextDocument(pages.text->page(page), device, pages.body.width());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        share.text->documentLayout()->draw(&painter, context);
+    }
     painter.restore();
 }
 
@@ -95,6 +109,43 @@ void paintBody(QPainter& painter, QPaintDevice& device, const Pages& pages, int 
 QPageLayout ReportRenderer::pageLayout() const {
     return QPageLayout(QPageSize(QPageSize::A4), document_.orientation, kMarginsMm,
                        QPageLayout::Millimeter);
+}
+
+// The device a PagedReport is laid out against: a PDF file in memory that is never
+// painted on.
+struct PagedReport::Laid {
+    ReportDocument document;
+    QBuffer sink;
+    QPdfWriter device{&sink};
+    Pages pages;
+};
+
+PagedReport::PagedReport(const ReportDocument& document, const QPageLayout& layout,
+                         const Progress& progress)
+    : layout_(layout), laid_(std::make_unique<Laid>()) {
+    laid_->document = document;
+    laid_->sink.open(QIODevice::WriteOnly);
+    laid_->device.setResolution(ReportRenderer::kResolution);
+    laid_->device.setPageLayout(layout);
+    laid_->pages = layOut(laid_->document, laid_->device, progress);
+}
+
+PagedReport::~PagedReport() = default;
+
+int PagedReport::pageCount() const {
+    return laid_->pages.count;
+}
+
+QSizeF PagedReport::paintSize() const {
+    return QSizeF(laid_->device.width(), laid_->device.height());
+}
+
+void PagedReport::paintPage(QPainter& painter, int page) const {
+    if (page < 0 || page >= laid_->pages.count) {
+        return;
+    }
+    paintBody(painter, laid_->device, laid_->pages, page);
+    paintFurniture(painter, laid_->device, laid_->pages, laid_->document.page, page);
 }
 
 int ReportRenderer::pageCount(const QPageLayout& layout) const {
@@ -127,7 +178,7 @@ bool ReportRenderer::paint(QPagedPaintDevice& device, const Progress& progress) 
             return false;
         }
         paintBody(painter, device, pages, page);
-        paintFurniture(painter, pages, document_.page, page);
+        paintFurniture(painter, device, pages, document_.page, page);
         if (!told(0.5 + 0.5 * (page + 1) / pages.count)) {
             painter.end();
             return false;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
+#include <memory>
 
 #include "reports/progress.h"
 #include "reports/report_document.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace zel::reports {
@@ -16,6 +19,8 @@ namespace zel::reports {
 // line at the top and the footer (organisation on the left, "Стр. N из M" on the right).
 // The body is measured once and cut into pages; each page is then laid out and painted
 // from its own share, so that the work grows with the rows and no page holds the rest.
+class PagedReport;
+
 class ReportRenderer {
   public:
     // Device pixels per inch of the PDF files and of page counting.
@@ -45,6 +50,32 @@ class ReportRenderer {
 
   private:
     ReportDocument document_;
+};
+
+// A document laid out once on the pages of a page layout (at the renderer's resolution),
+// from which any page is painted alone onto any painter: what the preview shows the
+// pages on the screen from, one page at a time.
+class PagedReport {
+  public:
+    // Without pages when `progress` stops the work.
+    PagedReport(const ReportDocument& document, const QPageLayout& layout,
+                const Progress& progress = {});
+    ~PagedReport();
+    PagedReport(const PagedReport&) = delete;
+    PagedReport& operator=(const PagedReport&) = delete;
+
+    const QPageLayout& layout() const { return layout_; }
+    int pageCount() const;
+    // The printable area of a page (inside the margins), in pixels of the resolution.
+    QSizeF paintSize() const;
+    // Paints the page `page` (from 0) with the top left of its printable area at 0, in
+    // pixels of the resolution.
+    void paintPage(QPainter& painter, int page) const;
+
+  private:
+    struct Laid;
+    QPageLayout layout_;
+    std::unique_ptr<Laid> laid_;
 };
 
 }  // namespace zel::reports

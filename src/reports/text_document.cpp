@@ -23,6 +23,7 @@ constexpr double kTotalsPoints = 9;
 // Lengths in screen pixels (1/96 inch); the text layout scales them all (block margins,
 // borders, cell padding, pictures) to the device itself. Blocks stand kGap (about
 // 2.6 mm) apart.
+constexpr double kScreenDpi = 96;
 constexpr double kImageMaxHeight = 110;
 constexpr double kGap = 10;
 constexpr double kBorder = 1;
@@ -167,7 +168,7 @@ class Writer {
     }
 
     TablePiece tablePiece(int index, const Table& table, double gapAbove) {
-        const int rowCount = static_cast<int>(table.rows.size());
+        const int rowCount = table.rowCount();
         TablePiece piece{index, rowCount, headingRowsOf(table), nullptr};
         // The table goes in before the empty paragraph the cursor stands in.
         startBlock(QTextBlockFormat(), QTextCharFormat());
@@ -195,7 +196,7 @@ class Writer {
         }
         const QTextCharFormat chars = charFormat(kTablePoints);
         for (int row = 0; row < rowCount; ++row) {
-            const QStringList& cells = table.rows.at(row);
+            const QStringList cells = table.row(row);
             for (int column = 0; column < table.columns.size(); ++column) {
                 cell(*piece.grid, piece.headingRows + row, column, cells.value(column), chars,
                      qtAlignment(table.columns.at(column).align));
@@ -280,6 +281,18 @@ QFont reportFont(double pointSize, bool bold) {
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QFont cellFont() {
+    return reportFont(kTablePoints);
+}
+
+double gridLineWidth(const QPaintDevice& device) {
+    return kBorder * device.logicalDpiY() / kScreenDpi;
+}
+
+double cellInset(const QPaintDevice& device) {
+    return (kBorder + kCellPadding) * device.logicalDpiY() / kScreenDpi;
 }
 
 TextBody buildTextDocument(const ReportDocument& document, QPaintDevice& device, double width) {

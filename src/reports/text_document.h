@@ -15,6 +15,13 @@ namespace zel::reports {
 // The fonts of the printed documents: DejaVu Sans (it carries Cyrillic and is embedded
 // into PDF files as text), in point sizes so that they come out the same on any device.
 QFont reportFont(double pointSize, bool bold = false);
+// The font of a table's cells.
+QFont cellFont();
+// The width of a table's grid lines on `device`, in its pixels.
+double gridLineWidth(const QPaintDevice& device);
+// How far the text of a table's cell stands from the cell's edge on `device` (the grid
+// line and the padding), in its pixels.
+double cellInset(const QPaintDevice& device);
 
 // One table as printed: its heading rows followed by all its rows.
 struct TablePiece {

@@ -146,15 +146,20 @@ ReportDocument buildStockCard(Dataset& materials, Dataset& movements, const QStr
         {QStringLiteral("Остаток"), {}, Align::Right, 6},
         {QStringLiteral("Контроль (подпись, дата)"), {}, Align::Left, 10},
     };
-    journal.rows = numberedRows(movements, [&movements](int row) {
-        return QStringList{formatDate(movements.valueAt(row, col::move::DATA)),
-                           movements.displayText(row, col::move::POST_POKU),
-                           number(movements, row, col::move::PRIXOD),
-                           number(movements, row, col::move::RASXOD),
-                           formatMoney(movements.valueAt(row, col::move::CENA)),
-                           number(movements, row, col::move::OSTATOK),
-                           QString()};
-    });
+    // The movements stay in their dataset and are read as the pages are laid out and
+    // painted: a card of many years holds only the stretch being printed.
+    const int count = movements.isActive() ? movements.recordCount() : 0;
+    journal.rowSource = std::make_shared<RowSource>(
+        RowSource{count, [&movements](int row) {
+                      return QStringList{QString::number(row + 1),
+                                         formatDate(movements.valueAt(row, col::move::DATA)),
+                                         movements.displayText(row, col::move::POST_POKU),
+                                         number(movements, row, col::move::PRIXOD),
+                                         number(movements, row, col::move::RASXOD),
+                                         formatMoney(movements.valueAt(row, col::move::CENA)),
+                                         number(movements, row, col::move::OSTATOK),
+                                         QString()};
+                  }});
     document.tables << journal;
     return document;
 }

@@ -23,7 +23,8 @@ ReportDocument buildSupplierList(Dataset& suppliers);
 // "КАРТОЧКА СКЛАДСКОГО УЧЕТА" of the current material of `materials`: the material's
 // storage and catalogue details, then its movements as the card shows them, with an
 // empty column for the controller's signature. A `notice` (the card's filter in force)
-// is printed above the movements.
+// is printed above the movements. The movements are read from `movements` as the card
+// is printed, so the dataset must outlive the document.
 ReportDocument buildStockCard(Dataset& materials, Dataset& movements,
                               const QString& notice = QString());
 

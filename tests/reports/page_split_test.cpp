@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "pdf_text.h"
 #include "reports/report_renderer.h"
@@ -89,6 +90,23 @@ TEST(PageSplit, EachPageOfALongDocumentHoldsTheRowsItHeldBefore) {
     ASSERT_EQ(texts.size(), renderer.pageCount());
     EXPECT_EQ(rowsPerPage(texts), kPagesBefore);
     EXPECT_TRUE(texts.last().contains("Послепечать"));
+}
+
+// A table whose rows are read as it is printed (a stock card's movements) is cut and
+// printed as the same rows held by the document.
+TEST(PageSplit, RowsReadAsTheyArePrintedSplitAsRowsHeld) {
+    ReportDocument document = longDocument();
+    Table& orders = document.tables[0];
+    const QVector<QStringList> rows = std::exchange(orders.rows, {});
+    orders.rowSource = std::make_shared<RowSource>(
+        RowSource{static_cast<int>(rows.size()), [rows](int row) { return rows.at(row); }});
+    EXPECT_EQ(document.toPlainText(), longDocument().toPlainText());
+
+    const ReportRenderer renderer(document);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("long.pdf");
+    ASSERT_TRUE(renderer.saveAsPdf(path));
+    EXPECT_EQ(rowsPerPage(pdfPages(path)), kPagesBefore);
 }
 
 }  // namespace

@@ -6,15 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include "pdf_text.h"
 #include "reports/file_names.h"
+#include "reports/page_view.h"
 #include "reports/report_preview.h"
+#include "reports/report_renderer.h"
 #include "reports/scripted_preview.h"
 #include "ui/scripted_dialogs.h"
 
@@ -44,8 +46,7 @@ ReportDocument longList(int rows) {
 }
 
 int previewPages(ReportPreviewWindow& preview) {
-    auto* pages = preview.dialog().findChild<QPrintPreviewWidget*>();
-    return pages != nullptr ? pages->pageCount() : -1;
+    return preview.pages().pageCount();
 }
 
 TEST(ReportPreview, OnlyAPrintoutOfMoreThanAFewPagesShowsItsProgress) {
@@ -81,6 +82,33 @@ TEST(ReportPreview, ACancelledPrintoutClosesThePreviewWithNoPagesAndTheWindowGoe
     EXPECT_TRUE(again.dialog().isVisible());
     EXPECT_GT(previewPages(again), 3);
     again.dialog().close();
+}
+
+// The preview lays the printout out once and shows its pages one under another: as many
+// as the printout has, the page in sight named in the tool bar, any page reached by its
+// number.
+TEST(ReportPreview, ThePreviewShowsEveryPageAndMovesToAnyOfThem) {
+    const int pages = ReportRenderer(longList(300)).pageCount();
+    ASSERT_GT(pages, 3);
+    ReportPreviewWindow preview(longList(300), nullptr, [](int, int) { return true; });
+    preview.dialog().resize(900, 700);
+    preview.dialog().show();
+    QApplication::processEvents();
+    EXPECT_EQ(preview.pages().pageCount(), pages);
+    EXPECT_EQ(preview.pages().currentPage(), 0);
+    auto* number = preview.dialog().findChild<QSpinBox*>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->value(), 1);
+    EXPECT_EQ(number->maximum(), pages);
+
+    preview.pages().showPage(pages - 1);
+    EXPECT_EQ(preview.pages().currentPage(), pages - 1);
+    EXPECT_EQ(number->value(), pages);
+    number->setValue(2);
+    EXPECT_EQ(preview.pages().currentPage(), 1);
+    preview.pages().setZoom(2);
+    EXPECT_EQ(preview.pages().currentPage(), 1);
+    preview.dialog().close();
 }
 
 // The progress dialog of a long printout: "Отмена" stops the work at the next step.

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -18,6 +17,7 @@
 #include "calcui/result_windows.h"
 #include "core/fb/statement.h"
 #include "reports/estimate.h"
+#include "reports/page_view.h"
 #include "reports/report_preview.h"
 #include "reports/report_renderer.h"
 #include "zelvan/dm.h"
@@ -38,9 +38,7 @@ void savePreview(const zel::reports::ReportDocument& document, const QString& fi
     preview.dialog().resize(1000, 1200);
     preview.dialog().show();
     QApplication::processEvents();
-    if (auto* pages = preview.dialog().findChild<QPrintPreviewWidget*>()) {
-        pages->fitToWidth();
-    }
+    preview.pages().setFit(zel::reports::PageView::Fit::Width);
     QApplication::processEvents();
     save(preview.dialog(), file);
     preview.dialog().hide();

@@ -365,7 +365,7 @@ TEST_F(WindowsTest, TheStockCardPrintsTheMaterialAndItsMovementsAsShown) {
     click(window.jurn(), "btnZapros");
     window.jurn().print();
     ASSERT_EQ(previews.documents().size(), 2);
-    EXPECT_EQ(previews.documents().last().tables.last().rows.size(), 1);
+    EXPECT_EQ(previews.documents().last().tables.last().rowCount(), 1);
     const QString notice =
         "Показаны не все движения: с 01.03.2026 по 02.03.2026, организация содержит \"Альфа\"";
     EXPECT_EQ(child<QLabel>(window.jurn(), "lblFilter")->text(), notice);

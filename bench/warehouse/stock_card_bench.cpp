@@ -1,0 +1,246 @@
+// Printing a material's stock card: the card read again, its printout prepared and every
+// page rendered to PDF, beside reading the same movements and columns through the card's
+// dataset, at 1 000 and at 100 000 movements. The growth from the short card to the long
+// one and the cost against the reading are printed at the end, then the memory of the
+// printout at each size, in a process of its own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QMap>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+#include <QVector>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "core/dataset.h"
+#include "core/fb/statement.h"
+#include "core/schema/columns.h"
+#include "reports/report_renderer.h"
+#include "reports/warehouse_lists.h"
+#include "support/temp_database.h"
+#include "warehouse/dm.h"
+
+namespace col = zel::col;
+
+namespace {
+
+constexpr int kFew = 1000;
+constexpr int kMany = 100000;
+const QString kMemoryOption = QStringLiteral("--memory-of=");
+
+void fill(warehouse::TDM& dm, int movements) {
+    dm.transaction().start();
+    const auto run = [&dm](const QString& sql) { fb::Statement(dm.transaction(), sql).execute(); };
+    run(
+        QStringLiteral("insert into TIPMATERIALS (KOD, NAME, TIPVISIBLE, TIPDATAGODN) "
+                       "values (1, 'Бумага', 0, 0)"));
+    run(QStringLiteral("insert into MATERIALS (KOD, KOD_TIP, NAME, EDIZM, CENA, OSTATOK) "
+                       "values (1, 1, 'Офсет 80', 'кг', 1, %1)")
+            .arg(movements));
+    QStringList digits;
+    for (int digit = 0; digit <= 9; ++digit) {
+        digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
+    }
+    run(QStringLiteral(
+            "insert into MOVE (KOD, KOD_MATERIAL, KOD_TIP, DATA, POSTAV, POST_POKU, PRIXOD, "
+            "OSTATOK, CENA) select k, 1, 1, dateadd(k minute to timestamp '2020-01-01 "
+            "08:00:00'), 'Бумторг', 'ООО Бумторг ' || mod(k, 300), 1, k, 1.25 from (select "
+            "cast(1 + a.n + 10 * b.n + 100 * c.n + 1000 * d.n + 10000 * e.n as integer) as k "
+            "from (%1) a, (%1) b, (%1) c, (%1) d, (%1) e) where k <= %2")
+            .arg(digits.join(QStringLiteral(" union all ")))
+            .arg(movements));
+    run(QStringLiteral("set generator MOVE_KOD_GEN to %1").arg(movements));
+    dm.transaction().commit();
+}
+
+// A database whose one material has `movements` receipts, a minute apart.
+struct Card {
+    zel::testing::TempDatabase database;
+    warehouse::TDM dm;
+
+    explicit Card(int movements) {
+        dm.connectTo(database.path());
+        fill(dm, movements);
+        dm.refresh({1, 1, {}, {}});
+    }
+};
+
+Card& card(int movements) {
+    static std::map<int, std::unique_ptr<Card>> cards;
+    std::unique_ptr<Card>& made = cards[movements];
+    if (!made) {
+        made = std::make_unique<Card>(movements);
+    }
+    return *made;
+}
+
+// Every page of the card's printout rendered into a PDF file in memory.
+bool printCard(warehouse::TDM& dm) {
+    const zel::reports::ReportRenderer renderer(
+        zel::reports::buildStockCard(*dm.DSetMaterials, *dm.DSetMove));
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&sink);
+    pdf.setResolution(zel::reports::ReportRenderer::kResolution);
+    pdf.setPageLayout(renderer.pageLayout());
+    return renderer.paint(pdf);
+}
+
+// What the card's "Печать" does, the preview's window aside.
+void PrintCard(benchmark::State& state) {
+    Card& data = card(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        data.dm.refresh();
+        if (!printCard(data.dm)) {
+            state.SkipWithError("the card was not printed");
+        }
+    }
+}
+
+// The reference: the card read again and every printed column of every movement read as
+// text through the dataset.
+void ReadCard(benchmark::State& state) {
+    Card& data = card(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        data.dm.refresh();
+        zel::Dataset& move = *data.dm.DSetMove;
+        qsizetype characters = 0;
+        const int count = move.recordCount();
+        for (int row = 0; row < count; ++row) {
+            for (const zel::ColumnName& field :
+                 {col::move::DATA, col::move::POST_POKU, col::move::PRIXOD, col::move::RASXOD,
+                  col::move::CENA, col::move::OSTATOK}) {
+                characters += move.displayText(row, field).size();
+            }
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
+QString name(const char* arm, int movements) {
+    return QStringLiteral("%1/%2").arg(QString::fromLatin1(arm)).arg(movements);
+}
+
+// Prints the growth of the printout from the short card to the long one and its cost
+// against reading the same movements, as ratios of CPU time (medians when repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const QString runName = QString::fromStdString(run.run_name.str());
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Aggregate && !median) ||
+                (run.run_type == Run::RT_Iteration && medians_.contains(runName))) {
+                continue;
+            }
+            if (median) {
+                medians_.insert(runName);
+            }
+            times_[runName] = run.GetAdjustedCPUTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nThe printout of a stock card (CPU time):\n");
+        print("growth 100k/1k", times_.value(name("PrintCard", kMany)),
+              times_.value(name("PrintCard", kFew)), "1k");
+        print("against reading 100k", times_.value(name("PrintCard", kMany)),
+              times_.value(name("ReadCard", kMany)), "read");
+        print("against reading 1k", times_.value(name("PrintCard", kFew)),
+              times_.value(name("ReadCard", kFew)), "read");
+    }
+
+  private:
+    static void print(const char* what, double measured, double baseline, const char* against) {
+        if (measured > 0 && baseline > 0) {
+            std::printf("  %-20s %10.1f ms vs %10.1f ms %-4s ratio %.2f\n", what, measured,
+                        baseline, against, measured / baseline);
+        }
+    }
+
+    QMap<QString, double> times_;
+    QSet<QString> medians_;
+};
+
+// The figure of this process's /proc status line `key` ("VmHWM", "VmRSS"), in kilobytes.
+long statusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(key) + ':')) {
+            return line.mid(static_cast<int>(qstrlen(key)) + 1)
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLong();
+        }
+    }
+    return 0;
+}
+
+// In a process of its own: the memory before the card is opened, with the card open,
+// at the peak of printing it and after the printout, in kilobytes.
+int measureMemory(const QString& path) {
+    warehouse::TDM dm;
+    dm.connectTo(path);
+    const long closed = statusKb("VmRSS");
+    dm.refresh({1, 1, {}, {}});
+    const long open = statusKb("VmRSS");
+    printCard(dm);
+    std::printf("%ld %ld %ld %ld\n", closed, open, statusKb("VmHWM"), statusKb("VmRSS"));
+    return 0;
+}
+
+void printMemory(const char* program) {
+    std::printf("\nMemory of a stock card and its printout to PDF (a process each):\n");
+    QVector<double> peaks;
+    for (const int movements : {kFew, kMany}) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(program),
+                    {kMemoryOption + card(movements).database.path()});
+        child.waitForFinished(1800000);
+        QVector<double> megabytes;
+        for (const QString& figure :
+             QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '))) {
+            megabytes << figure.toDouble() / 1024;
+        }
+        megabytes.resize(4);
+        std::printf(
+            "  %6d movements: closed %6.1f MB  open %6.1f MB  peak %6.1f MB  after "
+            "%6.1f MB\n",
+            movements, megabytes[0], megabytes[1], megabytes[2], megabytes[3]);
+        peaks << megabytes[2];
+    }
+    if (peaks[0] > 0) {
+        std::printf("  %-20s ratio %.2f\n", "peak 100k/1k", peaks[1] / peaks[0]);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(PrintCard)->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCard)->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2 && arguments.at(1).startsWith(kMemoryOption)) {
+        return measureMemory(arguments.at(1).mid(kMemoryOption.size()));
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printMemory(argv[0]);
+    return 0;
+}
