@@ -143,6 +143,7 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportDocument& document, QWidget
     : document_(document),
       progress_(std::move(progress)),
       dialog_(std::make_unique<PreviewDialog>(parent)) {
+    dialog_->setObjectName(QStringLiteral("frmPreview"));
     dialog_->setWindowTitle(
         QStringLiteral("Предварительный просмотр: %1").arg(documentTitle(document_)));
     auto* layout = new QVBoxLayout(dialog_.get());

@@ -159,8 +159,8 @@ void inputWindow(Walk& walk, const QString& printed) {
               [](QWidget& w) { click(w, "btnOK"); });
     walk.step(QStringLiteral("frmJorn"), QStringLiteral("«Для клиента»"), 1,
               [](QWidget& w) { click(w, "btnKratko"); });
-    walk.picture(QStringLiteral("QPrintPreviewDialog"), QStringLiteral("estimate-preview"));
-    walk.step(QStringLiteral("QPrintPreviewDialog"), QStringLiteral("«Печать»"), 1,
+    walk.picture(QStringLiteral("frmPreview"), QStringLiteral("estimate-preview"));
+    walk.step(QStringLiteral("frmPreview"), QStringLiteral("«Печать»"), 1,
               [](QWidget& w) { clickTool(w, QStringLiteral("Печать")); });
     // This machine has no printer: the printed pages go to a PDF file in the office
     // printer's place. Naming the file is the walk's, not the user's, and is not counted.
