@@ -8,11 +8,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
-#include <QFile>
-#include <QMap>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <cstdio>
@@ -20,6 +17,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "ratio_reporter.h"
 #include "reports/order_list.h"
 #include "reports/report_preview.h"
 #include "reports/report_renderer.h"
@@ -121,64 +119,19 @@ QString name(const char* arm, int orders) {
 
 // Prints the growth of the printout from the short list to the long one and its cost
 // against reading the same rows, as ratios of CPU time (medians when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class OrdersReporter : public zel::bench::RatioReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const QString runName = QString::fromStdString(run.run_name.str());
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration && medians_.contains(runName)) {
-                continue;
-            }
-            if (median) {
-                medians_.insert(runName);
-            } else if (run.run_type == Run::RT_Aggregate) {
-                continue;
-            }
-            times_[runName] = run.GetAdjustedCPUTime();
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nThe printout of the current orders (CPU time):\n");
-        print("growth 10k/1k", times_.value(name("PrintOrders", kManyOrders)),
-              times_.value(name("PrintOrders", kFewOrders)), "1k");
-        print("against reading 10k", times_.value(name("PrintOrders", kManyOrders)),
-              times_.value(name("ReadOrders", kManyOrders)), "read");
-        print("against reading 1k", times_.value(name("PrintOrders", kFewOrders)),
-              times_.value(name("ReadOrders", kFewOrders)), "read");
+        printRatio("growth 10k/1k", time(name("PrintOrders", kManyOrders)),
+                   time(name("PrintOrders", kFewOrders)), "1k");
+        printRatio("against reading 10k", time(name("PrintOrders", kManyOrders)),
+                   time(name("ReadOrders", kManyOrders)), "read");
+        printRatio("against reading 1k", time(name("PrintOrders", kFewOrders)),
+                   time(name("ReadOrders", kFewOrders)), "read");
     }
-
-  private:
-    static void print(const char* what, double measured, double baseline, const char* against) {
-        if (measured > 0 && baseline > 0) {
-            std::printf("  %-20s %10.1f ms vs %10.1f ms %-4s ratio %.2f\n", what, measured,
-                        baseline, against, measured / baseline);
-        }
-    }
-
-    QMap<QString, double> times_;
-    QSet<QString> medians_;
 };
-
-// The figure of this process's /proc status line `key` ("VmHWM", "VmRSS"), in kilobytes.
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(QByteArray(key) + ':')) {
-            return line.mid(static_cast<int>(qstrlen(key)) + 1)
-                .trimmed()
-                .split(' ')
-                .first()
-                .toLong();
-        }
-    }
-    return 0;
-}
 
 // Where the memory of a printout is measured: the print preview (the document laid out,
 // the pages in sight painted) or a PDF file (every page painted and let go).
@@ -210,7 +163,7 @@ int measurePeakMemory(const QString& path, Target target) {
     dm.refresh(QVariant());
     dm.DSetZakaz->recordCount();
     QApplication::processEvents();
-    const long before = statusKb("VmRSS");
+    const long before = zel::bench::statusKb("VmRSS");
     // As ReportPreview::show does it, with the preview shown (laid out and painted) and
     // closed at once instead of waiting for the user.
     zel::reports::ReportPreview::setHandler([target](const zel::reports::ReportDocument& document) {
@@ -226,7 +179,8 @@ int measurePeakMemory(const QString& path, Target target) {
     zel::reports::showPreview(zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false),
                               nullptr);
     QApplication::processEvents();
-    std::printf("%ld %ld %ld\n", before, statusKb("VmHWM"), statusKb("VmRSS"));
+    std::printf("%ld %ld %ld\n", before, zel::bench::statusKb("VmHWM"),
+                zel::bench::statusKb("VmRSS"));
     return 0;
 }
 
@@ -289,7 +243,7 @@ int main(int argc, char** argv) {
             ReadOrders(state, at);
         })->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    OrdersReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printPeakMemory(argv[0], many, few, Target::Preview);

@@ -7,11 +7,8 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
-#include <QMap>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include "core/dataset.h"
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "ratio_reporter.h"
 #include "reports/report_renderer.h"
 #include "reports/warehouse_lists.h"
 #include "support/temp_database.h"
@@ -129,74 +127,31 @@ QString name(const char* arm, int movements) {
 
 // Prints the growth of the printout from the short card to the long one and its cost
 // against reading the same movements, as ratios of CPU time (medians when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+class CardReporter : public zel::bench::RatioReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const QString runName = QString::fromStdString(run.run_name.str());
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type == Run::RT_Aggregate && !median) ||
-                (run.run_type == Run::RT_Iteration && medians_.contains(runName))) {
-                continue;
-            }
-            if (median) {
-                medians_.insert(runName);
-            }
-            times_[runName] = run.GetAdjustedCPUTime();
-        }
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nThe printout of a stock card (CPU time):\n");
-        print("growth 100k/1k", times_.value(name("PrintCard", kMany)),
-              times_.value(name("PrintCard", kFew)), "1k");
-        print("against reading 100k", times_.value(name("PrintCard", kMany)),
-              times_.value(name("ReadCard", kMany)), "read");
-        print("against reading 1k", times_.value(name("PrintCard", kFew)),
-              times_.value(name("ReadCard", kFew)), "read");
+        printRatio("growth 100k/1k", time(name("PrintCard", kMany)), time(name("PrintCard", kFew)),
+                   "1k");
+        printRatio("against reading 100k", time(name("PrintCard", kMany)),
+                   time(name("ReadCard", kMany)), "read");
+        printRatio("against reading 1k", time(name("PrintCard", kFew)),
+                   time(name("ReadCard", kFew)), "read");
     }
-
-  private:
-    static void print(const char* what, double measured, double baseline, const char* against) {
-        if (measured > 0 && baseline > 0) {
-            std::printf("  %-20s %10.1f ms vs %10.1f ms %-4s ratio %.2f\n", what, measured,
-                        baseline, against, measured / baseline);
-        }
-    }
-
-    QMap<QString, double> times_;
-    QSet<QString> medians_;
 };
-
-// The figure of this process's /proc status line `key` ("VmHWM", "VmRSS"), in kilobytes.
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(QByteArray(key) + ':')) {
-            return line.mid(static_cast<int>(qstrlen(key)) + 1)
-                .trimmed()
-                .split(' ')
-                .first()
-                .toLong();
-        }
-    }
-    return 0;
-}
 
 // In a process of its own: the memory before the card is opened, with the card open,
 // at the peak of printing it and after the printout, in kilobytes.
 int measureMemory(const QString& path) {
     warehouse::TDM dm;
     dm.connectTo(path);
-    const long closed = statusKb("VmRSS");
+    const long closed = zel::bench::statusKb("VmRSS");
     dm.refresh({1, 1, {}, {}});
-    const long open = statusKb("VmRSS");
+    const long open = zel::bench::statusKb("VmRSS");
     printCard(dm);
-    std::printf("%ld %ld %ld %ld\n", closed, open, statusKb("VmHWM"), statusKb("VmRSS"));
+    std::printf("%ld %ld %ld %ld\n", closed, open, zel::bench::statusKb("VmHWM"),
+                zel::bench::statusKb("VmRSS"));
     return 0;
 }
 
@@ -238,7 +193,7 @@ int main(int argc, char** argv) {
         return measureMemory(arguments.at(1).mid(kMemoryOption.size()));
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    CardReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printMemory(argv[0]);

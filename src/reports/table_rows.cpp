@@ -15,18 +15,6 @@ namespace zel::reports {
 
 namespace {
 
-Qt::Alignment qtAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 QTextBlock cellBlock(const QTextTable& grid, int row, int column) {
     return grid.cellAt(row, column).firstCursorPosition().block();
 }

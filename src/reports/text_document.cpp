@@ -30,18 +30,6 @@ constexpr double kBorder = 1;
 constexpr double kCellPadding = 2;
 const QColor kHeadingBackground(0xE8, 0xE8, 0xE8);
 
-Qt::Alignment qtAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 QTextCharFormat charFormat(double pointSize, bool bold = false) {
     QTextCharFormat format;
     format.setFont(reportFont(pointSize, bold));
@@ -274,6 +262,18 @@ class Writer {
 };
 
 }  // namespace
+
+Qt::Alignment qtAlignment(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
 
 QFont reportFont(double pointSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -17,6 +17,8 @@ namespace zel::reports {
 QFont reportFont(double pointSize, bool bold = false);
 // The font of a table's cells.
 QFont cellFont();
+// The alignment a column of a printed table puts its cells in.
+Qt::Alignment qtAlignment(Align align);
 // The width of a table's grid lines on `device`, in its pixels.
 double gridLineWidth(const QPaintDevice& device);
 // How far the text of a table's cell stands from the cell's edge on `device` (the grid
