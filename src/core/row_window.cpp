@@ -51,9 +51,16 @@ std::unique_ptr<RowWindow> RowWindow::create(fb::Transaction& transaction, const
         if (field < 0) {
             return nullptr;  // the list is ordered by a column it does not show
         }
-        order.append({column, field,
-                      words.size() > 1 &&
-                          words.at(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
+        const bool descending = words.size() > 1 && words.at(1).compare(QLatin1String("desc"),
+                                                                        Qt::CaseInsensitive) == 0;
+        // The key is unique and ends every read's order anyway: named in ascending order
+        // after other columns, it ends the list there, so that the reads are ordered as
+        // the list's index runs ("DATA, KOD", not "DATA, KOD, KOD", which the engine
+        // would sort instead of walking the index).
+        if (field == keyColumn && !descending && !order.isEmpty()) {
+            break;
+        }
+        order.append({column, field, descending});
     }
     std::unique_ptr<RowWindow> window(
         new RowWindow(transaction, match.captured(1), order, keyField.toUpper(), keyColumn,

@@ -48,6 +48,8 @@ TDM::TDM(QObject* parent) : zel::DataModule(parent) {
                    QStringLiteral("select * from Move where kod_material=:kod order by DATA, KOD"));
     makeEditable(*DSetMove, QStringLiteral("MOVE"));
     DSetMove->setMaster(DSetMaterials);
+    // A material's card grows for years: its movements are read by position, not row by row.
+    DSetMove->setWindowed(true);
     DSetMove->setNewRecordHandler([this](Dataset& row) {
         row.setValue(col::move::KOD_MATERIAL, DSetMaterials->value(col::materials::KOD));
     });

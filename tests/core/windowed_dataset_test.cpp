@@ -83,7 +83,9 @@ TEST_F(WindowedDatasetTest, OnlyPlainlyOrderedStatementsAreWindowed) {
 }
 
 TEST_F(WindowedDatasetTest, RowsAndKeyPositionsFollowTheStatementsOrderWithTiesByKey) {
-    for (const char* order : {"NAME", "NAME desc", "TIP, NAME desc"}) {
+    // A statement may name the key itself at the end of its order, in either direction.
+    for (const char* order :
+         {"NAME", "NAME desc", "TIP, NAME desc", "TIP, KOD", "NAME, KOD desc"}) {
         SCOPED_TRACE(order);
         const QString sql = QStringLiteral("select * from KLIENT order by %1").arg(order);
         auto windowed = clients(sql);
