@@ -134,11 +134,34 @@ class OrdersReporter : public zel::bench::RatioReporter {
 };
 
 // Where the memory of a printout is measured: the print preview (the document laid out,
-// the pages in sight painted) or a PDF file (every page painted and let go).
-enum class Target { Preview, Pdf };
+// the pages in sight painted) or a PDF file (every page painted and let go); and the
+// preview once more in a program that has shown a one-page printout before, so that what
+// the print code sets up once per program is not counted as kept by the printout.
+enum class Target { Preview, Pdf, PreviewAfterAnother };
 
 const char* targetOption(Target target) {
-    return target == Target::Preview ? "--peak-memory-of=" : "--pdf-memory-of=";
+    switch (target) {
+        case Target::Pdf:
+            return "--pdf-memory-of=";
+        case Target::PreviewAfterAnother:
+            return "--second-preview-memory-of=";
+        case Target::Preview:
+            break;
+    }
+    return "--peak-memory-of=";
+}
+
+// A printout of one page: a heading and a table of one row.
+zel::reports::ReportDocument onePage() {
+    zel::reports::ReportDocument document;
+    document.titleLines = {QStringLiteral("Проба печати")};
+    zel::reports::Table table;
+    zel::reports::Column column;
+    column.title = QStringLiteral("Строка");
+    table.columns = {column};
+    table.rows = {{QStringLiteral("одна")}};
+    document.tables = {table};
+    return document;
 }
 
 // Every page of the printout painted into a PDF file in memory, as "Сохранить в PDF" does.
@@ -163,7 +186,6 @@ int measurePeakMemory(const QString& path, Target target) {
     dm.refresh(QVariant());
     dm.DSetZakaz->recordCount();
     QApplication::processEvents();
-    const long before = zel::bench::statusKb("VmRSS");
     // As ReportPreview::show does it, with the preview shown (laid out and painted) and
     // closed at once instead of waiting for the user.
     zel::reports::ReportPreview::setHandler([target](const zel::reports::ReportDocument& document) {
@@ -176,6 +198,11 @@ int measurePeakMemory(const QString& path, Target target) {
         QApplication::processEvents();
         preview.dialog().close();
     });
+    if (target == Target::PreviewAfterAnother) {
+        zel::reports::showPreview(onePage(), nullptr);
+        QApplication::processEvents();
+    }
+    const long before = zel::bench::statusKb("VmRSS");
     zel::reports::showPreview(zel::reports::buildOrderList(*dm.DSetZakaz, *dm.DSetObsh, false),
                               nullptr);
     QApplication::processEvents();
@@ -199,8 +226,10 @@ void printPeakMemory(const char* program, const Fixture& many, const Fixture& fe
         megabytes.resize(3);
         return megabytes;
     };
-    std::printf("\nMemory of %s of the current orders (a process each):\n",
-                target == Target::Preview ? "a print preview" : "rendering every page to PDF");
+    const char* what = target == Target::Pdf       ? "rendering every page to PDF"
+                       : target == Target::Preview ? "a print preview"
+                                                   : "a print preview after a one-page printout";
+    std::printf("\nMemory of %s of the current orders (a process each):\n", what);
     const QVector<double> manyMb = measure(many);
     const QVector<double> fewMb = measure(few);
     for (const auto& [orders, figures] :
@@ -222,7 +251,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    for (Target target : {Target::Preview, Target::Pdf}) {
+    for (Target target : {Target::Preview, Target::Pdf, Target::PreviewAfterAnother}) {
         const QString option = QString::fromLatin1(targetOption(target));
         if (arguments.size() == 2 && arguments.at(1).startsWith(option)) {
             return measurePeakMemory(arguments.at(1).mid(option.size()), target);
@@ -248,5 +277,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printPeakMemory(argv[0], many, few, Target::Preview);
     printPeakMemory(argv[0], many, few, Target::Pdf);
+    printPeakMemory(argv[0], many, few, Target::PreviewAfterAnother);
     return 0;
 }
