@@ -118,6 +118,9 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     QPushButton* btnCalc =
         zel::ui::commandButton(this, QStringLiteral("btnCalc"), QStringLiteral("Калькулятор"));
     btnCalc->setToolTip(QStringLiteral("Подобрать форматы и приладку"));
+    QPushButton* btnBest =
+        zel::ui::commandButton(this, QStringLiteral("btnBest"), QStringLiteral("Подобрать"));
+    btnBest->setToolTip(QStringLiteral("Самая дешевая печатная машина, режим и форматы"));
     QPushButton* btnNakl =
         zel::ui::commandButton(this, QStringLiteral("btnNakl"), QStringLiteral("..."));
     btnNakl->setToolTip(QStringLiteral("Взять ставку накладных расходов печатной машины"));
@@ -133,7 +136,7 @@ QGroupBox* TfrmInput::buildPrintGroup() {
                          {QStringLiteral("Кг"), QStringLiteral("Листы")}, 2),
          form.radioGroup(QStringLiteral("Oborot"), zp::OBOROT, QStringLiteral("Оборот"),
                          {QStringLiteral("Свой"), QStringLiteral("Чужой")}, 2),
-         btnCalc});
+         btnCalc, btnBest});
 
     connect(btnNakl, &QPushButton::clicked, this,
             [this] { zel::ui::runOrShowError(this, [this] { lookUpOverheads(dm_, family_); }); });
@@ -141,6 +144,13 @@ QGroupBox* TfrmInput::buildPrintGroup() {
         openPicker([this] {
             if (pickers_.calculatePaper) {
                 pickers_.calculatePaper(this);
+            }
+        });
+    });
+    connect(btnBest, &QPushButton::clicked, this, [this] {
+        openPicker([this] {
+            if (pickers_.chooseCheapestPress) {
+                pickers_.chooseCheapestPress(this);
             }
         });
     });
