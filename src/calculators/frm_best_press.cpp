@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -52,12 +53,12 @@ const CostLine kCostLines[] = {
 
 const QStringList kOptionColumns{QStringLiteral("Машина"),
                                  QStringLiteral("Режим"),
-                                 QStringLiteral("Формат со склада"),
-                                 QStringLiteral("Формат в печать"),
-                                 QStringLiteral("Изделий на листе"),
-                                 QStringLiteral("Больших листов"),
-                                 QStringLiteral("Листов на приладку"),
-                                 QStringLiteral("Часов печати"),
+                                 QStringLiteral("Формат\nсо склада"),
+                                 QStringLiteral("Формат\nв печать"),
+                                 QStringLiteral("Изделий\nна листе"),
+                                 QStringLiteral("Больших\nлистов"),
+                                 QStringLiteral("Листов на\nприладку"),
+                                 QStringLiteral("Часов\nпечати"),
                                  QStringLiteral("Бумага"),
                                  QStringLiteral("Пластины"),
                                  QStringLiteral("Итого"),
@@ -80,7 +81,15 @@ QTableWidget* readOnlyTable(QWidget* parent, const QString& name, const QStringL
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
+}
+
+// A table as high as its header and `rows` rows, with room for its scroll bar.
+void fitHeightToRows(QTableWidget& table, int rows) {
+    table.setFixedHeight(2 * table.frameWidth() + table.horizontalHeader()->sizeHint().height() +
+                         rows * table.verticalHeader()->defaultSectionSize() +
+                         table.horizontalScrollBar()->sizeHint().height());
 }
 
 QString signedMoney(double amount) {
@@ -104,13 +113,15 @@ void TfrmBestPress::buildControls() {
         zel::ui::commandButton(this, QStringLiteral("btnApply"), QStringLiteral("Применить"));
     btnClose = zel::ui::commandButton(this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"));
 
+    fitHeightToRows(*grdOptions, kListed);
+    fitHeightToRows(*grdBreakdown, int(std::size(kCostLines)));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        zel::ui::framed(this, QStringLiteral("Самые дешевые способы напечатать часть"), grdOptions),
-        3);
-    layout->addWidget(
-        zel::ui::framed(this, QStringLiteral("Стоимость: сейчас и выбранный способ"), grdBreakdown),
-        2);
+    layout->addWidget(zel::ui::framed(
+        this, QStringLiteral("Самые дешевые способы напечатать часть"), grdOptions));
+    layout->addWidget(zel::ui::framed(this, QStringLiteral("Стоимость: сейчас и выбранный способ"),
+                                      grdBreakdown));
+    layout->addStretch();
     layout->addLayout(zel::ui::buttonRow({btnApply, btnClose}));
 
     connect(grdOptions, &QTableWidget::itemSelectionChanged, this, &TfrmBestPress::showBreakdown);
@@ -195,7 +206,7 @@ void chooseCheapestPress(zelvan::TDM& dm, TfrmBestPress& window, QWidget* inputW
     }
     window.showSearch(std::move(search));
     window.setWindowState(Qt::WindowNoState);
-    window.resize(1100, 600);
+    window.resize(1060, 680);
     if (inputWindow != nullptr) {
         zel::ui::openOver(window, *inputWindow);
     }
