@@ -79,9 +79,13 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     FormBuilder form(*this, *rows, *dm_.DSetZakPrint);
 
     const char* pressButton = family_ == ProductFamily::Book ? "BtnMach" : "btnMach";
-    form.row(QStringLiteral("Печать:"),
-             {form.lineEdit(QStringLiteral("PrintMach1"), zp::NAMEPRINT),
-              pickerButton(pressButton, QStringLiteral("Выбрать печатную машину и режим"))});
+    QPushButton* btnBest =
+        zel::ui::commandButton(this, QStringLiteral("btnBest"), QStringLiteral("Подобрать"));
+    btnBest->setToolTip(QStringLiteral("Самая дешевая печатная машина, режим и форматы"));
+    form.row(
+        QStringLiteral("Печать:"),
+        {form.lineEdit(QStringLiteral("PrintMach1"), zp::NAMEPRINT),
+         pickerButton(pressButton, QStringLiteral("Выбрать печатную машину и режим")), btnBest});
     form.lineEdit(QStringLiteral("DBEdit1"), zp::SPEEDPRINT, QStringLiteral("Скорость:"));
     form.row(QStringLiteral("Краска:"),
              {form.lineEdit(QStringLiteral("PaintName1"), zp::NAMEPAINT),
@@ -118,9 +122,6 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     QPushButton* btnCalc =
         zel::ui::commandButton(this, QStringLiteral("btnCalc"), QStringLiteral("Калькулятор"));
     btnCalc->setToolTip(QStringLiteral("Подобрать форматы и приладку"));
-    QPushButton* btnBest =
-        zel::ui::commandButton(this, QStringLiteral("btnBest"), QStringLiteral("Подобрать"));
-    btnBest->setToolTip(QStringLiteral("Самая дешевая печатная машина, режим и форматы"));
     QPushButton* btnNakl =
         zel::ui::commandButton(this, QStringLiteral("btnNakl"), QStringLiteral("..."));
     btnNakl->setToolTip(QStringLiteral("Взять ставку накладных расходов печатной машины"));
@@ -136,7 +137,7 @@ QGroupBox* TfrmInput::buildPrintGroup() {
                          {QStringLiteral("Кг"), QStringLiteral("Листы")}, 2),
          form.radioGroup(QStringLiteral("Oborot"), zp::OBOROT, QStringLiteral("Оборот"),
                          {QStringLiteral("Свой"), QStringLiteral("Чужой")}, 2),
-         btnCalc, btnBest});
+         btnCalc});
 
     connect(btnNakl, &QPushButton::clicked, this,
             [this] { zel::ui::runOrShowError(this, [this] { lookUpOverheads(dm_, family_); }); });

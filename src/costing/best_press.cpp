@@ -131,6 +131,10 @@ std::vector<PressOption> RankPressOptions(const PrintPart& part, const OrderHead
         }
         const std::optional<std::size_t> mode = modeNamed(press, modeName);
         const PrintingMode* pressMode = mode ? &press.modes[*mode] : nullptr;
+        // A press with no speed would print in no time and for nothing: it is no choice.
+        if ((pressMode != nullptr ? pressMode->SPEED : press.MAXSPEED) <= 0) {
+            continue;
+        }
         const MachineSize size{press.LEN, press.WID};
         for (std::size_t parent = 0; parent < parents.size(); ++parent) {
             for (std::size_t f = 0; f < catalogue.pressFormats.size(); ++f) {

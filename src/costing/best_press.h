@@ -84,9 +84,10 @@ PrintPart printedWith(const PrintPart& part, const OrderHeader& order, const Set
 
 // Every way to print the part, cheapest first (equal costs in press, parent-format and
 // press-format order): every press whose largest sheet takes at least one press format, in
-// the mode named as the part's current mode where the press has one, else without a mode,
-// on every pair of parent and press format that gives at least one product; a part whose
-// paper has been picked is tried only on that paper's sheet. Empty when no press fits.
+// the mode named as the part's current mode where the press has one, else without a mode
+// (a press whose speed in that mode, or top speed without one, is 0 is left out: it would
+// charge no hours), on every pair of parent and press format that gives at least one product; a
+// part whose paper has been picked is tried only on that paper's sheet. Empty when no press fits.
 std::vector<PressOption> RankPressOptions(const PrintPart& part, const OrderHeader& order,
                                           const Settings& settings, ProductFamily family,
                                           const PressCatalogue& catalogue);

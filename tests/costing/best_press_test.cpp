@@ -134,10 +134,23 @@ TEST(RankPressOptions, APickedPaperKeepsItsSheet) {
     EXPECT_EQ(printed.LENLIST, 700);
 }
 
-TEST(RankPressOptions, NoPressTakingAFormatGivesNothing) {
+TEST(RankPressOptions, NoPressTakingAFormatOrRunningAtASpeedGivesNothing) {
     const std::vector<Press> narrow{presses().back()};
     EXPECT_TRUE(RankPressOptions(squares(), run(), Settings{}, ProductFamily::Sheet,
                                  {narrow, kPressFormats, kParentFormats})
+                    .empty());
+    // Large enough, but without a top speed and without a mode of the part's name.
+    Press stopped = presses().front();
+    stopped.MAXSPEED = 0;
+    stopped.modes = {{"Стандарт", 0, 1}};
+    const std::vector<Press> still{stopped};
+    EXPECT_TRUE(RankPressOptions(squares(), run(), Settings{}, ProductFamily::Sheet,
+                                 {still, kPressFormats, kParentFormats})
+                    .empty());
+    stopped.modes.clear();
+    const std::vector<Press> noModes{stopped};
+    EXPECT_TRUE(RankPressOptions(squares(), run(), Settings{}, ProductFamily::Sheet,
+                                 {noModes, kPressFormats, kParentFormats})
                     .empty());
 }
 
