@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "costing/best_press.h"
 #include "costing/formats.h"
 #include "costing/print_part_run.h"
 #include "zelcalc/lines.h"
@@ -134,6 +136,120 @@ void BM_ChooseFormatsAuto(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseFormatsAuto);
 
+// A leaflet of 148 × 105 in 4+4 with plates, run of 20 000, as the cheapest way to print
+// it is looked for.
+PrintPart leafletPart() {
+    PrintPart part = newPrintPart();
+    part.LENIZD = 148;
+    part.WIDIZD = 105;
+    part.ZAZOR = 2;
+    part.OTSTIZD = 5;
+    part.ZAZORPECH = 2;
+    part.OTSTPECH = 10;
+    part.LENPREDREZ = 450;
+    part.WIDPREDREZ = 320;
+    part.LENLIST = 900;
+    part.WIDLIST = 640;
+    part.PLOTNLIST = 130;
+    part.CENALIST = 120;
+    part.PAINTLEFT = 4;
+    part.PAINTRIGHT = 4;
+    part.OBOROT = 1;
+    part.TIPPLAST = 1;
+    part.CENASHTPLAST = 300;
+    part.PAINTPRINT = 4;
+    part.SPEEDPRINT = 8000;
+    part.MAXSPEEDPRINT = 10000;
+    part.KOEFPRINT = 1;
+    part.COSTHOURPRINT = 2000;
+    part.PRILAD1PRINT = 0.5;
+    part.PRILAD2PRINT = 0.25;
+    part.TIPREZKA = 1;
+    part.SPEEDREZKA = 5000;
+    part.CENAREZKA = 500;
+    return part;
+}
+
+// Ten presses from 520 × 360 to 1020 × 720, each with three modes and its bands; 30 press
+// formats and 30 parent formats, most pairs of which fit most presses.
+struct BenchCatalogue {
+    std::vector<Press> presses;
+    std::vector<Format> pressFormats;
+    std::vector<Format> parentFormats;
+};
+
+BenchCatalogue benchCatalogue() {
+    BenchCatalogue catalogue;
+    for (int i = 0; i < 10; ++i) {
+        Press press;
+        press.KOD = i + 1;
+        press.NAME = "Пресс " + std::to_string(i + 1);
+        press.LEN = 520 + 55 * i;
+        press.WID = 360 + 40 * i;
+        press.PAINT = 1 + i % 5;
+        press.MAXSPEED = 6000 + 600 * i;
+        press.PRILAD1 = 0.3 + 0.05 * i;
+        press.PRILAD2 = 0.2;
+        press.COST = 900 + 250 * i;
+        press.AMORT = 0.01;
+        press.TIPNAKL = i % 3;
+        press.PRILAD1PLAST = 10;
+        press.modes = {{"Эконом", press.MAXSPEED * 0.6, 0.9},
+                       {"Стандарт", press.MAXSPEED * 0.8, 1},
+                       {"Быстрый", press.MAXSPEED, 1.2}};
+        press.overheadBands = {{0, 5000, 20}, {5000, 50000, 15}, {50000, 1000000, 10}};
+        press.wasteBands = {{0, 5000, 5}, {5000, 20000, 3}, {20000, 1000000, 2}};
+        catalogue.presses.push_back(press);
+    }
+    for (int i = 0; i < 30; ++i) {
+        catalogue.pressFormats.push_back(
+            {"печатный " + std::to_string(i), 300.0 + 12 * i, 210.0 + 8 * i});
+        catalogue.parentFormats.push_back(
+            {"склад " + std::to_string(i), 620.0 + 20 * i, 440.0 + 14 * i});
+    }
+    return catalogue;
+}
+
+Settings benchSettings() {
+    Settings settings;
+    settings.SOCOTCH = 30;
+    settings.ENRGCOST = 6;
+    return settings;
+}
+
+// One calculation of the leaflet: what every other way of printing it costs in the search.
+void BM_CalcOnePart(benchmark::State& state) {
+    const PrintPart part = leafletPart();
+    OrderHeader order;
+    order.TIRAZ = 20000;
+    const Settings settings = benchSettings();
+    for (auto _ : state) {
+        PrintPart calculated = part;
+        CalcPrintPart(calculated, order, settings, ProductFamily::Sheet);
+        benchmark::DoNotOptimize(calculated.COSTTRUDPRINT);
+    }
+}
+BENCHMARK(BM_CalcOnePart);
+
+// The whole search for the leaflet: 10 presses, 30 × 30 formats.
+void BM_RankPressOptions(benchmark::State& state) {
+    const BenchCatalogue catalogue = benchCatalogue();
+    const PrintPart part = leafletPart();
+    OrderHeader order;
+    order.TIRAZ = 20000;
+    const Settings settings = benchSettings();
+    std::size_t options = 0;
+    for (auto _ : state) {
+        const std::vector<PressOption> ranked =
+            RankPressOptions(part, order, settings, ProductFamily::Sheet,
+                             {catalogue.presses, catalogue.pressFormats, catalogue.parentFormats});
+        options = ranked.size();
+        benchmark::DoNotOptimize(ranked.data());
+    }
+    state.counters["options"] = double(options);
+}
+BENCHMARK(BM_RankPressOptions)->Unit(benchmark::kMillisecond);
+
 // A whole order as zelcalc reads it: two print parts, one pre-press and one post-press work.
 const char* const kOrderJson = R"({
   "family": 0,
@@ -239,3 +355,65 @@ void BM_ZelcalcCalcLines(benchmark::State& state) {
 BENCHMARK(BM_ZelcalcCalcLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Prints the whole search beside one calculation of the same part, as a ratio of CPU
+// times (medians when the runs are repeated).
+class SearchRatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name))) {
+                seconds_[name] = run.GetAdjustedCPUTime() * unitSeconds(run.time_unit);
+            }
+            if (median) {
+                medians_[name] = true;
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto search = seconds_.find("BM_RankPressOptions");
+        const auto one = seconds_.find("BM_CalcOnePart");
+        if (search != seconds_.end() && one != seconds_.end() && one->second > 0) {
+            std::printf(
+                "\nThe search (10 presses, 30 x 30 formats): %.3f s CPU, %.0f times one "
+                "calculation of the part (%.2f us)\n",
+                search->second, search->second / one->second, one->second * 1e6);
+        }
+    }
+
+  private:
+    static double unitSeconds(benchmark::TimeUnit unit) {
+        switch (unit) {
+            case benchmark::kNanosecond:
+                return 1e-9;
+            case benchmark::kMicrosecond:
+                return 1e-6;
+            case benchmark::kMillisecond:
+                return 1e-3;
+            default:
+                return 1;
+        }
+    }
+
+    std::map<std::string, double> seconds_;
+    std::map<std::string, bool> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SearchRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -79,9 +79,13 @@ QGroupBox* TfrmInput::buildPrintGroup() {
     FormBuilder form(*this, *rows, *dm_.DSetZakPrint);
 
     const char* pressButton = family_ == ProductFamily::Book ? "BtnMach" : "btnMach";
-    form.row(QStringLiteral("Печать:"),
-             {form.lineEdit(QStringLiteral("PrintMach1"), zp::NAMEPRINT),
-              pickerButton(pressButton, QStringLiteral("Выбрать печатную машину и режим"))});
+    QPushButton* btnBest =
+        zel::ui::commandButton(this, QStringLiteral("btnBest"), QStringLiteral("Подобрать"));
+    btnBest->setToolTip(QStringLiteral("Самая дешевая печатная машина, режим и форматы"));
+    form.row(
+        QStringLiteral("Печать:"),
+        {form.lineEdit(QStringLiteral("PrintMach1"), zp::NAMEPRINT),
+         pickerButton(pressButton, QStringLiteral("Выбрать печатную машину и режим")), btnBest});
     form.lineEdit(QStringLiteral("DBEdit1"), zp::SPEEDPRINT, QStringLiteral("Скорость:"));
     form.row(QStringLiteral("Краска:"),
              {form.lineEdit(QStringLiteral("PaintName1"), zp::NAMEPAINT),
@@ -141,6 +145,13 @@ QGroupBox* TfrmInput::buildPrintGroup() {
         openPicker([this] {
             if (pickers_.calculatePaper) {
                 pickers_.calculatePaper(this);
+            }
+        });
+    });
+    connect(btnBest, &QPushButton::clicked, this, [this] {
+        openPicker([this] {
+            if (pickers_.chooseCheapestPress) {
+                pickers_.chooseCheapestPress(this);
             }
         });
     });

@@ -21,6 +21,8 @@ struct WizardPickers {
     // "Калькулятор" (btnCalc): the paper calculator, with the make-ready calculator
     // behind its own button.
     std::function<void(QWidget* inputWindow)> calculatePaper;
+    // "Подобрать" (btnBest): the cheapest press, mode and formats for the part.
+    std::function<void(QWidget* inputWindow)> chooseCheapestPress;
 };
 
 }  // namespace calcui

@@ -50,18 +50,6 @@ void editing(Dataset& dataset) {
     }
 }
 
-std::vector<costing::Format> formatsOf(Dataset& list) {
-    list.open();
-    std::vector<costing::Format> formats;
-    const int rows = list.recordCount();
-    for (int row = 0; row < rows; ++row) {
-        formats.push_back({list.valueAt(row, col::gotizd::NAME).toString().toStdString(),
-                           list.valueAt(row, col::gotizd::LEN).toDouble(),
-                           list.valueAt(row, col::gotizd::WID).toDouble()});
-    }
-    return formats;
-}
-
 // The columns of a table of waste bands: from and to how many sheets, and the percentage.
 struct BandColumns {
     zel::ColumnName from;
@@ -84,6 +72,18 @@ std::vector<costing::WasteBand> bandsOf(Dataset& bands, const BandColumns& colum
 }
 
 }  // namespace
+
+std::vector<costing::Format> standardFormats(Dataset& list) {
+    list.open();
+    std::vector<costing::Format> formats;
+    const int rows = list.recordCount();
+    for (int row = 0; row < rows; ++row) {
+        formats.push_back({list.valueAt(row, col::gotizd::NAME).toString().toStdString(),
+                           list.valueAt(row, col::gotizd::LEN).toDouble(),
+                           list.valueAt(row, col::gotizd::WID).toDouble()});
+    }
+    return formats;
+}
 
 costing::ProductFamily familyOf(const zelvan::TDM& dm) {
     const int code = dm.DSetZakaz->asInt(col::zakaz::TIPPROD);
@@ -112,8 +112,8 @@ void layOutPrintPart(zelvan::TDM& dm) {
 
 bool chooseFormatsAutomatically(zelvan::TDM& dm) {
     Dataset& printPart = *dm.DSetZakPrint;
-    const std::vector<costing::Format> pressFormats = formatsOf(*dm.DSetPredrez);
-    const std::vector<costing::Format> parentFormats = formatsOf(*dm.DSetBig);
+    const std::vector<costing::Format> pressFormats = standardFormats(*dm.DSetPredrez);
+    const std::vector<costing::Format> parentFormats = standardFormats(*dm.DSetBig);
     const std::optional<costing::MachineSize> machine = pressSize(dm);
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     if (!costing::ChooseFormatsAuto(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm),

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "costing/family.h"
 #include "costing/reference_rows.h"
 
+namespace zel {
+class Dataset;
+}
 namespace zelvan {
 class TDM;
 }
@@ -13,6 +17,10 @@ class TDM;
 // (DSetZakaz) and print part (DSetZakPrint): the rows go through the record bridge into
 // the costing engine and back, so the windows compute what zelcalc computes.
 namespace costwin {
+
+// The standard formats of a format list (DSetPredrez, DSetBig), opened if need be, in its
+// order.
+std::vector<costing::Format> standardFormats(zel::Dataset& list);
 
 // The order's product family; an unknown code counts as a sheet product.
 costing::ProductFamily familyOf(const zelvan::TDM& dm);

@@ -68,6 +68,23 @@ PairWaste assessFormatPair(const PrintPart& part, ProductFamily family, MachineS
     return {pressSheets, products, parentWaste + pressWaste};
 }
 
+void WriteFormatPair(PrintPart& part, const OrderHeader& order, ProductFamily family,
+                     const Format& pressFormat, const Format* parentFormat) {
+    part.LENPREDREZ = Trunc(pressFormat.LEN);
+    part.WIDPREDREZ = Trunc(pressFormat.WID);
+    part.FORMATPREDREZ = pressFormat.NAME;
+    if (parentFormat != nullptr) {
+        part.LENLIST = parentFormat->LEN;
+        part.WIDLIST = parentFormat->WID;
+        part.FORMATLIST = parentFormat->NAME;
+    }
+    part.TIPDOLYA = 0;
+    part.RASPOL = 0;
+    part.PREDREZ = 0;
+    part.TIPPREDREZ = 0;
+    CalcLayout(part, order, family);
+}
+
 std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeader& order,
                                                ProductFamily family,
                                                std::optional<MachineSize> machine,
@@ -95,21 +112,8 @@ std::optional<ChosenFormats> ChooseFormatsAuto(PrintPart& part, const OrderHeade
     if (!best) {
         return best;  // nothing fits: the part keeps the formats the user had
     }
-    const Format& pressChoice = pressFormats[best->press];
-    part.LENPREDREZ = Trunc(pressChoice.LEN);
-    part.WIDPREDREZ = Trunc(pressChoice.WID);
-    part.FORMATPREDREZ = pressChoice.NAME;
-    if (best->parent) {
-        const Format& parentChoice = parentFormats[*best->parent];
-        part.LENLIST = parentChoice.LEN;
-        part.WIDLIST = parentChoice.WID;
-        part.FORMATLIST = parentChoice.NAME;
-    }
-    part.TIPDOLYA = 0;
-    part.RASPOL = 0;
-    part.PREDREZ = 0;
-    part.TIPPREDREZ = 0;
-    CalcLayout(part, order, family);
+    WriteFormatPair(part, order, family, pressFormats[best->press],
+                    best->parent ? &parentFormats[*best->parent] : nullptr);
     return best;
 }
 

@@ -37,6 +37,12 @@ struct ChosenFormats {
 // comes in its own parent sheet, which the automatic choice keeps.
 bool paperPicked(const PrintPart& part);
 
+// Writes a press format and a parent format (none: the part keeps its parent sheet) into the
+// part with automatic orientations, as the automatic choice writes its pair, and lays the
+// part out.
+void WriteFormatPair(PrintPart& part, const OrderHeader& order, ProductFamily family,
+                     const Format& pressFormat, const Format* parentFormat);
+
 // Tries every press format on every parent format (lists in their display order) and
 // takes the first pair with the least waste; writes it into the part with automatic
 // orientations and lays the part out. A part with a picked paper keeps its parent sheet

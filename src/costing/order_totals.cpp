@@ -60,6 +60,10 @@ double storedHours(const OrderHeader& order) {
 
 }  // namespace
 
+double PrintPartCost(const PrintPart& part) {
+    return addPrintingCost(0, part);
+}
+
 void CalcWorkLineTotals(Work& work) {
     work.ALLTIME = roundToCents(work.TIMEOPER * work.KOLVO);
     work.ALLCENA = roundToCents(work.CENA * work.KOLVO);

@@ -9,6 +9,11 @@
 
 namespace costing {
 
+// What one calculated print part adds to the order's printing cost (COSTPRINT): films,
+// plates, materials, press labour, amortisation, energy, overheads, chemicals, the
+// finishing operations with their overheads, embossing and the stamp.
+double PrintPartCost(const PrintPart& part);
+
 // Line totals of a pre-press or post-press work: ALLTIME and ALLCENA, the copies times the
 // hours and the price per copy, rounded to cents.
 void CalcWorkLineTotals(Work& work);

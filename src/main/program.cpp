@@ -5,6 +5,7 @@
 
 #include "calcui/calc_wizard.h"
 #include "calcui/result_windows.h"
+#include "calculators/frm_best_press.h"
 #include "calculators/frm_calc_paper.h"
 #include "main/frm_main.h"
 #include "orders/frm_archiv.h"
@@ -243,6 +244,7 @@ calcui::WizardPickers inputWindowPickers(TDM& dm, QWidget* owner) {
     auto* materials = new pickers::TfrmVybMat(*dm.DSetTipMater, *dm.DSetMaterials, owner);
     auto* presses = new pickers::TfrmChMach(dm, owner);
     auto* paper = new costwin::TfrmCalcPaper(dm, owner);
+    auto* cheapest = new costwin::TfrmBestPress(dm, owner);
     return {.chooseMaterial =
                 [&dm, materials](QWidget* window, const QString& button) {
                     pickers::chooseMaterial(dm, *materials, window, button);
@@ -250,7 +252,11 @@ calcui::WizardPickers inputWindowPickers(TDM& dm, QWidget* owner) {
             .choosePress =
                 [&dm, presses](QWidget* window) { pickers::choosePress(dm, *presses, window); },
             .calculatePaper =
-                [&dm, paper](QWidget* window) { costwin::calculatePaper(dm, *paper, window); }};
+                [&dm, paper](QWidget* window) { costwin::calculatePaper(dm, *paper, window); },
+            .chooseCheapestPress =
+                [&dm, cheapest](QWidget* window) {
+                    costwin::chooseCheapestPress(dm, *cheapest, window);
+                }};
 }
 
 }  // namespace

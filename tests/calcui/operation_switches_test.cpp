@@ -279,6 +279,9 @@ TEST_F(WizardTest, ThePickerButtonsOpenThePickersOnTheCurrentPrintPart) {
     pickers.calculatePaper = [&](QWidget* window) {
         calls.append(window->objectName() + ":paper");
     };
+    pickers.chooseCheapestPress = [&](QWidget* window) {
+        calls.append(window->objectName() + ":cheapest");
+    };
     wizard.setPickers(pickers);
     TfrmInput& input = openInputWindow();
     const char* const materials[] = {"btnPaper", "btnPaint", "btnLak",  "btnPh",
@@ -289,10 +292,11 @@ TEST_F(WizardTest, ThePickerButtonsOpenThePickersOnTheCurrentPrintPart) {
     }
     click(input, "BtnMach");
     click(input, "btnCalc");
+    click(input, "btnBest");
     EXPECT_EQ(calls, QStringList({"frmIfJorn:btnPaper", "frmIfJorn:btnPaint", "frmIfJorn:btnLak",
                                   "frmIfJorn:btnPh", "frmIfJorn:btnPl", "frmIfJorn:btnKlish",
                                   "frmIfJorn:btnFolg", "frmIfJorn:btnKongr", "frmIfJorn:press",
-                                  "frmIfJorn:paper"}));
+                                  "frmIfJorn:paper", "frmIfJorn:cheapest"}));
     EXPECT_EQ(child<QLineEdit>(input, "NameLak")->text(), "btnKongr");
     EXPECT_TRUE(child<QCheckBox>(input, "Lakir")->isChecked());
     EXPECT_TRUE(child<QWidget>(input, "LakirMach")->isEnabled());

@@ -12,7 +12,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
+
+#include "costing/best_press.h"
+#include "costing/order_totals.h"
+#include "costing/print_part_run.h"
+#include "press_reference.h"
 
 namespace {
 
@@ -185,6 +192,130 @@ TEST(ZelcalcProcess, FormatsKeepAPickedPapersSheet) {
     EXPECT_EQ(output["part"]["LENLIST"], 700);
     EXPECT_EQ(output["part"]["WIDLIST"], 500);
     EXPECT_EQ(output["part"]["FORMATPREDREZ"], "32x45");
+}
+
+Json formatJson(const costing::Format& format) {
+    return {{"NAME", format.NAME}, {"LEN", format.LEN}, {"WID", format.WID}};
+}
+
+// The columns of a print part that hold a value.
+Json partJson(const costing::PrintPart& part) {
+    Json object = Json::object();
+    const auto columns = costing::printPartColumns();
+    const auto members = costing::printPartMembers();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = part.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, costing::Number>) {
+                    if (!value.isNull()) {
+                        object[std::string(columns[i].name)] = double(value);
+                    }
+                } else if (value) {
+                    object[std::string(columns[i].name)] = *value;
+                }
+            },
+            members[i]);
+    }
+    return object;
+}
+
+Json pressJson(const costing::Press& press) {
+    Json object = {{"KOD", press.KOD},
+                   {"NAME", press.NAME},
+                   {"LEN", press.LEN},
+                   {"WID", press.WID},
+                   {"POWER", press.POWER},
+                   {"PAINT", press.PAINT},
+                   {"MAXSPEED", press.MAXSPEED},
+                   {"PRILAD1", press.PRILAD1},
+                   {"PRILAD2", press.PRILAD2},
+                   {"AMORT", press.AMORT},
+                   {"TRUDVSPOM", press.TRUDVSPOM},
+                   {"COST", press.COST},
+                   {"CHIMVCHAS", press.CHIMVCHAS},
+                   {"TIPNAKL", press.TIPNAKL},
+                   {"PRILAD1PLAST", press.PRILAD1PLAST},
+                   {"modes", Json::array()},
+                   {"overheadBands", Json::array()},
+                   {"bands", Json::array()}};
+    for (const costing::PrintingMode& mode : press.modes) {
+        object["modes"].push_back(
+            {{"NAME", mode.NAME}, {"SPEED", mode.SPEED}, {"KOEF", mode.KOEF}});
+    }
+    for (const costing::OverheadBand& band : press.overheadBands) {
+        object["overheadBands"].push_back(
+            {{"OTLIST", band.OTLIST}, {"DOLIST", band.DOLIST}, {"COST", band.COST}});
+    }
+    for (const costing::WasteBand& band : press.wasteBands) {
+        object["bands"].push_back(
+            {{"OTLIST", band.OTLIST}, {"DOLIST", band.DOLIST}, {"PROCENT", band.PROCENT}});
+    }
+    return object;
+}
+
+// The squares of the reference set, printed now on F1 from P1 on the large press: 4000 by
+// hand (3000 paper, 1 h at 1000); the cheapest way, F2 on the large press, is 100 less.
+TEST(ZelcalcProcess, BestListsTheEnginesRankingBesideThePartAsItStands) {
+    costing::PrintPart part = costing::squares();
+    part.FORMATLIST = "P1";
+    part.LENLIST = 1000;
+    part.WIDLIST = 600;
+    part.FORMATPREDREZ = "F1";
+    part.LENPREDREZ = 500;
+    part.WIDPREDREZ = 300;
+    Json input = {{"family", 1},
+                  {"order", {{"TIRAZ", 15000}}},
+                  {"settings", Json::object()},
+                  {"parts", {partJson(part)}},
+                  {"presses", Json::array()},
+                  {"pressFormats", Json::array()},
+                  {"parentFormats", Json::array()}};
+    const std::vector<costing::Press> presses = costing::presses();
+    for (const costing::Press& press : presses) {
+        input["presses"].push_back(pressJson(press));
+    }
+    for (const costing::Format& format : costing::kPressFormats) {
+        input["pressFormats"].push_back(formatJson(format));
+    }
+    for (const costing::Format& format : costing::kParentFormats) {
+        input["parentFormats"].push_back(formatJson(format));
+    }
+    const ProcessResult result = runZelcalc("best", input.dump());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+    EXPECT_EQ(output["currentCost"], 4000);
+
+    const std::vector<costing::PressOption> engine = costing::RankPressOptions(
+        part, costing::run(), costing::Settings{}, costing::ProductFamily::Sheet,
+        {presses, costing::kPressFormats, costing::kParentFormats});
+    const Json& listed = output["options"];
+    ASSERT_EQ(listed.size(), engine.size());
+    for (std::size_t i = 0; i < engine.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i));
+        const costing::PressOption& option = engine[i];
+        const costing::Press& press = presses[option.press];
+        EXPECT_EQ(listed[i]["press"], press.NAME);
+        EXPECT_EQ(listed[i]["mode"],
+                  option.mode ? Json(press.modes[*option.mode].NAME) : Json(nullptr));
+        EXPECT_EQ(listed[i]["parentFormat"]["NAME"],
+                  costing::kParentFormats[option.parentFormat.value()].NAME);
+        EXPECT_EQ(listed[i]["pressFormat"]["NAME"],
+                  costing::kPressFormats[option.pressFormat].NAME);
+        EXPECT_EQ(listed[i]["DOLYA"], option.productsPerPressSheet);
+        EXPECT_EQ(listed[i]["BigListCalc"], option.parentSheets);
+        EXPECT_EQ(listed[i]["ITOGOLISTPRILAD"], option.makeReadySheets);
+        EXPECT_EQ(listed[i]["KOLHOURPRINT"], option.pressHours);
+        EXPECT_EQ(listed[i]["cost"], option.cost);
+        EXPECT_EQ(listed[i]["difference"], option.cost - 4000);
+    }
+    EXPECT_EQ(listed[0]["difference"], -100);
+
+    input["current"] = 1;
+    const ProcessResult refused = runZelcalc("best", input.dump());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("current:"), std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.out.empty());
 }
 
 TEST(ZelcalcProcess, LayoutFormatsAndMakeReady) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "costing/best_press.h"
 #include "costing/formats.h"
 #include "costing/layout.h"
 #include "costing/make_ready.h"
@@ -58,6 +59,21 @@ struct OnePart {
 OnePart readOnePart(const Json& input) {
     return {readFamily(input), readOrder(objectAt(input, "order", ""), "order"),
             readPrintPart(objectAt(input, "part", ""), "part")};
+}
+
+// The position of the print part a command works on: the first when none is given.
+std::size_t positionOfPart(const Json& position, std::size_t parts) {
+    if (parts == 0) {
+        throw InputError("parts: expected at least one print part");
+    }
+    if (position.is_null()) {
+        return 0;
+    }
+    if (!position.is_number_unsigned() || position.get<std::size_t>() >= parts) {
+        throw InputError("current: expected the position of one of the " + std::to_string(parts) +
+                         " parts");
+    }
+    return position.get<std::size_t>();
 }
 
 Json echoWithPart(const Json& input, const costing::PrintPart& part) {
@@ -135,6 +151,55 @@ Json runFormats(const Json& input) {
     }
     output["preview"] = previewJson(costing::layoutPreview(one.part, one.family));
     return output;
+}
+
+Json runBest(const Json& input) {
+    const costing::ProductFamily family = readFamily(input);
+    const costing::OrderHeader order = readOrder(objectAt(input, "order", ""), "order");
+    const costing::Settings settings = readSettings(objectAt(input, "settings", ""), "settings");
+    const std::vector<costing::PrintPart> parts =
+        readList<costing::PrintPart>(input, "parts", readPrintPart);
+    const std::size_t current = positionOfPart(member(input, "current"), parts.size());
+    const std::vector<costing::Press> presses =
+        readList<costing::Press>(input, "presses", readPress);
+    const std::vector<costing::Format> pressFormats =
+        readList<costing::Format>(input, "pressFormats", readFormat);
+    const std::vector<costing::Format> parentFormats =
+        readList<costing::Format>(input, "parentFormats", readFormat);
+
+    const costing::PrintPart& part = parts[current];
+    costing::PrintPart asItStands = part;
+    costing::CalcPrintPart(asItStands, order, settings, family);
+    const double currentCost = finite(costing::PrintPartCost(asItStands), "currentCost");
+    const costing::PressCatalogue catalogue{presses, pressFormats, parentFormats};
+    const std::vector<costing::PressOption> options =
+        costing::RankPressOptions(part, order, settings, family, catalogue);
+
+    const costing::Format paperSheet{part.FORMATLIST.value_or(""), part.LENLIST, part.WIDLIST};
+    Json list = Json::array();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const costing::PressOption& option = options[i];
+        const costing::Press& press = presses[option.press];
+        const std::string where = indexed("options", i) + ".";
+        list.push_back(Json{
+            {"KOD", press.KOD},
+            {"press", press.NAME},
+            {"mode", option.mode ? Json(press.modes[*option.mode].NAME) : Json(nullptr)},
+            {"parentFormat",
+             writeFormat(option.parentFormat ? parentFormats[*option.parentFormat] : paperSheet)},
+            {"paperKept", !option.parentFormat.has_value()},
+            {"pressFormat", writeFormat(pressFormats[option.pressFormat])},
+            {"DOLYA", finite(option.productsPerPressSheet, where + "DOLYA")},
+            {"KOLPREDREZ", finite(option.pressSheetsPerParent, where + "KOLPREDREZ")},
+            {"BigListCalc", finite(option.parentSheets, where + "BigListCalc")},
+            {"ITOGOLISTPRILAD", finite(option.makeReadySheets, where + "ITOGOLISTPRILAD")},
+            {"KOLHOURPRINT", finite(option.pressHours, where + "KOLHOURPRINT")},
+            {"CENABUM", finite(option.paperCost, where + "CENABUM")},
+            {"CENAPLAST", finite(option.platesCost, where + "CENAPLAST")},
+            {"cost", finite(option.cost, where + "cost")},
+            {"difference", finite(option.cost - currentCost, where + "difference")}});
+    }
+    return Json{{"current", current}, {"currentCost", currentCost}, {"options", std::move(list)}};
 }
 
 Json runMakeReady(const Json& input) {

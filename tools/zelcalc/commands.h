@@ -43,4 +43,8 @@ Json runFormats(const Json& input);
 // total.
 Json runMakeReady(const Json& input);
 
+// Every way to print one print part ("parts"[current], the first by default) on the given
+// "presses" and formats, cheapest first, beside the cost of the part as it stands.
+Json runBest(const Json& input);
+
 }  // namespace zelcalc

@@ -342,6 +342,46 @@ costing::PressWaste readPressWaste(const Json& object, const std::string& where)
     return {readBands(object, where), valueAt(object, "PRILAD1PLAST", where)};
 }
 
+costing::Press readPress(const Json& object, const std::string& where) {
+    requireObject(object, where);
+    costing::Press press;
+    press.KOD = valueAt(object, "KOD", where);
+    press.NAME = textAt(object, "NAME", where);
+    press.LEN = valueAt(object, "LEN", where);
+    press.WID = valueAt(object, "WID", where);
+    press.POWER = valueAt(object, "POWER", where);
+    press.PAINT = valueAt(object, "PAINT", where);
+    press.MAXSPEED = valueAt(object, "MAXSPEED", where);
+    press.PRILAD1 = valueAt(object, "PRILAD1", where);
+    press.PRILAD2 = valueAt(object, "PRILAD2", where);
+    press.AMORT = valueAt(object, "AMORT", where);
+    press.TRUDVSPOM = valueAt(object, "TRUDVSPOM", where);
+    press.COST = valueAt(object, "COST", where);
+    press.CHIMVCHAS = valueAt(object, "CHIMVCHAS", where);
+    press.TIPNAKL = valueAt(object, "TIPNAKL", where);
+    const costing::PressWaste waste = readPressWaste(object, where);
+    press.wasteBands = waste.bands;
+    press.PRILAD1PLAST = waste.PRILAD1PLAST;
+    const Json& modes = arrayAt(object, "modes", where);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const std::string at = keyPath(where, "modes[" + std::to_string(i) + "]");
+        requireObject(modes[i], at);
+        press.modes.push_back({textAt(modes[i], "NAME", at), valueAt(modes[i], "SPEED", at),
+                               valueAt(modes[i], "KOEF", at)});
+    }
+    const Json& overheads = arrayAt(object, "overheadBands", where);
+    for (std::size_t i = 0; i < overheads.size(); ++i) {
+        const std::string at = keyPath(where, "overheadBands[" + std::to_string(i) + "]");
+        requireObject(overheads[i], at);
+        press.overheadBands.push_back({valueAt(overheads[i], "OTLIST", at),
+                                       valueAt(overheads[i], "DOLIST", at),
+                                       valueAt(overheads[i], "COST", at)});
+    }
+    std::stable_sort(press.overheadBands.begin(), press.overheadBands.end(),
+                     [](const auto& a, const auto& b) { return a.OTLIST < b.OTLIST; });
+    return press;
+}
+
 costing::MakeReadyNorm readNorm(const Json& object, const std::string& where) {
     requireObject(object, where);
     return {textAt(object, "NAME", where), valueAt(object, "DOOPR", where),

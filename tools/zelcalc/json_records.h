@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "costing/best_press.h"
 #include "costing/family.h"
 #include "costing/make_ready.h"
 #include "costing/order.h"
@@ -49,6 +50,10 @@ costing::Work readWork(const Json& object, const std::string& where);
 costing::Format readFormat(const Json& object, const std::string& where);
 costing::MachineSize readMachine(const Json& object, const std::string& where);
 costing::PressWaste readPressWaste(const Json& object, const std::string& where);
+// A printing press with its "modes" (NAME, SPEED, KOEF), "overheadBands" (OTLIST, DOLIST,
+// COST) and make-ready waste "bands" (OTLIST, DOLIST, PROCENT); bands are used in OTLIST
+// order.
+costing::Press readPress(const Json& object, const std::string& where);
 costing::MakeReadyNorm readNorm(const Json& object, const std::string& where);
 costing::MakeReadyItem readItem(const Json& object, const std::string& where);
 
