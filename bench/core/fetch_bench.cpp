@@ -18,6 +18,7 @@
 #include "core/fb/connection.h"
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
+#include "support/generated_rows.h"
 #include "support/temp_database.h"
 
 namespace {
@@ -34,23 +35,7 @@ struct Fixture {
     Fixture() {
         connection.attach(database.path());
         transaction.start();
-        QStringList digits;
-        for (int digit = 0; digit <= 9; ++digit) {
-            digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
-        }
-        fb::Statement(
-            transaction,
-            QStringLiteral(
-                "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, TIRAZ, "
-                "FORMAT, LEN, WID, PAINTPREDL, STOIM, EXEMP, KODMANAGER, NAMEMANAGER) "
-                "select k, 0, dateadd(k second to timestamp '2026-01-01 08:00:00'), k, "
-                "'ООО Клиент ' || mod(k, 500), 'Иванов И.И.', '+7 495 000-00-00', "
-                "'Каталог продукции ' || k, 1000 + mod(k, 9000), 'A4', 297, 210, '4+4; 1+1', "
-                "k * 1.25, 1.25, 2, 'Иванова' from (select cast(1 + a.n + 10 * b.n + 100 * c.n "
-                "+ 1000 * d.n + 10000 * e.n as integer) as k from (%1) a, (%1) b, (%1) c, (%1) d, "
-                "(%1) e)")
-                .arg(digits.join(QStringLiteral(" union all "))))
-            .execute();
+        zel::testing::insertOrders(transaction, kOrders);
         transaction.commit();
         transaction.start();
     }

@@ -21,6 +21,7 @@
 #include "reports/order_list.h"
 #include "reports/report_preview.h"
 #include "reports/report_renderer.h"
+#include "support/generated_rows.h"
 #include "support/temp_database.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -42,24 +43,7 @@ struct Fixture {
     explicit Fixture(int orders) {
         dm.connectTo(database.path());
         dm.transaction().start();
-        QStringList digits;
-        for (int digit = 0; digit <= 9; ++digit) {
-            digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
-        }
-        fb::Statement(
-            dm.transaction(),
-            QStringLiteral(
-                "insert into ZAKAZ (KOD, KOD_ARCHIV, DATA, NUM, NAMEORG, FIO, TEL, NAMEIZD, RENT, "
-                "TIRAZ, FORMAT, LEN, WID, PAINTPREDL, STOIM, EXEMP, KODMANAGER, NAMEMANAGER) "
-                "select k, 0, dateadd(k second to timestamp '2026-01-01 08:00:00'), k, "
-                "'ООО Клиент ' || mod(k, 500), 'Иванов И.И.', '+7 495 000-00-00', "
-                "'Каталог продукции ' || k, 12.5, 1000 + mod(k, 9000), 'A4', 297, 210, "
-                "'4+4; 1+1', k * 1.25, 1.25, 2, 'Иванова' from (select cast(1 + a.n + 10 * b.n "
-                "+ 100 * c.n + 1000 * d.n + 10000 * e.n as integer) as k from (%1) a, (%1) b, "
-                "(%1) c, (%1) d, (%1) e) where k <= %2")
-                .arg(digits.join(QStringLiteral(" union all ")))
-                .arg(orders))
-            .execute();
+        zel::testing::insertOrders(dm.transaction(), orders);
         dm.transaction().commit();
         dm.DSetZakaz->setSelectSql(kOrderList);
     }

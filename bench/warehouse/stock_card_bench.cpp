@@ -21,6 +21,7 @@
 #include "ratio_reporter.h"
 #include "reports/report_renderer.h"
 #include "reports/warehouse_lists.h"
+#include "support/generated_rows.h"
 #include "support/temp_database.h"
 #include "warehouse/dm.h"
 
@@ -41,19 +42,7 @@ void fill(warehouse::TDM& dm, int movements) {
     run(QStringLiteral("insert into MATERIALS (KOD, KOD_TIP, NAME, EDIZM, CENA, OSTATOK) "
                        "values (1, 1, 'Офсет 80', 'кг', 1, %1)")
             .arg(movements));
-    QStringList digits;
-    for (int digit = 0; digit <= 9; ++digit) {
-        digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
-    }
-    run(QStringLiteral(
-            "insert into MOVE (KOD, KOD_MATERIAL, KOD_TIP, DATA, POSTAV, POST_POKU, PRIXOD, "
-            "OSTATOK, CENA) select k, 1, 1, dateadd(k minute to timestamp '2020-01-01 "
-            "08:00:00'), 'Бумторг', 'ООО Бумторг ' || mod(k, 300), 1, k, 1.25 from (select "
-            "cast(1 + a.n + 10 * b.n + 100 * c.n + 1000 * d.n + 10000 * e.n as integer) as k "
-            "from (%1) a, (%1) b, (%1) c, (%1) d, (%1) e) where k <= %2")
-            .arg(digits.join(QStringLiteral(" union all ")))
-            .arg(movements));
-    run(QStringLiteral("set generator MOVE_KOD_GEN to %1").arg(movements));
+    zel::testing::insertReceipts(dm.transaction(), movements);
     dm.transaction().commit();
 }
 

@@ -13,6 +13,7 @@
 #include "core/schema/columns.h"
 #include "core/schema/schema.h"
 #include "core/values.h"
+#include "support/generated_rows.h"
 #include "support/temp_database.h"
 
 namespace col = zel::col;
@@ -39,20 +40,10 @@ class DatasetTest : public ::testing::Test {
     void execute(const QString& sql) { fb::Statement(transaction, sql).execute(); }
 
     // `count` clients named "Клиент 1".."Клиент N" with KOD 1..N (up to 100 000), in one
-    // statement: the numbers come from five crossed lists of digits.
+    // statement.
     void addClients(int count) {
-        QStringList digits;
-        for (int digit = 0; digit <= 9; ++digit) {
-            digits.append(QStringLiteral("select %1 as n from rdb$database").arg(digit));
-        }
-        execute(QStringLiteral(
-                    "insert into KLIENT (KOD, NAME) "
-                    "select k, 'Клиент ' || k from (select cast(1 + a.n + 10 * b.n + 100 * c.n "
-                    "+ 1000 * d.n + 10000 * e.n as integer) as k from (%1) a, (%1) b, (%1) c, (%1) "
-                    "d, (%1) e) "
-                    "where k <= %2")
-                    .arg(digits.join(QStringLiteral(" union all ")))
-                    .arg(count));
+        execute(QStringLiteral("insert into KLIENT (KOD, NAME) select k, 'Клиент ' || k from %1")
+                    .arg(zel::testing::numbersUpTo(count)));
     }
 
     std::unique_ptr<Dataset> clients(const QString& sql = "select * from KLIENT order by KOD") {
