@@ -203,7 +203,13 @@ void clickTool(QWidget& window, const QString& text) {
 }
 
 void shortcut(QWidget& window, const QKeySequence& keys) {
+    // A shortcut goes to the active window; on a display without a window manager the one
+    // under a closed dialog is not made active again by itself.
     window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, 2000)) {
+        throw std::runtime_error("window " + window.objectName().toStdString() +
+                                 " did not become active for a shortcut");
+    }
     QTest::keySequence(&window, keys);
 }
 
