@@ -16,7 +16,9 @@
 
 #include "costing/best_press.h"
 #include "costing/formats.h"
+#include "costing/order_totals.h"
 #include "costing/print_part_run.h"
+#include "costing/run_lengths.h"
 #include "zelcalc/lines.h"
 
 extern char** environ;
@@ -354,12 +356,84 @@ void BM_ZelcalcCalcLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ZelcalcCalcLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A two-part book (cover and block) on a press with make-ready and overhead bands, with a
+// shop's lists of ten press formats and six parent formats, a pre-press and a post-press
+// work.
+struct TwoPartBook {
+    OrderRecords records;
+    std::vector<Press> presses;
+    std::vector<Format> pressFormats;
+    std::vector<Format> parentFormats;
+
+    TwoPartBook() {
+        records.family = ProductFamily::Book;
+        records.order.TIRAZ = 5000;
+        records.order.RENT = 20;
+        records.settings.SOCOTCH = 20;
+        records.settings.ENRGCOST = 5;
+        records.settings.NDS = 20;
+        for (int tab = 0; tab < 2; ++tab) {
+            PrintPart part = busyBookPart(tab);
+            part.KODPRINT = 1;
+            records.parts.push_back(part);
+        }
+        records.prepress = {{1, 2, 500, {}, {}}};
+        records.postpress = {{5000, 0.001, 0.2, {}, {}}};
+        Press press;
+        press.KOD = 1;
+        press.LEN = 1020;
+        press.WID = 720;
+        press.PRILAD1PLAST = 20;
+        press.wasteBands = {{0, 2000, 5}, {2001, 20000, 3}, {20001, 10000000, 2}};
+        press.overheadBands = {{0, 10000, 30}, {10000, 100000000, 20}};
+        presses = {press};
+        for (int i = 0; i < 10; ++i) {
+            pressFormats.push_back({"press " + std::to_string(i), 300.0 + 45 * i, 210.0 + 30 * i});
+        }
+        for (int i = 0; i < 6; ++i) {
+            parentFormats.push_back(
+                {"parent " + std::to_string(i), 700.0 + 60 * i, 500.0 + 40 * i});
+        }
+    }
+};
+
+// What the wizard runs once for the order: the pre-press line totals, every print part and
+// the order totals.
+void BM_WizardCalculationOfABook(benchmark::State& state) {
+    const TwoPartBook book;
+    for (auto _ : state) {
+        OrderRecords order = book.records;
+        for (Work& work : order.prepress) {
+            CalcWorkLineTotals(work);
+        }
+        CalcPrintParts(order.parts, order.order, order.settings, order.family);
+        CalcOrderTotals(order.order, order.parts, 0, order.prepress, order.postpress,
+                        order.settings, order.family);
+        benchmark::DoNotOptimize(order.order.STOIM);
+    }
+}
+BENCHMARK(BM_WizardCalculationOfABook);
+
+// Eight run lengths of the book priced in full, the formats kept (0) or chosen again (1).
+void BM_EightRunsOfABook(benchmark::State& state) {
+    const TwoPartBook book;
+    const std::vector<double> runs{5000, 1000, 2500, 10000, 25000, 50000, 100000, 250000};
+    const RunReferences references{book.presses, book.pressFormats, book.parentFormats};
+    for (auto _ : state) {
+        std::vector<RunPrice> prices =
+            PriceRunLengths(book.records, runs, references, state.range(0) != 0);
+        benchmark::DoNotOptimize(prices.data());
+    }
+}
+BENCHMARK(BM_EightRunsOfABook)->Arg(0)->Arg(1);
+
 }  // namespace
 
 namespace {
 
-// Prints the whole search beside one calculation of the same part, as a ratio of CPU
-// times (medians when the runs are repeated).
+// Prints the whole search beside one calculation of the same part, and eight run lengths of
+// a book beside one wizard calculation of it, as ratios of CPU times (medians when the runs
+// are repeated).
 class SearchRatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -384,6 +458,14 @@ class SearchRatioReporter : public benchmark::ConsoleReporter {
                 "\nThe search (10 presses, 30 x 30 formats): %.3f s CPU, %.0f times one "
                 "calculation of the part (%.2f us)\n",
                 search->second, search->second / one->second, one->second * 1e6);
+        }
+        const auto runs = seconds_.find("BM_EightRunsOfABook/1");
+        const auto wizard = seconds_.find("BM_WizardCalculationOfABook");
+        if (runs != seconds_.end() && wizard != seconds_.end() && wizard->second > 0) {
+            std::printf(
+                "Eight run lengths of a two-part book, formats chosen again: %.2f us CPU, "
+                "%.2f times one wizard calculation of the order (%.2f us; target at most 10)\n",
+                runs->second * 1e6, runs->second / wizard->second, wizard->second * 1e6);
         }
     }
 

@@ -31,17 +31,36 @@ void scaleWorks(std::vector<Work>& works, double orderRun, double run) {
     }
 }
 
-// The part made ready for the run: formats chosen again when asked, the press's make-ready
-// sheets and overhead rate from its bands.
-void prepareForRun(PrintPart& part, const OrderHeader& order, ProductFamily family,
-                   const RunReferences& references, bool reformat) {
-    const Press* press = pressOf(part, references.presses);
-    if (reformat) {
+// The formats the automatic choice takes for each part, when asked: the choice weighs the
+// waste of the sheets, which no run length changes, so it is made once for all runs.
+using FormatChoices = std::vector<std::optional<ChosenFormats>>;
+
+FormatChoices chooseFormats(const OrderRecords& records, const RunReferences& references,
+                            bool reformat) {
+    FormatChoices choices(records.parts.size());
+    if (!reformat) {
+        return choices;
+    }
+    for (std::size_t i = 0; i < records.parts.size(); ++i) {
+        PrintPart part = records.parts[i];
+        const Press* press = pressOf(part, references.presses);
         const std::optional<MachineSize> machine =
             press != nullptr ? std::optional(MachineSize{press->LEN, press->WID}) : std::nullopt;
-        ChooseFormatsAuto(part, order, family, machine, references.pressFormats,
-                          references.parentFormats);
+        choices[i] = ChooseFormatsAuto(part, records.order, records.family, machine,
+                                       references.pressFormats, references.parentFormats);
     }
+    return choices;
+}
+
+// The part made ready for the run: the chosen formats written, the press's make-ready
+// sheets and overhead rate from its bands.
+void prepareForRun(PrintPart& part, const OrderHeader& order, ProductFamily family,
+                   const RunReferences& references, const std::optional<ChosenFormats>& chosen) {
+    if (chosen) {
+        WriteFormatPair(part, order, family, references.pressFormats[chosen->press],
+                        chosen->parent ? &references.parentFormats[*chosen->parent] : nullptr);
+    }
+    const Press* press = pressOf(part, references.presses);
     if (press == nullptr) {
         return;
     }
@@ -52,10 +71,8 @@ void prepareForRun(PrintPart& part, const OrderHeader& order, ProductFamily fami
     CalcNaklRasx(part, order, family, press->overheadBands);
 }
 
-}  // namespace
-
-OrderRecords CalcAtRunLength(const OrderRecords& records, double run,
-                             const RunReferences& references, bool reformat) {
+OrderRecords calcAtRun(const OrderRecords& records, double run, const RunReferences& references,
+                       const FormatChoices& choices) {
     OrderRecords at = records;
     const double orderRun = records.order.TIRAZ;
     at.order.TIRAZ = run;
@@ -64,13 +81,20 @@ OrderRecords CalcAtRunLength(const OrderRecords& records, double run,
     for (Work& work : at.prepress) {
         CalcWorkLineTotals(work);
     }
-    for (PrintPart& part : at.parts) {
-        prepareForRun(part, at.order, at.family, references, reformat);
+    for (std::size_t i = 0; i < at.parts.size(); ++i) {
+        prepareForRun(at.parts[i], at.order, at.family, references, choices[i]);
     }
     CalcPrintParts(at.parts, at.order, at.settings, at.family);
     CalcOrderTotals(at.order, at.parts, at.currentPart, at.prepress, at.postpress, at.settings,
                     at.family);
     return at;
+}
+
+}  // namespace
+
+OrderRecords CalcAtRunLength(const OrderRecords& records, double run,
+                             const RunReferences& references, bool reformat) {
+    return calcAtRun(records, run, references, chooseFormats(records, references, reformat));
 }
 
 PartSheets sheetsOf(const PrintPart& part) {
@@ -80,10 +104,11 @@ PartSheets sheetsOf(const PrintPart& part) {
 
 std::vector<RunPrice> PriceRunLengths(const OrderRecords& records, std::span<const double> runs,
                                       const RunReferences& references, bool reformat) {
+    const FormatChoices choices = chooseFormats(records, references, reformat);
     std::vector<RunPrice> prices;
     prices.reserve(runs.size());
     for (const double run : runs) {
-        const OrderRecords at = CalcAtRunLength(records, run, references, reformat);
+        const OrderRecords at = calcAtRun(records, run, references, choices);
         RunPrice price{run, at.order, {}, false, std::nullopt};
         for (std::size_t i = 0; i < at.parts.size(); ++i) {
             price.sheets.push_back(sheetsOf(at.parts[i]));

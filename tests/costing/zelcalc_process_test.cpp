@@ -19,6 +19,8 @@
 #include "costing/best_press.h"
 #include "costing/order_totals.h"
 #include "costing/print_part_run.h"
+#include "costing/record_columns.h"
+#include "costing/run_lengths.h"
 #include "press_reference.h"
 
 namespace {
@@ -318,6 +320,81 @@ TEST(ZelcalcProcess, BestListsTheEnginesRankingBesideThePartAsItStands) {
     EXPECT_TRUE(refused.out.empty());
 }
 
+// "runs" lists what the engine prices for each run length, the works of the order's run
+// following it, the press's make-ready from its bands and the formats chosen again.
+TEST(ZelcalcProcess, RunsListTheEnginesPriceOfEachRunLength) {
+    costing::OrderRecords records;
+    records.family = costing::ProductFamily::Sheet;
+    records.order = costing::run();
+    records.order.RENT = 15;
+    records.order.KURS = 90;
+    records.settings.NDS = 20;
+    costing::PrintPart part = costing::squares();
+    part.KODPRINT = 3;
+    part.FORMATLIST = "P2";
+    part.LENLIST = 700;
+    part.WIDLIST = 500;
+    part.FORMATPREDREZ = "F1";
+    part.LENPREDREZ = 500;
+    part.WIDPREDREZ = 300;
+    part.ITOGOLISTPRILAD = 30;
+    records.parts = {part};
+    records.prepress = {{1, 2, 500, {}, {}}};
+    records.postpress = {{15000, 0.0001, 0.05, {}, {}}};
+    const std::vector<costing::Press> presses = costing::presses();
+    const std::vector<double> runs{15000, 5000, 40000};
+
+    Json input = {{"family", 1},
+                  {"order", {{"TIRAZ", 15000}, {"RENT", 15}, {"KURS", 90}}},
+                  {"settings", {{"NDS", 20}}},
+                  {"parts", {partJson(part)}},
+                  {"dopech", {{{"KOLVO", 1}, {"TIMEOPER", 2}, {"CENA", 500}}}},
+                  {"postpech", {{{"KOLVO", 15000}, {"TIMEOPER", 0.0001}, {"CENA", 0.05}}}},
+                  {"presses", Json::array()},
+                  {"pressFormats", Json::array()},
+                  {"parentFormats", Json::array()},
+                  {"runs", runs},
+                  {"reformat", true}};
+    for (const costing::Press& press : presses) {
+        input["presses"].push_back(pressJson(press));
+    }
+    for (const costing::Format& format : costing::kPressFormats) {
+        input["pressFormats"].push_back(formatJson(format));
+    }
+    for (const costing::Format& format : costing::kParentFormats) {
+        input["parentFormats"].push_back(formatJson(format));
+    }
+    const ProcessResult result = runZelcalc("runs", input.dump());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const Json output = Json::parse(result.out);
+
+    const std::vector<costing::RunPrice> engine = costing::PriceRunLengths(
+        records, runs, {presses, costing::kPressFormats, costing::kParentFormats}, true);
+    const Json& listed = output["runs"];
+    ASSERT_EQ(listed.size(), engine.size());
+    for (std::size_t i = 0; i < engine.size(); ++i) {
+        SCOPED_TRACE(runs[i]);
+        EXPECT_EQ(listed[i]["run"], runs[i]);
+        for (const auto& column : costing::orderColumns()) {
+            const std::string name(column.name);
+            if (listed[i].contains(name)) {
+                EXPECT_EQ(listed[i][name], double(engine[i].totals.*column.member)) << name;
+            }
+        }
+        EXPECT_EQ(listed[i]["perExtraThousand"],
+                  engine[i].perExtraThousand ? Json(*engine[i].perExtraThousand) : Json(nullptr));
+        EXPECT_EQ(listed[i]["otherSheets"], true);
+        EXPECT_EQ(listed[i]["sheets"][0]["FORMATLIST"], "P1");
+        EXPECT_EQ(listed[i]["sheets"][0]["FORMATPREDREZ"], "F1");
+    }
+    EXPECT_TRUE(listed[0].contains("STOIM") && listed[0].contains("EXEMP") &&
+                listed[0].contains("SEBES"));
+    EXPECT_GT(listed[2]["STOIM"].get<double>(), listed[0]["STOIM"].get<double>());
+    EXPECT_EQ(listed[0]["COSTPOSTPECH"], 750);
+    EXPECT_EQ(listed[2]["COSTPOSTPECH"], 2000);
+    EXPECT_EQ(listed[1]["COSTDOPECH"], 500);
+}
+
 TEST(ZelcalcProcess, LayoutFormatsAndMakeReady) {
     const Json part = Json::parse(R"({"LENIZD": 90, "WIDIZD": 60, "ZAZOR": 3, "OTSTIZD": 5,
                                       "ZAZORPECH": 2, "OTSTPECH": 10, "PAINTLEFT": 4,
@@ -397,6 +474,17 @@ TEST(ZelcalcProcess, MalformedInputIsRefusedWithTheKeyAndNothingWritten) {
         {"formats", R"({"family": 1, "pressFormats": [{"NAME": 5}]})", "pressFormats[0].NAME"},
         {"makeready", R"({"family": 1, "press": {"bands": [{"PROCENT": "3"}]}})",
          "press.bands[0].PROCENT"},
+        {"runs", R"({"family": 1})", "runs"},
+        {"runs", R"({"family": 1, "runs": []})", "runs: expected 1 to 8"},
+        {"runs", R"({"family": 1, "runs": [1, 2, 3, 4, 5, 6, 7, 8, 9]})", "runs: expected 1 to 8"},
+        {"runs", R"({"family": 1, "runs": [1000, 0]})", "runs[1]: expected a whole number"},
+        {"runs", R"({"family": 1, "runs": [-5]})", "runs[0]: expected a whole number"},
+        {"runs", R"({"family": 1, "runs": [1500.5]})", "runs[0]: expected a whole number"},
+        {"runs", R"({"family": 1, "runs": ["1000"]})", "runs[0]: expected a whole number"},
+        {"runs", R"({"family": 1, "runs": [100000001]})", "runs[0]: expected a whole number"},
+        {"runs", R"({"family": 1, "runs": [1000, 2000, 1000]})",
+         "runs[2]: the run length is given twice"},
+        {"runs", R"({"family": 1, "runs": [1000], "reformat": "yes"})", "reformat"},
         {"fly", R"({"family": 1})", "usage"},
         {"layout --lines", R"({"family": 1})", "usage"},
         {"calc --line", R"({"family": 1})", "usage"},

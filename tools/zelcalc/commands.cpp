@@ -1,5 +1,8 @@
 #include "commands.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "costing/make_ready.h"
 #include "costing/order_totals.h"
 #include "costing/print_part_run.h"
+#include "costing/record_columns.h"
+#include "costing/run_lengths.h"
 
 namespace zelcalc {
 
@@ -80,6 +85,49 @@ Json echoWithPart(const Json& input, const costing::PrintPart& part) {
     Json output = input;
     output["part"] = writePrintPart(part, "part");
     return output;
+}
+
+// "runs": whole numbers of copies from 1 to the largest run, no more than the table holds,
+// none twice.
+std::vector<double> readRuns(const Json& input) {
+    const Json& list = arrayAt(input, "runs", "");
+    if (list.empty() || list.size() > costing::kMaxRunLengths) {
+        throw InputError("runs: expected 1 to " + std::to_string(costing::kMaxRunLengths) +
+                         " run lengths");
+    }
+    std::vector<double> runs;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& run = list[i];
+        const double copies = run.is_number() ? run.get<double>() : 0;
+        if (!(copies >= 1 && copies <= costing::kLargestRunLength) ||
+            copies != std::floor(copies)) {
+            throw InputError(
+                indexed("runs", i) + ": expected a whole number of copies from 1 to " +
+                std::to_string(static_cast<std::uint64_t>(costing::kLargestRunLength)));
+        }
+        if (std::find(runs.begin(), runs.end(), copies) != runs.end()) {
+            throw InputError(indexed("runs", i) + ": the run length is given twice");
+        }
+        runs.push_back(copies);
+    }
+    return runs;
+}
+
+bool readReformat(const Json& input) {
+    const Json& reformat = member(input, "reformat");
+    if (reformat.is_null()) {
+        return false;
+    }
+    if (!reformat.is_boolean()) {
+        throw InputError("reformat: expected true or false");
+    }
+    return reformat.get<bool>();
+}
+
+Json sheetsJson(const costing::PartSheets& sheets) {
+    return Json{{"FORMATLIST", sheets.parentFormat}, {"LENLIST", sheets.parentLength},
+                {"WIDLIST", sheets.parentWidth},     {"FORMATPREDREZ", sheets.pressFormat},
+                {"LENPREDREZ", sheets.pressLength},  {"WIDPREDREZ", sheets.pressWidth}};
 }
 
 }  // namespace
@@ -225,6 +273,57 @@ Json runMakeReady(const Json& input) {
     }
     output["items"] = std::move(itemsJson);
     return output;
+}
+
+}  // namespace zelcalc
+
+namespace zelcalc {
+
+Json runRuns(const Json& input) {
+    costing::OrderRecords records;
+    records.family = readFamily(input);
+    records.order = readOrder(objectAt(input, "order", ""), "order");
+    records.settings = readSettings(objectAt(input, "settings", ""), "settings");
+    records.parts = readList<costing::PrintPart>(input, "parts", readPrintPart);
+    records.currentPart =
+        records.parts.empty() ? 0 : positionOfPart(member(input, "current"), records.parts.size());
+    records.prepress = readList<costing::Work>(input, "dopech", readWork);
+    records.postpress = readList<costing::Work>(input, "postpech", readWork);
+    const std::vector<costing::Press> presses =
+        readList<costing::Press>(input, "presses", readPress);
+    const std::vector<costing::Format> pressFormats =
+        readList<costing::Format>(input, "pressFormats", readFormat);
+    const std::vector<costing::Format> parentFormats =
+        readList<costing::Format>(input, "parentFormats", readFormat);
+    const std::vector<double> runs = readRuns(input);
+    const bool reformat = readReformat(input);
+
+    const std::vector<costing::RunPrice> prices =
+        costing::PriceRunLengths(records, runs, {presses, pressFormats, parentFormats}, reformat);
+    Json list = Json::array();
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+        const costing::RunPrice& price = prices[i];
+        const std::string where = indexed("runs", i) + ".";
+        Json row{{"run", price.run}};
+        for (const auto& column : costing::orderColumns()) {
+            const std::string name(column.name);
+            if (name != "TIPPROD" && name != "TIRAZ" && name != "RENT" && name != "KURS") {
+                row[name] = finite(price.totals.*column.member, where + name);
+            }
+        }
+        row["perExtraThousand"] =
+            price.perExtraThousand
+                ? Json(finite(*price.perExtraThousand, where + "perExtraThousand"))
+                : Json(nullptr);
+        row["otherSheets"] = price.otherSheets;
+        Json sheets = Json::array();
+        for (const costing::PartSheets& part : price.sheets) {
+            sheets.push_back(sheetsJson(part));
+        }
+        row["sheets"] = std::move(sheets);
+        list.push_back(std::move(row));
+    }
+    return Json{{"reformat", reformat}, {"runs", std::move(list)}};
 }
 
 }  // namespace zelcalc

@@ -47,4 +47,10 @@ Json runMakeReady(const Json& input);
 // "presses" and formats, cheapest first, beside the cost of the part as it stands.
 Json runBest(const Json& input);
 
+// The whole order ("calc" input) priced at each of "runs" (whole copies, up to eight, none
+// twice), with "reformat" the format choice made again for each run on the given
+// "pressFormats" and "parentFormats"; a part whose press is among "presses" gets its
+// make-ready sheets and overhead rate from the press's bands. Lists each run's totals.
+Json runRuns(const Json& input);
+
 }  // namespace zelcalc

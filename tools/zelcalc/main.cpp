@@ -21,7 +21,7 @@ constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
 
 constexpr std::string_view kUsage =
-    "usage: zelcalc calc|layout|formats|makeready|best < input.json > output.json; "
+    "usage: zelcalc calc|layout|formats|makeready|best|runs < input.json > output.json; "
     "zelcalc calc --lines < orders.jsonl > answers.jsonl (one order per line, calc only)";
 
 zelcalc::Command commandNamed(std::string_view name) {
@@ -39,6 +39,9 @@ zelcalc::Command commandNamed(std::string_view name) {
     }
     if (name == "best") {
         return zelcalc::runBest;
+    }
+    if (name == "runs") {
+        return zelcalc::runRuns;
     }
     return nullptr;
 }
