@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "calcui/family.h"
 #include "calcui/print_part_tabs.h"
 #include "calcui/result_rules.h"
+#include "calcui/run_lengths_panel.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
 #include "reports/estimate.h"
@@ -107,7 +109,11 @@ TfrmResult::TfrmResult(zelvan::TDM& dm, ProductFamily family, const QString& cap
                        QWidget* parent)
     : QWidget(parent, Qt::Window), dm_(dm), family_(family) {
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
+    // The order's calculation on the first page, its run lengths side by side on the second.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pgResult"));
+    auto* calculation = new QWidget(pages);
+    auto* layout = new QVBoxLayout(calculation);
     layout->setContentsMargins(6, 6, 6, 6);
 
     layout->addWidget(zel::ui::framed(this, QStringLiteral("Допечатные процессы"),
@@ -128,7 +134,20 @@ TfrmResult::TfrmResult(zelvan::TDM& dm, ProductFamily family, const QString& cap
     layout->addWidget(zel::ui::framed(this, QStringLiteral("Послепечатные процессы"),
                                       worksGrid(this, "grPostPech", *dm_.DSetZakPos)));
     layout->addWidget(buildSummary());
-    layout->addWidget(buildButtonBar());
+    pages->addTab(calculation, QStringLiteral("Расчет"));
+    runLengths_ = new RunLengthsPanel(dm_, family_, pages);
+    pages->addTab(runLengths_, QStringLiteral("Тиражи"));
+    connect(runLengths_, &RunLengthsPanel::orderRecalculated, this, [this] {
+        rentShown_ = dm_.DSetZakaz->value(col::zakaz::RENT);
+        if (tbTip != nullptr) {
+            chooseTab(tbTip->currentIndex());
+        }
+    });
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(pages);
+    window->addWidget(buildButtonBar());
 }
 
 QLabel* TfrmResult::value(zel::ColumnName field, bool orderField) {
@@ -365,6 +384,7 @@ void TfrmResult::open(const zelvan::ResultRequest& request) {
     if (tbTip != nullptr) {
         rebuildTabs();
     }
+    runLengths_->load();
     const bool fromMainWindow = request.opener == zelvan::ResultOpener::MainWindow;
     btnBack->setVisible(fromMainWindow);
     // The archive and the queries are modal dialogs; the result window shown over them

@@ -19,6 +19,8 @@ class TDM;
 
 namespace calcui {
 
+class RunLengthsPanel;
+
 // The result window of a product family: the order's pre-press and post-press lines, the
 // figures of the current print part, the order totals, the production term and the
 // profit rate; it prints the detailed estimate and the client estimate. It shows stored
@@ -83,6 +85,7 @@ class TfrmResult : public QWidget {
     QLabel* lbSrokIzg;
     QLineEdit* dtSrokIzg;
     QPushButton* btnCancel;
+    RunLengthsPanel* runLengths_ = nullptr;
 };
 
 // "КНИЖНО-ЖУРНАЛЬНАЯ ПРОДУКЦИЯ".

@@ -9,6 +9,7 @@
 #include "costing/layout.h"
 #include "costing/make_ready.h"
 #include "records/record_bridge.h"
+#include "records/reference_lists.h"
 #include "ui/field_limits.h"
 #include "zelvan/dm.h"
 
@@ -73,18 +74,6 @@ std::vector<costing::WasteBand> bandsOf(Dataset& bands, const BandColumns& colum
 
 }  // namespace
 
-std::vector<costing::Format> standardFormats(Dataset& list) {
-    list.open();
-    std::vector<costing::Format> formats;
-    const int rows = list.recordCount();
-    for (int row = 0; row < rows; ++row) {
-        formats.push_back({list.valueAt(row, col::gotizd::NAME).toString().toStdString(),
-                           list.valueAt(row, col::gotizd::LEN).toDouble(),
-                           list.valueAt(row, col::gotizd::WID).toDouble()});
-    }
-    return formats;
-}
-
 costing::ProductFamily familyOf(const zelvan::TDM& dm) {
     const int code = dm.DSetZakaz->asInt(col::zakaz::TIPPROD);
     return code >= 0 && code <= 3 ? static_cast<costing::ProductFamily>(code)
@@ -112,8 +101,10 @@ void layOutPrintPart(zelvan::TDM& dm) {
 
 bool chooseFormatsAutomatically(zelvan::TDM& dm) {
     Dataset& printPart = *dm.DSetZakPrint;
-    const std::vector<costing::Format> pressFormats = standardFormats(*dm.DSetPredrez);
-    const std::vector<costing::Format> parentFormats = standardFormats(*dm.DSetBig);
+    const std::vector<costing::Format> pressFormats =
+        zel::records::readStandardFormats(*dm.DSetPredrez);
+    const std::vector<costing::Format> parentFormats =
+        zel::records::readStandardFormats(*dm.DSetBig);
     const std::optional<costing::MachineSize> machine = pressSize(dm);
     costing::PrintPart part = zel::records::readPrintPart(printPart);
     if (!costing::ChooseFormatsAuto(part, zel::records::readOrder(*dm.DSetZakaz), familyOf(dm),

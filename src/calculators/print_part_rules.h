@@ -18,10 +18,6 @@ class TDM;
 // the costing engine and back, so the windows compute what zelcalc computes.
 namespace costwin {
 
-// The standard formats of a format list (DSetPredrez, DSetBig), opened if need be, in its
-// order.
-std::vector<costing::Format> standardFormats(zel::Dataset& list);
-
 // The order's product family; an unknown code counts as a sheet product.
 costing::ProductFamily familyOf(const zelvan::TDM& dm);
 

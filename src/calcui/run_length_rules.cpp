@@ -1,0 +1,122 @@
+#include "calcui/run_length_rules.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "core/dataset.h"
+#include "core/write_guard.h"
+#include "records/record_bridge.h"
+#include "records/reference_lists.h"
+#include "zelvan/dm.h"
+
+namespace calcui {
+namespace {
+
+// Runs `visit` on every row of the list and puts the list back on the row it was on.
+template <typename Visit>
+void forEachRow(zel::Dataset& list, Visit visit) {
+    list.checkBrowseMode();
+    const int current = list.currentRow();
+    const int count = list.recordCount();
+    for (int row = 0; row < count; ++row) {
+        list.moveTo(row);
+        visit(static_cast<std::size_t>(row));
+    }
+    if (current >= 0) {
+        list.moveTo(current);
+    }
+}
+
+std::vector<costing::Work> readWorks(zel::Dataset& works) {
+    std::vector<costing::Work> records;
+    forEachRow(works, [&](std::size_t) { records.push_back(zel::records::readWork(works)); });
+    return records;
+}
+
+void writeWorks(zel::Dataset& works, const std::vector<costing::Work>& records) {
+    forEachRow(works, [&](std::size_t row) {
+        zel::records::writeWork(works, records.at(row));
+        works.post();
+    });
+}
+
+QString runText(double run) {
+    return QLocale(QLocale::Russian).toString(static_cast<qlonglong>(run));
+}
+
+}  // namespace
+
+costing::OrderRecords readOrderRecords(zelvan::TDM& dm, costing::ProductFamily family) {
+    costing::OrderRecords records;
+    records.family = family;
+    records.order = zel::records::readOrder(*dm.DSetZakaz);
+    dm.DSetObsh->open();
+    records.settings = zel::records::readSettings(*dm.DSetObsh);
+    zel::Dataset& parts = *dm.DSetZakPrint;
+    forEachRow(parts,
+               [&](std::size_t) { records.parts.push_back(zel::records::readPrintPart(parts)); });
+    records.currentPart = static_cast<std::size_t>(std::max(0, parts.currentRow()));
+    records.prepress = readWorks(*dm.DSetZakDop);
+    records.postpress = readWorks(*dm.DSetZakPos);
+    return records;
+}
+
+RunCatalogue readRunCatalogue(zelvan::TDM& dm) {
+    return {zel::records::readPrintingPresses(dm.transaction()),
+            zel::records::readStandardFormats(*dm.DSetPredrez),
+            zel::records::readStandardFormats(*dm.DSetBig)};
+}
+
+TypedRuns readTypedRuns(double ownRun, const QStringList& typed) {
+    TypedRuns result;
+    result.runs.push_back(ownRun);
+    const QString refusedRun =
+        QStringLiteral("Тираж «%1» не принят: нужно целое число экземпляров от 1 до %2.");
+    for (const QString& text : typed) {
+        const QString trimmed = text.trimmed().remove(QChar(' ')).remove(QChar(0x00A0));
+        if (trimmed.isEmpty()) {
+            continue;
+        }
+        bool whole = false;
+        const qlonglong run = trimmed.toLongLong(&whole);
+        if (!whole || run < 1 || run > static_cast<qlonglong>(costing::kLargestRunLength)) {
+            return {{}, refusedRun.arg(text.trimmed(), runText(costing::kLargestRunLength))};
+        }
+        if (std::find(result.runs.begin(), result.runs.end(), double(run)) != result.runs.end()) {
+            return {{}, QStringLiteral("Тираж %1 указан дважды.").arg(runText(double(run)))};
+        }
+        result.runs.push_back(double(run));
+    }
+    if (result.runs.size() > costing::kMaxRunLengths) {
+        return {{},
+                QStringLiteral("Можно сравнить не больше %1 тиражей, вместе с тиражом заказа.")
+                    .arg(costing::kMaxRunLengths)};
+    }
+    return result;
+}
+
+std::vector<costing::RunPrice> priceRunLengths(zelvan::TDM& dm, costing::ProductFamily family,
+                                               const std::vector<double>& runs, bool reformat) {
+    const RunCatalogue catalogue = readRunCatalogue(dm);
+    return costing::PriceRunLengths(readOrderRecords(dm, family), runs, catalogue.references(),
+                                    reformat);
+}
+
+void acceptRunLength(zelvan::TDM& dm, costing::ProductFamily family, double run, bool reformat) {
+    const RunCatalogue catalogue = readRunCatalogue(dm);
+    const costing::OrderRecords at = costing::CalcAtRunLength(readOrderRecords(dm, family), run,
+                                                              catalogue.references(), reformat);
+    zel::writeWhole(dm, {dm.DSetZakaz, dm.DSetZakPrint, dm.DSetZakDop, dm.DSetZakPos}, [&] {
+        zel::Dataset& parts = *dm.DSetZakPrint;
+        forEachRow(parts, [&](std::size_t row) {
+            zel::records::writePrintPart(parts, at.parts.at(row));
+            parts.post();
+        });
+        writeWorks(*dm.DSetZakDop, at.prepress);
+        writeWorks(*dm.DSetZakPos, at.postpress);
+        zel::records::writeOrder(*dm.DSetZakaz, at.order);
+        dm.DSetZakaz->post();
+    });
+}
+
+}  // namespace calcui
