@@ -31,48 +31,70 @@ void scaleWorks(std::vector<Work>& works, double orderRun, double run) {
     }
 }
 
-// The formats the automatic choice takes for each part, when asked: the choice weighs the
-// waste of the sheets, which no run length changes, so it is made once for all runs.
-using FormatChoices = std::vector<std::optional<ChosenFormats>>;
+// How each print part is made ready for another run, settled once for all runs: the formats
+// the automatic choice takes, when asked (it weighs the waste of the sheets, which no run
+// length changes), and whether the press's make-ready sheets and overhead rate are the ones
+// its bands give at the order's own run. Those follow the run; figures typed by hand stay.
+struct PartPlan {
+    const Press* press = nullptr;
+    std::optional<ChosenFormats> formats;
+    bool makeReadyFromBands = false;
+    bool overheadsFromBands = false;
+};
 
-FormatChoices chooseFormats(const OrderRecords& records, const RunReferences& references,
-                            bool reformat) {
-    FormatChoices choices(records.parts.size());
-    if (!reformat) {
-        return choices;
+PressWaste wasteOf(const Press& press) {
+    return {press.wasteBands, press.PRILAD1PLAST};
+}
+
+std::vector<PartPlan> planParts(const OrderRecords& records, const RunReferences& references,
+                                bool reformat) {
+    std::vector<PartPlan> plans;
+    for (const PrintPart& part : records.parts) {
+        PartPlan plan;
+        plan.press = pressOf(part, references.presses);
+        if (plan.press != nullptr) {
+            PrintPart atOwnRun = part;
+            CalcPressMakeReady(atOwnRun, records.order, records.family, wasteOf(*plan.press));
+            plan.makeReadyFromBands = atOwnRun.PRILADLISTPRINT == part.PRILADLISTPRINT;
+            atOwnRun = part;
+            CalcNaklRasx(atOwnRun, records.order, records.family, plan.press->overheadBands);
+            plan.overheadsFromBands = atOwnRun.NAKLRASX == part.NAKLRASX;
+        }
+        if (reformat) {
+            PrintPart chosen = part;
+            const std::optional<MachineSize> machine =
+                plan.press != nullptr ? std::optional(MachineSize{plan.press->LEN, plan.press->WID})
+                                      : std::nullopt;
+            plan.formats = ChooseFormatsAuto(chosen, records.order, records.family, machine,
+                                             references.pressFormats, references.parentFormats);
+        }
+        plans.push_back(plan);
     }
-    for (std::size_t i = 0; i < records.parts.size(); ++i) {
-        PrintPart part = records.parts[i];
-        const Press* press = pressOf(part, references.presses);
-        const std::optional<MachineSize> machine =
-            press != nullptr ? std::optional(MachineSize{press->LEN, press->WID}) : std::nullopt;
-        choices[i] = ChooseFormatsAuto(part, records.order, records.family, machine,
-                                       references.pressFormats, references.parentFormats);
-    }
-    return choices;
+    return plans;
 }
 
 // The part made ready for the run: the chosen formats written, the press's make-ready
-// sheets and overhead rate from its bands.
+// sheets and overhead rate from its bands where they came from them.
 void prepareForRun(PrintPart& part, const OrderHeader& order, ProductFamily family,
-                   const RunReferences& references, const std::optional<ChosenFormats>& chosen) {
-    if (chosen) {
-        WriteFormatPair(part, order, family, references.pressFormats[chosen->press],
-                        chosen->parent ? &references.parentFormats[*chosen->parent] : nullptr);
+                   const RunReferences& references, const PartPlan& plan) {
+    if (plan.formats) {
+        WriteFormatPair(
+            part, order, family, references.pressFormats[plan.formats->press],
+            plan.formats->parent ? &references.parentFormats[*plan.formats->parent] : nullptr);
     }
-    const Press* press = pressOf(part, references.presses);
-    if (press == nullptr) {
-        return;
+    if (plan.makeReadyFromBands) {
+        // What the make-ready items add over the press's own sheets stays.
+        const double itemSheets = part.ITOGOLISTPRILAD - part.PRILADLISTPRINT;
+        CalcPressMakeReady(part, order, family, wasteOf(*plan.press));
+        part.ITOGOLISTPRILAD = part.PRILADLISTPRINT + itemSheets;
     }
-    // What the make-ready items (or a hand-typed total) add over the press's own sheets.
-    const double itemSheets = part.ITOGOLISTPRILAD - part.PRILADLISTPRINT;
-    CalcPressMakeReady(part, order, family, PressWaste{press->wasteBands, press->PRILAD1PLAST});
-    part.ITOGOLISTPRILAD = part.PRILADLISTPRINT + itemSheets;
-    CalcNaklRasx(part, order, family, press->overheadBands);
+    if (plan.overheadsFromBands) {
+        CalcNaklRasx(part, order, family, plan.press->overheadBands);
+    }
 }
 
 OrderRecords calcAtRun(const OrderRecords& records, double run, const RunReferences& references,
-                       const FormatChoices& choices) {
+                       const std::vector<PartPlan>& plans) {
     OrderRecords at = records;
     const double orderRun = records.order.TIRAZ;
     at.order.TIRAZ = run;
@@ -82,7 +104,7 @@ OrderRecords calcAtRun(const OrderRecords& records, double run, const RunReferen
         CalcWorkLineTotals(work);
     }
     for (std::size_t i = 0; i < at.parts.size(); ++i) {
-        prepareForRun(at.parts[i], at.order, at.family, references, choices[i]);
+        prepareForRun(at.parts[i], at.order, at.family, references, plans[i]);
     }
     CalcPrintParts(at.parts, at.order, at.settings, at.family);
     CalcOrderTotals(at.order, at.parts, at.currentPart, at.prepress, at.postpress, at.settings,
@@ -94,7 +116,7 @@ OrderRecords calcAtRun(const OrderRecords& records, double run, const RunReferen
 
 OrderRecords CalcAtRunLength(const OrderRecords& records, double run,
                              const RunReferences& references, bool reformat) {
-    return calcAtRun(records, run, references, chooseFormats(records, references, reformat));
+    return calcAtRun(records, run, references, planParts(records, references, reformat));
 }
 
 PartSheets sheetsOf(const PrintPart& part) {
@@ -104,11 +126,11 @@ PartSheets sheetsOf(const PrintPart& part) {
 
 std::vector<RunPrice> PriceRunLengths(const OrderRecords& records, std::span<const double> runs,
                                       const RunReferences& references, bool reformat) {
-    const FormatChoices choices = chooseFormats(records, references, reformat);
+    const std::vector<PartPlan> plans = planParts(records, references, reformat);
     std::vector<RunPrice> prices;
     prices.reserve(runs.size());
     for (const double run : runs) {
-        const OrderRecords at = calcAtRun(records, run, references, choices);
+        const OrderRecords at = calcAtRun(records, run, references, plans);
         RunPrice price{run, at.order, {}, false, std::nullopt};
         for (std::size_t i = 0; i < at.parts.size(); ++i) {
             price.sheets.push_back(sheetsOf(at.parts[i]));

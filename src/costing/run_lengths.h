@@ -45,11 +45,13 @@ inline constexpr double kLargestRunLength = 100000000;
 // The whole order calculated at another run length, as the wizard calculates it once the
 // run is typed on the order: a work whose quantity equals the order's run gets the new run
 // (others keep theirs) and its line totals; with reformat, every print part gets the
-// automatic choice of press and parent formats again (a picked paper keeps its sheet);
-// a part whose press is listed gets the press's make-ready sheets counted again from its
-// waste bands (its make-ready items keep their sheets) and its overhead rate looked up in
-// its overhead bands; then every print part and the order totals. A part whose press is
-// not listed keeps its make-ready sheets and overhead rate.
+// automatic choice of press and parent formats again (a picked paper keeps its sheet); a
+// part whose press is listed and whose press make-ready sheets are the ones the press's
+// waste bands give at the order's own run gets them counted again for the new run (its
+// make-ready items keep their sheets), and likewise its overhead rate from the press's
+// overhead bands; then every print part and the order totals. Make-ready sheets and
+// overhead rates typed by hand, or of a press not listed, stay as they are, so that the
+// order's own run prices as the order stands.
 OrderRecords CalcAtRunLength(const OrderRecords& records, double run,
                              const RunReferences& references, bool reformat);
 

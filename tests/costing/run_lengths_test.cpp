@@ -89,25 +89,32 @@ TEST(RunLengths, TheOrdersOwnRunPricesAsTheOrdersCalculation) {
     EXPECT_FALSE(prices[0].perExtraThousand);
 }
 
-// The slow press spoils 10 % of the press sheets from 0 to 10 000 sheets, no plates: the
-// make-ready follows the run, what the items add (7 sheets) stays, and a run beyond the
-// last band makes ready with the items alone.
-TEST(RunLengths, ThePressMakeReadyIsCountedForEachRun) {
+// The slow press spoils 10 % of the press sheets from 0 to 10 000 sheets, no plates. Its
+// 100 sheets at the order's run of 15 000 are what its bands give: the make-ready follows
+// the run, what the items add (7 sheets) stays, and a run beyond the last band makes ready
+// with the items alone. 55 sheets typed by hand stay at every run.
+TEST(RunLengths, ThePressMakeReadyOfTheBandsFollowsTheRunAndOneTypedByHandStays) {
     const Catalogue catalogue;
     OrderRecords records = squaresOrder();
     records.parts[0].KODPRINT = 3;
     records.parts[0].PRILADLISTPRINT = 100;
     records.parts[0].ITOGOLISTPRILAD = 107;
+    OrderRecords typed = records;
+    typed.parts[0].PRILADLISTPRINT = 55;
+    typed.parts[0].ITOGOLISTPRILAD = 62;
     struct Case {
         double run, pressSheets, pressMakeReady;
     };
-    for (const Case& c : {Case{15000, 1000, 100}, Case{45000, 3000, 300}, Case{150000, 10000, 1000},
-                          Case{300000, 20000, 0}}) {
+    for (const Case& c : {Case{15000, 1000, 100}, Case{45000, 3000, 300},
+                          Case{150000, 10000, 1000}, Case{300000, 20000, 0}}) {
         SCOPED_TRACE(c.run);
         const OrderRecords at = CalcAtRunLength(records, c.run, catalogue.references(), false);
         EXPECT_DOUBLE_EQ(at.parts[0].KOLLISTPECH, c.pressSheets);
         EXPECT_DOUBLE_EQ(at.parts[0].PRILADLISTPRINT, c.pressMakeReady);
         EXPECT_DOUBLE_EQ(at.parts[0].ITOGOLISTPRILAD, c.pressMakeReady + 7);
+        const OrderRecords byHand = CalcAtRunLength(typed, c.run, catalogue.references(), false);
+        EXPECT_DOUBLE_EQ(byHand.parts[0].PRILADLISTPRINT, 55);
+        EXPECT_DOUBLE_EQ(byHand.parts[0].ITOGOLISTPRILAD, 62);
     }
 }
 

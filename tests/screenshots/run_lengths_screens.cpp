@@ -1,0 +1,70 @@
+// Shows "Тиражи" of the result window of the demo database's sheet order: the usual run
+// lengths beside the order's own priced with the formats chosen again, and the chart of the
+// price per copy; saves a picture of the window. A developer's tool: not installed.
+//
+//   run_lengths_screens DATABASE OUTPUT_FOLDER
+//
+// Nothing is written: the transaction is rolled back at the end.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "calcui/result_window.h"
+#include "calcui/result_windows.h"
+#include "calcui/run_lengths_panel.h"
+#include "core/fb/statement.h"
+#include "zelvan/dm.h"
+#include "zelvan/session.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "run_lengths_screens DATABASE OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(output);
+
+    zelvan::Session session;
+    zelvan::TDM dm(session);
+    dm.connectTo(QString::fromLocal8Bit(argv[1]));
+    dm.transaction().start();
+    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+
+    fb::Statement first(
+        dm.transaction(),
+        QStringLiteral("select min(z.KOD) from ZAKAZ z where z.TIPPROD=1 and "
+                       "exists (select 1 from ZAKPRINT p where p.KOD_ZAKAZ=z.KOD)"));
+    first.open();
+    const QVariant kod = first.fetch() ? first.value(0) : QVariant();
+    first.close();
+    if (!kod.isValid()) {
+        std::fprintf(stderr, "the database has no calculated sheet order\n");
+        return 1;
+    }
+    dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
+    dm.DSetZakPrint->first();
+
+    QWidget owner;
+    owner.resize(1366, 768);
+    owner.show();
+    calcui::ResultWindows results(dm);
+    calcui::TfrmResult& window = results.window(1);
+    results.show({zelvan::ResultOpener::MainWindow, &owner, {}});
+    window.resize(1300, 720);
+    window.findChild<QTabWidget*>(QStringLiteral("pgResult"))->setCurrentIndex(1);
+    auto* panel = window.findChild<calcui::RunLengthsPanel*>(QStringLiteral("pnlRuns"));
+    panel->findChild<QPushButton*>(QStringLiteral("btnTypical"))->click();
+    panel->findChild<QCheckBox*>(QStringLiteral("chbReformat"))->setChecked(true);
+    panel->findChild<QPushButton*>(QStringLiteral("btnCalcRuns"))->click();
+    QApplication::processEvents();
+    const QString file = output + QStringLiteral("/runs-sheet-order.png");
+    window.grab().save(file);
+    std::printf("%s: %zu run lengths\n", qPrintable(file), panel->prices().size());
+    dm.transaction().rollback();
+    return 0;
+}
