@@ -16,7 +16,9 @@
 
 #include "costing/best_press.h"
 #include "costing/formats.h"
+#include "costing/make_ready.h"
 #include "costing/order_totals.h"
+#include "costing/press.h"
 #include "costing/print_part_run.h"
 #include "costing/run_lengths.h"
 #include "zelcalc/lines.h"
@@ -372,13 +374,6 @@ struct TwoPartBook {
         records.settings.SOCOTCH = 20;
         records.settings.ENRGCOST = 5;
         records.settings.NDS = 20;
-        for (int tab = 0; tab < 2; ++tab) {
-            PrintPart part = busyBookPart(tab);
-            part.KODPRINT = 1;
-            records.parts.push_back(part);
-        }
-        records.prepress = {{1, 2, 500, {}, {}}};
-        records.postpress = {{5000, 0.001, 0.2, {}, {}}};
         Press press;
         press.KOD = 1;
         press.LEN = 1020;
@@ -387,6 +382,21 @@ struct TwoPartBook {
         press.wasteBands = {{0, 2000, 5}, {2001, 20000, 3}, {20001, 10000000, 2}};
         press.overheadBands = {{0, 10000, 30}, {10000, 100000000, 20}};
         presses = {press};
+        for (int tab = 0; tab < 2; ++tab) {
+            PrintPart part = busyBookPart(tab);
+            part.KODPRINT = 1;
+            records.parts.push_back(part);
+        }
+        records.prepress = {{1, 2, 500, {}, {}}};
+        records.postpress = {{5000, 0.001, 0.2, {}, {}}};
+        // The make-ready sheets and overhead rate as the calculators set them at the run,
+        // with 50 sheets of finishing make-ready.
+        for (PrintPart& part : records.parts) {
+            CalcPressMakeReady(part, records.order, records.family,
+                               PressWaste{press.wasteBands, press.PRILAD1PLAST});
+            part.ITOGOLISTPRILAD = part.PRILADLISTPRINT + 50;
+            CalcNaklRasx(part, records.order, records.family, press.overheadBands);
+        }
         for (int i = 0; i < 10; ++i) {
             pressFormats.push_back({"press " + std::to_string(i), 300.0 + 45 * i, 210.0 + 30 * i});
         }
