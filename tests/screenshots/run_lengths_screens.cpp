@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
@@ -60,11 +61,15 @@ int main(int argc, char* argv[]) {
     auto* panel = window.findChild<calcui::RunLengthsPanel*>(QStringLiteral("pnlRuns"));
     panel->findChild<QPushButton*>(QStringLiteral("btnTypical"))->click();
     panel->findChild<QCheckBox*>(QStringLiteral("chbReformat"))->setChecked(true);
+    QElapsedTimer priced;
+    priced.start();
     panel->findChild<QPushButton*>(QStringLiteral("btnCalcRuns"))->click();
+    const qint64 pricedMs = priced.elapsed();
     QApplication::processEvents();
     const QString file = output + QStringLiteral("/runs-sheet-order.png");
     window.grab().save(file);
-    std::printf("%s: %zu run lengths\n", qPrintable(file), panel->prices().size());
+    std::printf("%s: %zu run lengths priced in %lld ms\n", qPrintable(file), panel->prices().size(),
+                static_cast<long long>(pricedMs));
     dm.transaction().rollback();
     return 0;
 }
