@@ -105,8 +105,8 @@ TEST(RunLengths, ThePressMakeReadyOfTheBandsFollowsTheRunAndOneTypedByHandStays)
     struct Case {
         double run, pressSheets, pressMakeReady;
     };
-    for (const Case& c : {Case{15000, 1000, 100}, Case{45000, 3000, 300},
-                          Case{150000, 10000, 1000}, Case{300000, 20000, 0}}) {
+    for (const Case& c : {Case{15000, 1000, 100}, Case{45000, 3000, 300}, Case{150000, 10000, 1000},
+                          Case{300000, 20000, 0}}) {
         SCOPED_TRACE(c.run);
         const OrderRecords at = CalcAtRunLength(records, c.run, catalogue.references(), false);
         EXPECT_DOUBLE_EQ(at.parts[0].KOLLISTPECH, c.pressSheets);
