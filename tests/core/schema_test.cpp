@@ -81,7 +81,7 @@ TEST_F(SchemaTest, EveryTableHasExactlyItsColumnsTypesSizesAndDefaults) {
         {"MACHINE", 17},   {"TIPPECH", 5},      {"NAKLRASX", 5},     {"PRILAD", 5},
         {"PRILADKA", 4},   {"PROCPRILADKA", 5}, {"RABOTY", 5},       {"GOTIZD", 5},
         {"KLIENT", 7},     {"PRODUCT", 3},      {"TIPMATERIALS", 4}, {"MATERIALS", 19},
-        {"MOVE", 12},      {"POSTAV", 7}};
+        {"MOVE", 12},      {"POSTAV", 7},       {"ZAKTIRAZ", 9}};
     ASSERT_EQ(zel::schema::tables().size(), columnCounts.size());
     for (const Table& table : zel::schema::tables()) {
         SCOPED_TRACE(table.name.toStdString());

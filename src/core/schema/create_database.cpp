@@ -41,7 +41,75 @@ QStringList existingIndexes(fb::Transaction& transaction, const QString& table) 
     return names;
 }
 
+// Whether a row of the system table `catalog` has `column` equal to `name`.
+bool catalogHas(fb::Transaction& transaction, const QString& catalog, const QString& column,
+                const QString& name) {
+    fb::Statement select(
+        transaction,
+        QStringLiteral("select count(*) from %1 where %2 = :NAME").arg(catalog, column));
+    select.setParameter(QStringLiteral("NAME"), name);
+    select.execute();
+    return select.value(0).toInt() > 0;
+}
+
 }  // namespace
+
+bool hasTable(fb::Transaction& transaction, const QString& name) {
+    return catalogHas(transaction, QStringLiteral("RDB$RELATIONS"),
+                      QStringLiteral("RDB$RELATION_NAME"), name);
+}
+
+QStringList missingTables(fb::Transaction& transaction) {
+    QStringList missing;
+    for (const Table& table : tables()) {
+        if (!hasTable(transaction, table.name)) {
+            missing.append(table.name);
+        }
+    }
+    return missing;
+}
+
+QString upgradeNotice(const QStringList& missing, const QString& connectionString) {
+    return QStringLiteral(
+               "База данных создана прежней версией программы: в ней нет %1 %2.\n"
+               "Тиражи заказов не сохраняются и не печатаются; всё остальное работает.\n\n"
+               "Чтобы обновить базу данных (данные не меняются), администратор выполняет "
+               "команду:\nzeldb upgrade %3")
+        .arg(missing.size() == 1 ? QStringLiteral("таблицы") : QStringLiteral("таблиц"),
+             missing.join(QStringLiteral(", ")), connectionString);
+}
+
+QStringList upgradeDatabase(fb::Connection& connection) {
+    QStringList changes;
+    fb::Transaction transaction(connection);
+    const auto run = [&transaction, &changes](const QString& ddl, const QString& change) {
+        transaction.start();
+        fb::Statement(transaction, ddl).execute();
+        transaction.commit();
+        changes.append(change);
+    };
+    transaction.start();
+    const QStringList missing = missingTables(transaction);
+    QStringList generators;
+    for (const Table& table : tables()) {
+        if (!table.generator.isEmpty() &&
+            !catalogHas(transaction, QStringLiteral("RDB$GENERATORS"),
+                        QStringLiteral("RDB$GENERATOR_NAME"), table.generator)) {
+            generators.append(table.generator);
+        }
+    }
+    transaction.commit();
+    for (const Table& table : tables()) {
+        if (missing.contains(table.name)) {
+            run(createTableStatement(table), QStringLiteral("Создана таблица %1").arg(table.name));
+        }
+        if (generators.contains(table.generator)) {
+            run(QStringLiteral("CREATE GENERATOR %1").arg(table.generator),
+                QStringLiteral("Создан генератор %1").arg(table.generator));
+        }
+    }
+    return changes + updateIndexes(connection);
+}
 
 QStringList updateIndexes(fb::Connection& connection) {
     QStringList changes;

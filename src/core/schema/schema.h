@@ -59,6 +59,9 @@ struct Index {
 };
 QVector<Index> indexes(const Table& table);
 
+// The statement that creates the table with its columns and key (not its indexes).
+QString createTableStatement(const Table& table);
+
 // Statements that create the whole schema, one per entry, for execution one by one.
 QStringList ddlStatements();
 

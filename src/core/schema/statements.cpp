@@ -32,7 +32,9 @@ QString columnDefinition(const Table& table, const Column& column) {
     return definition;
 }
 
-QString createTable(const Table& table) {
+}  // namespace
+
+QString createTableStatement(const Table& table) {
     QStringList definitions;
     for (const Column& column : table.columns) {
         definitions.append(columnDefinition(table, column));
@@ -42,8 +44,6 @@ QString createTable(const Table& table) {
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
         .arg(table.name, definitions.join(QStringLiteral(",\n  ")));
 }
-
-}  // namespace
 
 UpdateStatements updateStatements(const Table& table) {
     QStringList assignments;
@@ -86,7 +86,7 @@ QVector<Index> indexes(const Table& table) {
 QStringList ddlStatements() {
     QStringList statements;
     for (const Table& table : tables()) {
-        statements.append(createTable(table));
+        statements.append(createTableStatement(table));
         for (const Index& index : indexes(table)) {
             statements.append(index.statement);
         }
