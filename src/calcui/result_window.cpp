@@ -384,7 +384,7 @@ void TfrmResult::open(const zelvan::ResultRequest& request) {
     if (tbTip != nullptr) {
         rebuildTabs();
     }
-    runLengths_->load();
+    runLengths_->open();
     const bool fromMainWindow = request.opener == zelvan::ResultOpener::MainWindow;
     btnBack->setVisible(fromMainWindow);
     // The archive and the queries are modal dialogs; the result window shown over them

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/dataset.h"
+#include "core/display_text.h"
 #include "core/write_guard.h"
 #include "records/record_bridge.h"
 #include "records/reference_lists.h"
@@ -42,6 +43,15 @@ void writeWorks(zel::Dataset& works, const std::vector<costing::Work>& records) 
 
 QString runText(double run) {
     return QLocale(QLocale::Russian).toString(static_cast<qlonglong>(run));
+}
+
+// "310х470 из 620х940": the press sheet cut from the parent sheet.
+QString sheetText(const costing::PartSheets& sheets) {
+    const auto size = [](double length, double width) {
+        return zel::formatNumber(length) + QStringLiteral("х") + zel::formatNumber(width);
+    };
+    return size(sheets.pressLength, sheets.pressWidth) + QStringLiteral(" из ") +
+           size(sheets.parentLength, sheets.parentWidth);
 }
 
 }  // namespace
@@ -100,6 +110,23 @@ std::vector<costing::RunPrice> priceRunLengths(zelvan::TDM& dm, costing::Product
     const RunCatalogue catalogue = readRunCatalogue(dm);
     return costing::PriceRunLengths(readOrderRecords(dm, family), runs, catalogue.references(),
                                     reformat);
+}
+
+QVector<zel::records::StoredRun> storedRuns(const std::vector<costing::RunPrice>& prices,
+                                            const costing::OrderRecords& order,
+                                            const QDateTime& calculatedAt) {
+    QVector<zel::records::StoredRun> runs;
+    for (const costing::RunPrice& price : prices) {
+        QStringList sheets;
+        for (std::size_t i = 0; i < price.sheets.size() && i < order.parts.size(); ++i) {
+            if (price.sheets[i] != costing::sheetsOf(order.parts[i])) {
+                sheets.append(sheetText(price.sheets[i]));
+            }
+        }
+        runs.append({static_cast<int>(price.run), price.totals.STOIM, price.totals.EXEMP,
+                     price.totals.SEBES, sheets.join(QStringLiteral("; ")), calculatedAt});
+    }
+    return runs;
 }
 
 void acceptRunLength(zelvan::TDM& dm, costing::ProductFamily family, double run, bool reformat) {

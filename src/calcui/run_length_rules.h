@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <vector>
 
 #include "costing/family.h"
 #include "costing/run_lengths.h"
+#include "records/run_lengths.h"
 
 namespace zelvan {
 class TDM;
@@ -44,6 +47,13 @@ TypedRuns readTypedRuns(double ownRun, const QStringList& typed);
 // The current order priced at each run length; nothing of the order changes.
 std::vector<costing::RunPrice> priceRunLengths(zelvan::TDM& dm, costing::ProductFamily family,
                                                const std::vector<double>& runs, bool reformat);
+
+// The priced runs as they are stored with the order: run, price, price per copy, cost
+// price, the sheets where they differ from the order's ("310х470 из 620х940", parts apart
+// by "; ") and the time of the calculation.
+QVector<zel::records::StoredRun> storedRuns(const std::vector<costing::RunPrice>& prices,
+                                            const costing::OrderRecords& order,
+                                            const QDateTime& calculatedAt);
 
 // "Принять тираж": the run becomes the order's own, and the order is calculated with it as
 // the wizard calculates it (formats chosen again when `reformat`); the works of the order's

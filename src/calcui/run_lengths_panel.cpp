@@ -1,6 +1,7 @@
 #include "calcui/run_lengths_panel.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -22,6 +23,8 @@
 
 namespace calcui {
 namespace {
+
+namespace col = zel::col;
 
 enum Column { Run, Price, PerCopy, CostPrice, PerThousand, Sheets, ColumnCount };
 
@@ -133,7 +136,7 @@ RunLengthsPanel::RunLengthsPanel(zelvan::TDM& dm, costing::ProductFamily family,
 
 void RunLengthsPanel::load() {
     const QSignalBlocker blocker(grRuns);
-    const double own = dm_.DSetZakaz->asDouble(zel::col::zakaz::TIRAZ);
+    const double own = dm_.DSetZakaz->asDouble(col::zakaz::TIRAZ);
     QTableWidgetItem* first = readOnly(copies(own));
     QFont bold = first->font();
     bold.setBold(true);
@@ -161,7 +164,7 @@ QStringList RunLengthsPanel::typedRuns() const {
 
 void RunLengthsPanel::fillTypical() {
     const std::vector<double> typical =
-        costing::TypicalRunLengths(dm_.DSetZakaz->asDouble(zel::col::zakaz::TIRAZ));
+        costing::TypicalRunLengths(dm_.DSetZakaz->asDouble(col::zakaz::TIRAZ));
     const QSignalBlocker blocker(grRuns);
     for (int row = 1; row < grRuns->rowCount(); ++row) {
         const auto index = static_cast<std::size_t>(row - 1);
@@ -185,14 +188,15 @@ void RunLengthsPanel::clearResults() {
 }
 
 void RunLengthsPanel::calculate() {
-    const TypedRuns typed =
-        readTypedRuns(dm_.DSetZakaz->asDouble(zel::col::zakaz::TIRAZ), typedRuns());
+    const TypedRuns typed = readTypedRuns(dm_.DSetZakaz->asDouble(col::zakaz::TIRAZ), typedRuns());
     if (!typed.refusal.isEmpty()) {
         zel::ui::Dialogs::warn(this, typed.refusal);
         return;
     }
     std::vector<costing::RunPrice> prices;
+    costing::OrderRecords order;
     if (!zel::ui::runOrShowError(this, [&] {
+            order = readOrderRecords(dm_, family_);
             prices = priceRunLengths(dm_, family_, typed.runs, chbReformat->isChecked());
         })) {
         return;
@@ -207,6 +211,59 @@ void RunLengthsPanel::calculate() {
     }
     prices_ = std::move(prices);
     showPrices();
+    store(order);
+}
+
+void RunLengthsPanel::store(const costing::OrderRecords& order) {
+    const QDateTime now = QDateTime::currentDateTime();
+    zel::ui::runOrShowError(this, [&] {
+        try {
+            zel::records::replaceRunLengths(dm_.transaction(),
+                                            dm_.DSetZakaz->value(col::zakaz::KOD),
+                                            storedRuns(prices_, order, now));
+            lbRunsNote->setText(lbRunsNote->text() +
+                                QStringLiteral(" Сохранено с заказом %1.")
+                                    .arg(QLocale(QLocale::Russian)
+                                             .toString(now, QStringLiteral("dd.MM.yyyy HH:mm"))));
+        } catch (const zel::records::RunLengthsMissing& missing) {
+            zel::ui::Dialogs::warn(this, missing.notice());
+        }
+    });
+}
+
+void RunLengthsPanel::open() {
+    load();
+    QVector<zel::records::StoredRun> stored;
+    QString missingNotice;
+    zel::ui::runOrShowError(this, [&] {
+        try {
+            stored = zel::records::loadRunLengths(dm_.transaction(),
+                                                  dm_.DSetZakaz->value(col::zakaz::KOD));
+        } catch (const zel::records::RunLengthsMissing& missing) {
+            missingNotice = missing.notice();
+        }
+    });
+    if (!missingNotice.isEmpty()) {
+        lbRunsNote->setText(missingNotice);
+        return;
+    }
+    const double own = dm_.DSetZakaz->asDouble(col::zakaz::TIRAZ);
+    const QSignalBlocker blocker(grRuns);
+    int row = 1;
+    for (const zel::records::StoredRun& run : stored) {
+        if (run.runLength != own && row < grRuns->rowCount()) {
+            grRuns->item(row++, Run)->setText(copies(run.runLength));
+        }
+    }
+    for (; row < grRuns->rowCount(); ++row) {
+        grRuns->item(row, Run)->setText(QString());
+    }
+    if (!stored.isEmpty() && stored.first().calculatedAt.isValid()) {
+        lbRunsNote->setText(QStringLiteral("Тиражи, рассчитанные %1.")
+                                .arg(QLocale(QLocale::Russian)
+                                         .toString(stored.first().calculatedAt,
+                                                   QStringLiteral("dd.MM.yyyy HH:mm"))));
+    }
 }
 
 void RunLengthsPanel::showPrices() {

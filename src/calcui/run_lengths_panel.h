@@ -28,6 +28,9 @@ class RunLengthsPanel : public QWidget {
   public:
     RunLengthsPanel(zelvan::TDM& dm, costing::ProductFamily family, QWidget* parent);
 
+    // On showing the window: the current order's own run in the first row and the runs
+    // stored with it in the others (a database without their table says so in the note).
+    void open();
     // The current order's own run in the first row; typed runs stay, results go.
     void load();
     // The handlers of the buttons.
@@ -46,6 +49,8 @@ class RunLengthsPanel : public QWidget {
     void clearResults();
     void showPrices();
     void drawChart();
+    // The priced runs stored with the order, replacing those stored before.
+    void store(const costing::OrderRecords& order);
 
     zelvan::TDM& dm_;
     costing::ProductFamily family_;

@@ -90,6 +90,19 @@ class RunLengthsTest : public WizardTest {
         reopen();
     }
 
+    // Stored run lengths of order 10: "NUM:TIRAZ".
+    QStringList storedRuns() {
+        QStringList runs;
+        fb::Statement select(dm.transaction(),
+                             "select NUM, TIRAZ from ZAKTIRAZ where KOD_ZAKAZ=10 order by NUM");
+        select.open();
+        while (select.fetch()) {
+            runs.append(
+                QStringLiteral("%1:%2").arg(select.value(0).toInt()).arg(select.value(1).toInt()));
+        }
+        return runs;
+    }
+
     void reopen() {
         dm.refresh(kOrder, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos, dm.DSetZakPrilad});
     }
@@ -298,11 +311,26 @@ TEST_F(RunLengthsTest, ThePanelPricesTypedRunsAndAcceptsOne) {
     EXPECT_EQ(cell(*table, 2, 4), zel::formatMoney(QVariant(*expected[2].perExtraThousand)));
     EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(col::zakaz::TIRAZ), 3000);
     EXPECT_DOUBLE_EQ(selectValue("select STOIM from ZAKAZ where KOD=10").toDouble(), storedPrice);
+    // Stored with the order as calculated, in the table's order, the sheets as the order's.
+    EXPECT_EQ(storedRuns(), QStringList({"1:3000", "2:1500", "3:6000", "4:15000", "5:30000"}));
+    EXPECT_NEAR(selectValue("select STOIM from ZAKTIRAZ where KOD_ZAKAZ=10 and NUM=4").toDouble(),
+                expected[3].totals.STOIM, 0.005);
+    EXPECT_NEAR(selectValue("select EXEMP from ZAKTIRAZ where KOD_ZAKAZ=10 and NUM=4").toDouble(),
+                expected[3].totals.EXEMP, 0.005);
+    EXPECT_TRUE(selectValue("select FORMATLIST from ZAKTIRAZ where NUM=2").isNull());
+    EXPECT_FALSE(selectValue("select DATA from ZAKTIRAZ where NUM=2").isNull());
 
     // With the formats chosen again the sheets differ from the order's and say so.
     zel::testing::click(panel, "chbReformat");
     zel::testing::click(panel, "btnCalcRuns");
     EXPECT_TRUE(cell(*table, 1, 5).startsWith("≠ ")) << cell(*table, 1, 5).toStdString();
+    const costing::PartSheets& other = panel.prices()[1].sheets[0];
+    EXPECT_EQ(selectValue("select FORMATLIST from ZAKTIRAZ where NUM=2").toString(),
+              QStringLiteral("%1х%2 из %3х%4; %1х%2 из %3х%4")
+                  .arg(other.pressLength)
+                  .arg(other.pressWidth)
+                  .arg(other.parentLength)
+                  .arg(other.parentWidth));
 
     // "Принять тираж" on 6 000: "Нет" changes nothing, "Да" stores the run.
     table->setCurrentCell(2, 0);
@@ -323,6 +351,36 @@ TEST_F(RunLengthsTest, ThePanelPricesTypedRunsAndAcceptsOne) {
               zel::formatMoney(QVariant(priceAt6000)));
     window.close();
     EXPECT_EQ(storedInt("select TIRAZ from ZAKAZ where KOD=10"), 6000);
+
+    // Shown again, the window offers the runs stored with the order beside its own.
+    results.show({zelvan::ResultOpener::MainWindow, &mainWindow, {}});
+    QStringList offered;
+    for (int row = 0; row < 5; ++row) {
+        offered.append(cell(*table, row, 0).remove(QChar(0x00A0)));
+    }
+    EXPECT_EQ(offered, QStringList({"6000", "3000", "1500", "15000", "30000"}));
+    window.close();
+}
+
+// A database made before the run lengths were stored: the window says which command brings
+// it up to date, and the runs are priced all the same.
+TEST_F(RunLengthsTest, WithoutTheStoredRunsTableTheRunsArePricedAndTheUpgradeNamed) {
+    addFamilyParts(1);
+    calculateThroughTheWizard(costing::ProductFamily::Sheet, 3000, false);
+    execute("drop table ZAKTIRAZ");
+    commit();
+    ResultWindows results{dm};
+    results.show({zelvan::ResultOpener::MainWindow, &mainWindow, {}});
+    TfrmResult& window = results.window(1);
+    auto& panel = *zel::testing::child<RunLengthsPanel>(window, "pnlRuns");
+    EXPECT_TRUE(zel::testing::child<QLabel>(panel, "lbRunsNote")->text().contains("zeldb upgrade"));
+    zel::testing::click(panel, "btnTypical");
+    zel::testing::click(panel, "btnCalcRuns");
+    EXPECT_EQ(panel.prices().size(), 5u);
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(dialogs.texts().last().contains("zeldb upgrade"))
+        << dialogs.texts().last().toStdString();
+    window.close();
 }
 
 }  // namespace
