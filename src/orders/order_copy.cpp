@@ -6,6 +6,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "core/schema/create_database.h"
 #include "core/schema/schema.h"
 #include "core/write_guard.h"
 #include "orders/order_heading.h"
@@ -76,6 +77,11 @@ void copyCalculation(fb::Transaction& transaction, const QVariant& source, const
                  QString(), QStringLiteral("NAME, KOD"));
     copyChildren(transaction, QStringLiteral("ZAKPROC"), col::zakproc::KOD_ZAKAZ, source, copy,
                  QString(), QStringLiteral("TIP, NUM, KOD"));
+    // A database of the previous version has no stored run lengths to copy.
+    if (zel::schema::hasTable(transaction, QStringLiteral("ZAKTIRAZ"))) {
+        copyChildren(transaction, QStringLiteral("ZAKTIRAZ"), col::zaktiraz::KOD_ZAKAZ, source,
+                     copy, QString(), QStringLiteral("NUM, KOD"));
+    }
 }
 
 // Puts a text column of the current row on one line; a null stays null.

@@ -20,7 +20,8 @@ QString copyQuestion();
 // edition name (cut to the column), the present date and time, the estimates list and
 // no number; then its children get new keys and point to the copy: pre-press works,
 // print parts each with its make-ready rows, post-press works, materials, process cards
-// of all stages, in that order and each in its list's order. The copy stays the current
+// of all stages, the run lengths priced side by side, in that order and each in its
+// list's order. The copy stays the current
 // row of `orders`, posted but not committed. A failure part-way leaves the database as
 // it was, `orders` reopened on the source (the error is passed on). Returns the copy's
 // key. Throws fb::Error or zel::DatasetError.

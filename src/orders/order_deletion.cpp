@@ -2,6 +2,7 @@
 
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "core/schema/create_database.h"
 #include "core/write_guard.h"
 #include "orders/order_lists.h"
 #include "zelvan/dm.h"
@@ -19,6 +20,7 @@ const char* const kDeletions[] = {
     "delete from ZAKPRINT where KOD_ZAKAZ = :KOD",
     "delete from ZAKPROC where KOD_ZAKAZ = :KOD",
     "delete from ZAKMAT where KOD_ZAKAZ = :KOD",
+    "delete from ZAKTIRAZ where KOD_ZAKAZ = :KOD",
     "delete from ZAKAZ where KOD = :KOD",
 };
 
@@ -65,9 +67,16 @@ QVariant deleteOrders(TDM& dm, const QVector<QVariant>& kods, const QVariant& cu
     zel::writeWhole(
         dm,
         [&] {
+            // A database of the previous version has no stored run lengths to delete.
+            const bool runLengths =
+                zel::schema::hasTable(dm.transaction(), QStringLiteral("ZAKTIRAZ"));
             for (const QVariant& kod : present) {
-                for (const char* sql : kDeletions) {
-                    fb::Statement deletion(dm.transaction(), QString::fromLatin1(sql));
+                for (const char* text : kDeletions) {
+                    const QString sql = QString::fromLatin1(text);
+                    if (!runLengths && sql.contains(QLatin1String("ZAKTIRAZ"))) {
+                        continue;
+                    }
+                    fb::Statement deletion(dm.transaction(), sql);
                     deletion.setParameter(QStringLiteral("KOD"), kod);
                     deletion.execute();
                 }

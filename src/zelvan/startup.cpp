@@ -1,10 +1,30 @@
 #include "zelvan/startup.h"
 
 #include "core/fb/error.h"
+#include "core/schema/create_database.h"
 #include "ui/dialogs.h"
 #include "zelvan/dm.h"
 
 namespace zelvan {
+namespace {
+
+// A database of an earlier version lacks the tables this one added: the user hears once,
+// at start, which command brings it up to date; every window keeps working, and what
+// needs a missing table refuses with the same notice.
+void warnOfMissingTables(TDM& dm, const zel::DatabaseLocation& location) {
+    QStringList missing;
+    try {
+        missing = zel::schema::missingTables(dm.transaction());
+    } catch (const fb::Error&) {
+        return;  // The catalogue unreadable: the windows meet the database's own errors.
+    }
+    if (!missing.isEmpty()) {
+        zel::ui::Dialogs::warn(nullptr,
+                               zel::schema::upgradeNotice(missing, location.connectionString()));
+    }
+}
+
+}  // namespace
 
 std::optional<zel::DatabaseLocation> connectDataModule(TDM& dm, const QString& startFolder) {
     zel::DatabaseLocation location;
@@ -34,6 +54,7 @@ std::optional<zel::DatabaseLocation> connectDataModule(TDM& dm, const QString& s
         zel::ui::Dialogs::showError(nullptr, QStringLiteral("Ошибка связи с БД!!!"));
         return std::nullopt;
     }
+    warnOfMissingTables(dm, location);
     return location;
 }
 

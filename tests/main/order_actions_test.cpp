@@ -219,7 +219,7 @@ TEST_F(OrderActionsTest, ADeleteRefusedByAnotherWorkstationShowsTheServerTextAnd
         << dialogs.texts().last().toStdString();
     window->action("Refresh")->trigger();
     EXPECT_EQ(listed(*dm.DSetZakaz), QList<int>({1, 2}));
-    EXPECT_EQ(childCount(2), 15);
+    EXPECT_EQ(childCount(2), 17);
 }
 
 TEST_F(OrderActionsTest, OperationsOnAListEmptiedByARefreshDoNothing) {
@@ -349,7 +349,7 @@ TEST_F(OrderActionsTest, SeveralOrderActionsGoOnWithTheOrdersStillThereAndNameTh
             execute("update ZAKAZ set KOD_ARCHIV = 0 where KOD in (1, 4)");
         } else {
             EXPECT_EQ(count("select count(*) from ZAKAZ where KOD in (1, 4)"), 0);
-            EXPECT_EQ(childCount(2), 15) << "the gone order's rows are another seat's business";
+            EXPECT_EQ(childCount(2), 17) << "the gone order's rows are another seat's business";
         }
         addOrder(2, zelvan::kCurrentOrders, "2026-05-02 10:00:00", "9");
         commit();

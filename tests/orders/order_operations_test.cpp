@@ -135,7 +135,7 @@ TEST_F(OrderOperationsTest, DeletingRemovesEveryChildOfEveryKindAndNothingElse) 
     addCalculation(30);
     addCalculation(31);
     commit();
-    ASSERT_EQ(childCount(30), 15);
+    ASSERT_EQ(childCount(30), 17);
     openWorkingList(30);
 
     deleteOrders(dm, {30}, 30);
@@ -143,7 +143,7 @@ TEST_F(OrderOperationsTest, DeletingRemovesEveryChildOfEveryKindAndNothingElse) 
     EXPECT_EQ(count("select count(*) from ZAKAZ where KOD = 30"), 0);
     EXPECT_EQ(childCount(30), 0);
     EXPECT_EQ(count("select count(*) from ZAK_PRILAD where KOD_ZAKPRINT in (3010, 3011)"), 0);
-    EXPECT_EQ(childCount(31), 15);
+    EXPECT_EQ(childCount(31), 17);
     EXPECT_EQ(dm.DSetZakaz->value(col::zakaz::KOD).toInt(), 31);
 }
 
@@ -181,7 +181,7 @@ TEST_F(OrderOperationsTest, ACopyIsANewEstimateWithTheWholeCalculationUnderIt) {
     addCalculation(40);
     commit();
     const QStringList calculation = calculationOf(40);
-    ASSERT_EQ(calculation.size(), 15);
+    ASSERT_EQ(calculation.size(), 17);
     openWorkingList(40);
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -212,7 +212,7 @@ TEST_F(OrderOperationsTest, ACopyIsANewEstimateWithTheWholeCalculationUnderIt) {
 
     // Not committed by the copy: the next refresh cycle does it.
     dm.refresh(copy);
-    EXPECT_EQ(childCount(copy), 15);
+    EXPECT_EQ(childCount(copy), 17);
 }
 
 TEST_F(OrderOperationsTest, ACopyOfACopyIsPrefixedAgainAndALongNameIsCutToTheColumn) {
@@ -231,6 +231,27 @@ TEST_F(OrderOperationsTest, ACopyOfACopyIsPrefixedAgainAndALongNameIsCutToTheCol
     const int cut = copyOrder(dm, *dm.DSetZakaz).toInt();
     EXPECT_EQ(orderValue(cut, "NAMEIZD").toString(),
               QStringLiteral("Копия ") + QString(1018, QChar(u'ж')));
+}
+
+// A database made by the previous version has no table of run lengths: copying and
+// deleting an order go on without it.
+TEST_F(OrderOperationsTest, WithoutTheRunLengthTableCopyAndDeleteStillWork) {
+    addOrder(40, zelvan::kEstimates, "2026-01-05 10:00:00");
+    addCalculation(40);
+    execute("delete from ZAKTIRAZ");
+    commit();
+    execute("drop table ZAKTIRAZ");
+    commit();
+    session.listIndex = zelvan::kEstimates;
+    openWorkingList(40);
+
+    const int copy = copyOrder(dm, *dm.DSetZakaz).toInt();
+    dm.refresh(copy);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ZAKPRINT where KOD_ZAKAZ = %1").arg(copy)),
+              2);
+    deleteOrders(dm, {40}, 40);
+    EXPECT_EQ(count("select count(*) from ZAKAZ"), 1);
+    EXPECT_EQ(count("select count(*) from ZAKPRINT"), 2);
 }
 
 TEST_F(OrderOperationsTest, ALockConflictDuringADeleteLeavesEveryRowInPlace) {
@@ -257,8 +278,8 @@ TEST_F(OrderOperationsTest, ALockConflictDuringADeleteLeavesEveryRowInPlace) {
     // What the next refresh cycle commits: nothing of the failed delete.
     dm.refresh(30);
     EXPECT_EQ(count("select count(*) from ZAKAZ"), 2);
-    EXPECT_EQ(childCount(30), 15);
-    EXPECT_EQ(childCount(31), 15);
+    EXPECT_EQ(childCount(30), 17);
+    EXPECT_EQ(childCount(31), 17);
 }
 
 TEST_F(OrderOperationsTest, AConflictDuringACopyLeavesNeitherCopyNorChildren) {

@@ -40,8 +40,8 @@ class OrderRegisterTest : public OrdersTest {
     }
 
     // Works of both kinds, two print parts with two and three make-ready rows, process
-    // cards in stages 1, 3 and 8 (one with a layout picture) and two materials, keyed
-    // from kod * 100.
+    // cards in stages 1, 3 and 8 (one with a layout picture), two materials and two
+    // stored run lengths, keyed from kod * 100.
     void addCalculation(int kod) {
         const int base = kod * 100;
         for (const auto& [offset, tip, num, name] :
@@ -95,6 +95,17 @@ class OrderRegisterTest : public OrdersTest {
                         .arg(kod)
                         .arg(QString::fromUtf8(name)));
         }
+        // Two run lengths priced beside the order's own, the second on another sheet.
+        execute(QStringLiteral("insert into ZAKTIRAZ (KOD, KOD_ZAKAZ, NUM, TIRAZ, STOIM, EXEMP, "
+                               "SEBES, FORMATLIST, DATA) values (%1, %2, 1, 1000, 13440, 13.44, "
+                               "10000, null, '2026-05-04 09:30:00')")
+                    .arg(base + 60)
+                    .arg(kod));
+        execute(QStringLiteral("insert into ZAKTIRAZ (KOD, KOD_ZAKAZ, NUM, TIRAZ, STOIM, EXEMP, "
+                               "SEBES, FORMATLIST, DATA) values (%1, %2, 2, 5000, 40320, 8.06, "
+                               "30000, '310х470 из 620х940', '2026-05-04 09:30:00')")
+                    .arg(base + 61)
+                    .arg(kod));
     }
 
     int count(const QString& sql) { return selectValue(sql).toInt(); }
@@ -131,13 +142,14 @@ class OrderRegisterTest : public OrdersTest {
              {"KOD", "KOD_ZAKPRINT"});
         read("card", "select * from ZAKPROC where KOD_ZAKAZ = :KOD order by TIP, NUM", ownKeys);
         read("material", "select * from ZAKMAT where KOD_ZAKAZ = :KOD order by NAME", ownKeys);
+        read("run", "select * from ZAKTIRAZ where KOD_ZAKAZ = :KOD order by NUM", ownKeys);
         return rows;
     }
 
     // The child rows of the order, of every kind.
     int childCount(int kod) {
         int total = 0;
-        for (const char* table : {"DOPOSTPECH", "ZAKPRINT", "ZAKPROC", "ZAKMAT"}) {
+        for (const char* table : {"DOPOSTPECH", "ZAKPRINT", "ZAKPROC", "ZAKMAT", "ZAKTIRAZ"}) {
             total += count(QStringLiteral("select count(*) from %1 where KOD_ZAKAZ = %2")
                                .arg(QString::fromLatin1(table))
                                .arg(kod));

@@ -143,6 +143,50 @@ TEST(Zeldb, IndexesOfAnEarlierVersionAreBroughtUpToDate) {
     EXPECT_TRUE(missing.err.contains("индексы базы данных")) << missing.err.toStdString();
 }
 
+// A database of the previous version, without the table of run lengths, its generator
+// and its index, gets all three; its rows stay; a second run has nothing to do.
+TEST(Zeldb, UpgradeAddsWhatThePreviousVersionLacked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("previous.fdb");
+    ASSERT_EQ(zeldb({"create", path}).exitCode, 0);
+    {
+        fb::Connection connection;
+        connection.attach(path);
+        fb::Transaction transaction(connection);
+        for (const char* ddl : {"drop table ZAKTIRAZ", "drop generator ZAKTIRAZ_KOD_GEN",
+                                "insert into ZAKAZ (KOD, KOD_ARCHIV, NAMEIZD) values (7, 1, "
+                                "'Буклет')"}) {
+            transaction.start();
+            fb::Statement(transaction, ddl).execute();
+            transaction.commit();
+        }
+    }
+
+    const ProcessResult upgraded = zeldb({"upgrade", path});
+    EXPECT_EQ(upgraded.exitCode, 0) << upgraded.err.toStdString();
+    EXPECT_EQ(upgraded.out, QStringLiteral("%1: Создана таблица ZAKTIRAZ\n"
+                                           "%1: Создан генератор ZAKTIRAZ_KOD_GEN\n"
+                                           "%1: Создан индекс IX_ZAKTIRAZ_KOD_ZAKAZ\n")
+                                .arg(path));
+    for (const char* command : {"upgrade", "indexes"}) {
+        const ProcessResult again = zeldb({command, path});
+        EXPECT_EQ(again.exitCode, 0) << command;
+        EXPECT_EQ(again.out, QString()) << command;
+    }
+
+    fb::Connection connection;
+    connection.attach(path);
+    fb::Transaction transaction(connection);
+    transaction.start();
+    EXPECT_EQ(count(transaction, "select count(*) from ZAKAZ where KOD = 7 and NAMEIZD = 'Буклет'"),
+              1);
+    fb::Statement(transaction,
+                  "insert into ZAKTIRAZ (KOD, KOD_ZAKAZ, NUM, TIRAZ) values "
+                  "(gen_id(ZAKTIRAZ_KOD_GEN, 1), 7, 1, 500)")
+        .execute();
+    EXPECT_EQ(count(transaction, "select count(*) from ZAKTIRAZ where KOD_ZAKAZ = 7"), 1);
+}
+
 TEST(Zeldb, NeverOverwritesAnExistingFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("taken.fdb");

@@ -81,4 +81,41 @@ TEST(StartUp, RefusedDatabaseShowsTheReasonAfterTheUsualMessage) {
     }
 }
 
+// A database of the previous version (no table of run lengths) is used as it is, after
+// one warning that names the command bringing it up to date; an up-to-date one says
+// nothing.
+TEST(StartUp, APreviousVersionsDatabaseWarnsOnceAndConnects) {
+    for (const bool previous : {false, true}) {
+        SCOPED_TRACE(previous);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("zelvan.fdb");
+        {
+            zel::testing::TempDatabase database;
+            ASSERT_TRUE(QFile::copy(database.path(), path));
+        }
+        if (previous) {
+            fb::Connection connection;
+            connection.attach(path);
+            fb::Transaction transaction(connection);
+            transaction.start();
+            fb::Statement(transaction, "drop table ZAKTIRAZ").execute();
+            transaction.commit();
+        }
+        writeRootCfg(folder, path);
+        zel::ui::ScriptedDialogs dialogs;
+        zelvan::Session session;
+        zelvan::TDM dm{session};
+        ASSERT_TRUE(zelvan::connectDataModule(dm, folder.path()));
+        EXPECT_TRUE(dm.DSetObsh->isActive());
+        if (!previous) {
+            EXPECT_TRUE(dialogs.texts().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.texts().size(), 1);
+        const QString text = dialogs.texts().first();
+        EXPECT_TRUE(text.contains("ZAKTIRAZ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("zeldb upgrade " + path)) << text.toStdString();
+    }
+}
+
 }  // namespace

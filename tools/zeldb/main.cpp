@@ -1,6 +1,7 @@
 // zeldb: creates a database of the system with its full schema, optionally filled with
-// a demo data set, prints the schema as an isql script, and writes an order's job ticket
-// (XJDF) for the hot folders of the shop's other systems.
+// a demo data set, brings a database of an earlier version up to this one's schema, prints the
+// schema as an isql script, and writes an order's job ticket (XJDF) for the hot folders of the
+// shop's other systems.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -39,7 +40,9 @@ int usage() {
             "Использование:\n"
             "  zeldb create ПУТЬ [--demo]   создать базу данных (путь к файлу или сервер:путь);\n"
             "                               --demo заполняет её демонстрационными данными\n"
-            "  zeldb indexes ПУТЬ           дать базе прежней версии индексы этой версии\n"
+            "  zeldb upgrade ПУТЬ           добавить в базу прежней версии таблицы, генераторы\n"
+            "                               и индексы этой версии (данные не меняются);\n"
+            "                               zeldb indexes ПУТЬ - то же самое\n"
             "  zeldb schema                 вывести схему базы данных как сценарий isql\n"
             "  zeldb xjdf ПУТЬ КОД [ФАЙЛ]   записать задание XJDF заказа с кодом КОД в ФАЙЛ\n"
             "                               (без ФАЙЛА - в стандартный вывод)"));
@@ -183,16 +186,18 @@ int create(const QString& location, bool demo) {
     return 0;
 }
 
-int updateIndexes(const QString& location) {
+// Each change is printed as it is reported; an up-to-date database prints nothing.
+int upgrade(const QString& location) {
     fb::Connection connection;
     try {
         connection.attach(location);
-        for (const QString& change : zel::schema::updateIndexes(connection)) {
+        for (const QString& change : zel::schema::upgradeDatabase(connection)) {
             printLine(stdout, QStringLiteral("%1: %2").arg(location, change));
         }
         connection.detach();
     } catch (const fb::Error& error) {
-        printLine(stderr, QStringLiteral("zeldb: индексы базы данных %1 не обновлены:\n%2")
+        printLine(stderr, QStringLiteral("zeldb: таблицы, генераторы и индексы базы данных %1 не "
+                                         "обновлены:\n%2")
                               .arg(location, error.text()));
         return 1;
     }
@@ -213,8 +218,11 @@ int main(int argc, char* argv[]) {
         (arguments.size() == 3 || arguments.size() == 4)) {
         return writeJobTicket(arguments.at(1), arguments.at(2), arguments.value(3));
     }
-    if (arguments.value(0) == QLatin1String("indexes") && arguments.size() == 2) {
-        return updateIndexes(arguments.at(1));
+    // "indexes" is the command's earlier name, kept for the administrators' scripts.
+    if ((arguments.value(0) == QLatin1String("upgrade") ||
+         arguments.value(0) == QLatin1String("indexes")) &&
+        arguments.size() == 2) {
+        return upgrade(arguments.at(1));
     }
     if (arguments.value(0) != QLatin1String("create")) {
         return usage();
