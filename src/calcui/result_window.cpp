@@ -18,6 +18,7 @@
 #include "calcui/print_part_tabs.h"
 #include "calcui/result_rules.h"
 #include "calcui/run_lengths_panel.h"
+#include "calcui/run_quote_print.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
 #include "reports/estimate.h"
@@ -337,6 +338,8 @@ QWidget* TfrmResult::buildButtonBar() {
     btnBack = zel::ui::commandButton(bar, QStringLiteral("btnBack"), QStringLiteral("Назад"));
     btnKratko =
         zel::ui::commandButton(bar, QStringLiteral("btnKratko"), QStringLiteral("Для клиента"));
+    btnKratkoTiraz = zel::ui::commandButton(bar, QStringLiteral("btnKratkoTiraz"),
+                                            QStringLiteral("Для клиента по тиражам"));
     btnDetail =
         zel::ui::commandButton(bar, QStringLiteral("btnDetail"), QStringLiteral("Детально"));
     lbSrokIzg = caption(QStringLiteral("Срок изготовления:"));
@@ -347,6 +350,7 @@ QWidget* TfrmResult::buildButtonBar() {
     btnCancel = zel::ui::commandButton(bar, QStringLiteral("btnCancel"), QStringLiteral("Закрыть"));
     layout->addWidget(btnBack);
     layout->addWidget(btnKratko);
+    layout->addWidget(btnKratkoTiraz);
     layout->addWidget(btnDetail);
     layout->addStretch();
     layout->addWidget(lbSrokIzg);
@@ -362,6 +366,7 @@ QWidget* TfrmResult::buildButtonBar() {
     connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(btnDetail, &QPushButton::clicked, this, &TfrmResult::printDetailed);
     connect(btnKratko, &QPushButton::clicked, this, &TfrmResult::printForClient);
+    connect(btnKratkoTiraz, &QPushButton::clicked, this, [this] { showRunQuote(dm_, this); });
     return bar;
 }
 

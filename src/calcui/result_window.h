@@ -81,6 +81,7 @@ class TfrmResult : public QWidget {
     QLabel* dbedRent;
     QPushButton* btnBack;
     QPushButton* btnKratko;
+    QPushButton* btnKratkoTiraz;
     QPushButton* btnDetail;
     QLabel* lbSrokIzg;
     QLineEdit* dtSrokIzg;

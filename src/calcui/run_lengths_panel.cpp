@@ -12,10 +12,12 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calcui/run_length_rules.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
+#include "reports/run_chart.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
 #include "ui/window_kit.h"
@@ -94,8 +96,6 @@ RunLengthsPanel::RunLengthsPanel(zelvan::TDM& dm, costing::ProductFamily family,
         zel::ui::commandButton(this, QStringLiteral("btnCalcRuns"), QStringLiteral("Рассчитать"));
     btnAcceptRun = zel::ui::commandButton(this, QStringLiteral("btnAcceptRun"),
                                           QStringLiteral("Принять тираж"));
-    btnClientRuns = zel::ui::commandButton(this, QStringLiteral("btnClientRuns"),
-                                           QStringLiteral("Для клиента по тиражам"));
     lbRunsNote = new QLabel(this);
     lbRunsNote->setObjectName(QStringLiteral("lbRunsNote"));
     lbRunsNote->setWordWrap(true);
@@ -111,8 +111,7 @@ RunLengthsPanel::RunLengthsPanel(zelvan::TDM& dm, costing::ProductFamily family,
         buttons->addWidget(widget);
     }
     buttons->addStretch();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{btnCalcRuns, btnAcceptRun, btnClientRuns}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{btnCalcRuns, btnAcceptRun}) {
         buttons->addWidget(widget);
     }
     tableSide->addLayout(buttons);
@@ -130,7 +129,6 @@ RunLengthsPanel::RunLengthsPanel(zelvan::TDM& dm, costing::ProductFamily family,
             clearResults();
         }
     });
-    btnClientRuns->setEnabled(false);
     btnAcceptRun->setEnabled(false);
 }
 
@@ -296,7 +294,27 @@ void RunLengthsPanel::showPrices() {
     drawChart();
 }
 
-void RunLengthsPanel::drawChart() {}
+void RunLengthsPanel::drawChart() {
+    QLayout* place = chartRuns->layout();
+    while (QLayoutItem* item = place->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (prices_.empty()) {
+        return;
+    }
+    QVector<zel::reports::RunPoint> points;
+    for (const costing::RunPrice& price : prices_) {
+        points.append({static_cast<int>(price.run), price.totals.EXEMP});
+    }
+    std::sort(points.begin(), points.end(),
+              [](const auto& a, const auto& b) { return a.runLength < b.runLength; });
+    dm_.DSetObsh->open();
+    QWidget* chart =
+        zel::reports::runChartView(points, dm_.DSetObsh->asString(col::obsh::OSNVAL), chartRuns);
+    chart->setObjectName(QStringLiteral("chartRunsView"));
+    place->addWidget(chart);
+}
 
 void RunLengthsPanel::acceptRun() {
     const int row = grRuns->currentRow();

@@ -60,7 +60,6 @@ class RunLengthsPanel : public QWidget {
     QCheckBox* chbReformat;
     QPushButton* btnCalcRuns;
     QPushButton* btnAcceptRun;
-    QPushButton* btnClientRuns;
     QLabel* lbRunsNote;
     QWidget* chartRuns;
 };

@@ -371,6 +371,7 @@ ReportDocument PagedBody::page(int page) const {
                 break;
             case Unit::Picture:
                 tableOf(unit.table).picture = source->picture;
+                tableOf(unit.table).pictureWidth = source->pictureWidth;
                 break;
         }
     }

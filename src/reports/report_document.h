@@ -41,6 +41,9 @@ struct Table {
     // A picture printed under the table (a process card's layout on the sheet); may be
     // empty.
     QByteArray picture;
+    // The width the picture is printed at, in 1/96 inch, its height following; 0 prints
+    // it at its own size, no taller than a small picture (a chart is given its width).
+    double pictureWidth = 0;
     // Printed whole on one page: a table that does not fit below what precedes it starts
     // the next page (a process card is never split).
     bool keepTogether = false;

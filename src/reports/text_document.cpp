@@ -74,7 +74,8 @@ class Writer {
     void gapBelow() { gapAbove_ = kGap; }
 
     // Returns where the picture's paragraph starts; -1 when the bytes are no picture.
-    int image(const QByteArray& bytes) {
+    // A `width` above 0 prints the picture that wide (screen pixels), its height following.
+    int image(const QByteArray& bytes, double width = 0) {
         const QImage picture = QImage::fromData(bytes);
         if (picture.isNull()) {
             return -1;
@@ -83,7 +84,10 @@ class Writer {
         document_.addResource(QTextDocument::ImageResource, name, picture);
         QTextImageFormat format;
         format.setName(name.toString());
-        if (picture.height() > kImageMaxHeight) {
+        if (width > 0) {
+            format.setWidth(width);
+            format.setHeight(width * picture.height() / picture.width());
+        } else if (picture.height() > kImageMaxHeight) {
             format.setHeight(kImageMaxHeight);
             format.setWidth(picture.width() * kImageMaxHeight / picture.height());
         }
@@ -118,7 +122,7 @@ class Writer {
             gapBelow();
         }
         if (!table.picture.isEmpty()) {
-            const int position = image(table.picture);
+            const int position = image(table.picture, table.pictureWidth);
             if (position >= 0) {
                 parts_ << BodyPart{BodyPart::Picture, index, 0, position};
             }

@@ -11,6 +11,7 @@
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
 #include "core/schema/columns.h"
+#include "records/run_lengths.h"
 #include "reports/scripted_preview.h"
 #include "ui/db_grid.h"
 #include "wizard_fixture.h"
@@ -207,6 +208,45 @@ TEST_F(ResultWindowTest, ATypedProfitRateIsRecalculatedByTheButtonAndByClosing) 
         }
         EXPECT_EQ(selectValue("select SROKIZG from ZAKAZ where KOD=10").toString(), "12 дней");
     }
+}
+
+// "Для клиента по тиражам" prints the run lengths stored with the order; without any it
+// says so, and on a database of the previous version it names the upgrade command, while
+// "Для клиента" goes on working.
+TEST_F(ResultWindowTest, TheClientQuoteOfRunLengthsPrintsTheStoredRunsOrSaysWhyNot) {
+    TfrmResult& window = openResult(ResultOpener::MainWindow, mainWindow);
+    zel::reports::ScriptedPreview preview;
+    click(window, "btnKratkoTiraz");
+    EXPECT_TRUE(preview.documents().isEmpty());
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().last().contains("нет рассчитанных тиражей"));
+
+    const QDateTime calculated(QDate(2026, 12, 13), QTime(12, 0));
+    zel::records::replaceRunLengths(dm.transaction(), kOrder,
+                                    {{1000, 14100, 14.1, 10000, QString(), calculated},
+                                     {3000, 30000, 10.0, 21000, QString(), calculated}});
+    click(window, "btnKratkoTiraz");
+    ASSERT_EQ(preview.documents().size(), 1);
+    const zel::reports::ReportDocument& quote = preview.documents().first();
+    EXPECT_EQ(quote.name, "RepKratkoTiraz");
+    ASSERT_EQ(quote.tables.size(), 3);
+    EXPECT_EQ(quote.tables.at(1).rows.size(), 2);
+    EXPECT_TRUE(quote.tables.at(1).rows.at(1).at(2).startsWith("10,00"));
+    EXPECT_EQ(dialogs.texts().size(), 1);
+
+    click(window, "btnCancel");
+    execute("delete from ZAKTIRAZ");
+    commit();
+    execute("drop table ZAKTIRAZ");
+    commit();
+    TfrmResult& again = openResult(ResultOpener::MainWindow, mainWindow);
+    click(again, "btnKratkoTiraz");
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts().last().contains("zeldb upgrade"))
+        << dialogs.texts().last().toStdString();
+    click(again, "btnKratko");
+    ASSERT_EQ(preview.documents().size(), 2);
+    EXPECT_EQ(preview.documents().last().name, "RepKratko");
 }
 
 // Both print parts are called "Тетрадь": the tab's position, not its caption, names the

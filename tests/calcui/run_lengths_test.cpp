@@ -308,6 +308,7 @@ TEST_F(RunLengthsTest, ThePanelPricesTypedRunsAndAcceptsOne) {
         EXPECT_EQ(cell(*table, row, 5), "70x100 / 45x32; 70x100 / 45x32");
     }
     EXPECT_EQ(cell(*table, 1, 4), "—");
+    EXPECT_NE(panel.findChild<QWidget*>("chartRunsView"), nullptr) << "the chart beside the table";
     EXPECT_EQ(cell(*table, 2, 4), zel::formatMoney(QVariant(*expected[2].perExtraThousand)));
     EXPECT_DOUBLE_EQ(dm.DSetZakaz->asDouble(col::zakaz::TIRAZ), 3000);
     EXPECT_DOUBLE_EQ(selectValue("select STOIM from ZAKAZ where KOD=10").toDouble(), storedPrice);

@@ -1,17 +1,24 @@
-// The detailed estimates (multi-part and single-part) and the client estimate, read from
-// the report model, and the client estimate's PDF text.
+// The detailed estimates (multi-part and single-part), the client estimate and the client
+// quote of several run lengths with its chart, read from the report model, and the PDF
+// text of the client's documents.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QBuffer>
+#include <QChart>
 #include <QDate>
 #include <QImage>
+#include <QScatterSeries>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 #include "core/fb/statement.h"
 #include "pdf_text.h"
 #include "reports/estimate.h"
 #include "reports/report_renderer.h"
+#include "reports/run_chart.h"
+#include "reports/run_quote.h"
 #include "support/data_module_fixture.h"
 
 namespace {
@@ -229,6 +236,76 @@ TEST_F(EstimateReportTest, TheClientEstimatePdfCarriesTheEmblemThePriceAndTheFoo
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_GE(ReportRenderer(detailed(true)).pageCount(), 2) << "two print parts run over a page";
+}
+
+const QVector<zel::reports::QuotedRun> kRuns{
+    {1000, 15000.0, 15.0}, {3000, 14400.0, 4.8}, {10000, 30500.0, 3.05}};
+
+// The quote is the client estimate as it is, then the runs and their chart.
+TEST_F(EstimateReportTest, TheRunQuoteIsTheClientEstimateWithTheRunsAndTheirChart) {
+    const ReportDocument client = zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh);
+    const ReportDocument quote = zel::reports::buildRunQuote(*dm.DSetZakaz, *dm.DSetObsh, kRuns);
+    EXPECT_EQ(quote.titleLines, client.titleLines);
+    EXPECT_EQ(quote.infoLines, client.infoLines);
+    EXPECT_EQ(quote.image, client.image);
+    EXPECT_EQ(quote.fileName, client.fileName);
+    ASSERT_EQ(quote.tables.size(), 3);
+    EXPECT_EQ(quote.tables.at(0).rows, client.tables.at(0).rows);
+
+    const Table& runs = quote.tables.at(1);
+    EXPECT_EQ(runs.caption, "Стоимость по тиражам");
+    EXPECT_EQ(runs.rows, (QVector<QStringList>{
+                             {"1" + kNbsp + "000", "15" + kNbsp + "000,00 руб.", "15,00 руб."},
+                             {"3" + kNbsp + "000", "14" + kNbsp + "400,00 руб.", "4,80 руб."},
+                             {"10" + kNbsp + "000", "30" + kNbsp + "500,00 руб.", "3,05 руб."}}));
+    const QImage chart = QImage::fromData(quote.tables.at(2).picture);
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_GT(chart.width(), chart.height());
+    EXPECT_GT(quote.tables.at(2).pictureWidth, 0);
+
+    const QString text = quote.toPlainText();
+    for (const char* hidden : {"Себестоимость", "рентабельность", "НДС", "10\u00A0000,00"}) {
+        EXPECT_FALSE(text.contains(QString::fromUtf8(hidden))) << hidden;
+    }
+}
+
+TEST_F(EstimateReportTest, TheRunQuoteIsOnePdfPageWithTheRunsAndTheChart) {
+    const ReportDocument quote = zel::reports::buildRunQuote(*dm.DSetZakaz, *dm.DSetObsh, kRuns);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quote.pdf");
+    ASSERT_TRUE(ReportRenderer(quote).saveAsPdf(path));
+    EXPECT_EQ(zel::reports::testing::pdfPageCount(path), 1);
+    EXPECT_EQ(zel::reports::testing::pdfImageCount(path), 2) << "the emblem and the chart";
+    const QStringList pages = zel::reports::testing::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    QString text = pages.first();
+    text.replace(kNbsp, QStringLiteral(" "));
+    for (const char* expected :
+         {"№ Заказа: 17", "Название издания: Каталог", "Стоимость по тиражам", "Тираж, экз.",
+          "10 000", "30 500,00 руб.", "3,05 руб.", "Цена экземпляра в зависимости от тиража",
+          "Стр. 1 из 1"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+// Each point carries its own price as its label, whatever the order the runs came in.
+TEST(RunChart, EachPointIsLabelledWithItsPriceAndTheAxesAreTitled) {
+    const std::unique_ptr<QChart> chart(
+        zel::reports::buildRunChart({{5000, 2.5}, {500, 12.75}, {1000, 7.0}}, "руб."));
+    QStringList labels;
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* dot = qobject_cast<QScatterSeries*>(series)) {
+            EXPECT_TRUE(dot->pointLabelsVisible());
+            ASSERT_EQ(dot->count(), 1);
+            labels << QString::number(dot->at(0).x()) + "=" + dot->pointLabelsFormat();
+        }
+    }
+    EXPECT_EQ(labels, QStringList({"500=12,75", "1000=7,00", "5000=2,50"}));
+    const auto title = [&](Qt::Orientation orientation) {
+        return chart->axes(orientation).value(0)->titleText();
+    };
+    EXPECT_EQ(title(Qt::Horizontal), "Тираж, экз.");
+    EXPECT_EQ(title(Qt::Vertical), "Цена за экземпляр, руб.");
 }
 
 }  // namespace
