@@ -424,6 +424,33 @@ void BM_WizardCalculationOfABook(benchmark::State& state) {
 }
 BENCHMARK(BM_WizardCalculationOfABook);
 
+// The same with what the user does in the wizard at a new run before "Далее": the formats
+// chosen automatically, the press's make-ready counted and the overheads looked up.
+void BM_WizardSetUpAndCalculationOfABook(benchmark::State& state) {
+    const TwoPartBook book;
+    const Press& press = book.presses.front();
+    for (auto _ : state) {
+        OrderRecords order = book.records;
+        for (PrintPart& part : order.parts) {
+            ChooseFormatsAuto(part, order.order, order.family, MachineSize{press.LEN, press.WID},
+                              book.pressFormats, book.parentFormats);
+            const double itemSheets = part.ITOGOLISTPRILAD - part.PRILADLISTPRINT;
+            CalcPressMakeReady(part, order.order, order.family,
+                               PressWaste{press.wasteBands, press.PRILAD1PLAST});
+            part.ITOGOLISTPRILAD = part.PRILADLISTPRINT + itemSheets;
+            CalcNaklRasx(part, order.order, order.family, press.overheadBands);
+        }
+        for (Work& work : order.prepress) {
+            CalcWorkLineTotals(work);
+        }
+        CalcPrintParts(order.parts, order.order, order.settings, order.family);
+        CalcOrderTotals(order.order, order.parts, 0, order.prepress, order.postpress,
+                        order.settings, order.family);
+        benchmark::DoNotOptimize(order.order.STOIM);
+    }
+}
+BENCHMARK(BM_WizardSetUpAndCalculationOfABook);
+
 // Eight run lengths of the book priced in full, the formats kept (0) or chosen again (1).
 void BM_EightRunsOfABook(benchmark::State& state) {
     const TwoPartBook book;
@@ -476,6 +503,13 @@ class SearchRatioReporter : public benchmark::ConsoleReporter {
                 "Eight run lengths of a two-part book, formats chosen again: %.2f us CPU, "
                 "%.2f times one wizard calculation of the order (%.2f us; target at most 10)\n",
                 runs->second * 1e6, runs->second / wizard->second, wizard->second * 1e6);
+        }
+        const auto setUp = seconds_.find("BM_WizardSetUpAndCalculationOfABook");
+        if (runs != seconds_.end() && setUp != seconds_.end() && setUp->second > 0) {
+            std::printf(
+                "  and %.2f times one wizard calculation with its formats chosen, make-ready "
+                "counted and overheads looked up (%.2f us)\n",
+                runs->second / setUp->second, setUp->second * 1e6);
         }
     }
 
