@@ -49,34 +49,37 @@ QVector<ListedMaterial> readList(fb::Transaction& transaction, const QVariant& k
 }
 
 QVector<IssuedMaterial> readIssues(fb::Transaction& transaction, const QVariant& kod) {
-    OrderStatement issues(
-        transaction,
-        QStringLiteral("select i.KOD_MATERIAL, m.NAME, m.EDIZM, t.NAME, m.PLOTN, "
+    const std::unique_ptr<fb::Statement> issues =
+        sql::prepareWithPlans(transaction, [](bool plans) {
+            return QStringLiteral(
+                       "select i.KOD_MATERIAL, m.NAME, m.EDIZM, t.NAME, m.PLOTN, "
                        "coalesce(i.RASXOD, 0), ") +
-            sql::issueValue() +
-            QStringLiteral(" from MOVE i left join MATERIALS m on m.KOD = i.KOD_MATERIAL "
-                           "left join TIPMATERIALS t on t.KOD = m.KOD_TIP "
-                           "where i.KODZAKAZ = :ORDER_KOD and i.KOD_TIP = 2 "
-                           "order by i.KOD_MATERIAL, i.DATA, i.KOD"),
-        kod);
+                   sql::issueValue(plans) +
+                   QStringLiteral(
+                       " from MOVE i left join MATERIALS m on m.KOD = i.KOD_MATERIAL "
+                       "left join TIPMATERIALS t on t.KOD = m.KOD_TIP "
+                       "where i.KODZAKAZ = :ORDER_KOD and i.KOD_TIP = 2 "
+                       "order by i.KOD_MATERIAL, i.DATA, i.KOD");
+        });
+    issues->setParameter(QStringLiteral("ORDER_KOD"), kod);
     QVector<IssuedMaterial> materials;
     QHash<qlonglong, int> byKey;
-    issues.open();
-    while (issues.fetch()) {
-        const qlonglong key = issues.value(0).toLongLong();
+    issues->open();
+    while (issues->fetch()) {
+        const qlonglong key = issues->value(0).toLongLong();
         auto found = byKey.constFind(key);
         if (found == byKey.constEnd()) {
             IssuedMaterial material;
-            material.kod = issues.value(0);
-            material.name = text(issues.value(1));
-            material.unit = text(issues.value(2));
-            material.typeName = text(issues.value(3));
-            material.parameter = issues.value(4);
+            material.kod = issues->value(0);
+            material.name = text(issues->value(1));
+            material.unit = text(issues->value(2));
+            material.typeName = text(issues->value(3));
+            material.parameter = issues->value(4);
             found = byKey.insert(key, int(materials.size()));
             materials.append(material);
         }
-        materials[*found].quantity += number(issues.value(5));
-        materials[*found].value += number(issues.value(6));
+        materials[*found].quantity += number(issues->value(5));
+        materials[*found].value += number(issues->value(6));
     }
     return materials;
 }
