@@ -93,6 +93,12 @@ TEST_F(PlanFactWindowTest, ThreeSectionsWithTheOverIssueInRed) {
     EXPECT_EQ(production->item(2, 0)->text(), QStringLiteral("Печать"));
     EXPECT_EQ(production->item(2, 6)->text(), QStringLiteral("2"));
     EXPECT_EQ(production->item(2, 8)->text(), QStringLiteral("Непрокрас"));
+
+    zel::reports::ScriptedPreview preview;
+    click(window, "btnPrint");
+    ASSERT_EQ(preview.documents().size(), 1);
+    EXPECT_EQ(preview.documents()[0].titleLines, (QStringList{"План и факт", "ЗАКАЗ № 101"}));
+    EXPECT_EQ(preview.documents()[0].page.organisation, QStringLiteral("Типография Лист"));
 }
 
 TEST_F(PlanFactWindowTest, AManagerSeesOnlyHisOwnOrders) {
