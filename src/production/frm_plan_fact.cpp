@@ -61,7 +61,7 @@ TfrmPlanFact::TfrmPlanFact(QWidget* parent) : QDialog(parent) {
     auto* lower = new QSplitter(Qt::Horizontal, this);
     lower->addWidget(zel::ui::framed(this, empty.tables[1].caption, money));
     lower->addWidget(zel::ui::framed(this, empty.tables[2].caption, tblProduction));
-    lower->setStretchFactor(1, 2);
+    lower->setSizes({420, 680});
     auto* sections = new QSplitter(Qt::Vertical, this);
     sections->addWidget(zel::ui::framed(this, empty.tables[0].caption, tblMaterials));
     sections->addWidget(lower);
