@@ -16,6 +16,7 @@
 #include <QValueAxis>
 
 #include "production/table_cells.h"
+#include "reports/chart_numbers.h"
 #include "reports/plan_fact_report.h"
 #include "reports/report_preview.h"
 #include "ui/db_actions.h"
@@ -140,6 +141,7 @@ void TfrmPlanFactPeriod::drawChart() {
     series->append(over);
     series->append(saving);
     auto* chart = new QChart;
+    zel::reports::writeNumbersInRussian(*chart);
     chart->addSeries(series);
     chart->setTitle(bars_.size() == report_.orders.size()
                         ? QStringLiteral("Разница выдачи и калькуляции по заказам")
@@ -149,6 +151,7 @@ void TfrmPlanFactPeriod::drawChart() {
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
     values->setRange(low, high > low ? high : low + 1);
     values->applyNiceNumbers();
     chart->addAxis(values, Qt::AlignLeft);
