@@ -11,6 +11,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "picture_files.h"
 #include "production/frm_plan_fact.h"
 #include "production/frm_plan_fact_period.h"
 #include "production/plan_fact_opening.h"
@@ -19,27 +20,6 @@
 #include "reports/report_renderer.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
-
-namespace {
-
-void save(QWidget& window, const QString& file) {
-    QApplication::processEvents();
-    window.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
-    zel::reports::ReportRenderer(document).saveAsPdf(
-        QString(file).replace(QStringLiteral(".png"), QStringLiteral(".pdf")));
-    zel::reports::ReportPreviewWindow preview(document);
-    preview.dialog().resize(1200, 900);
-    preview.dialog().show();
-    QApplication::processEvents();
-    save(preview.dialog(), file);
-    preview.dialog().close();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -68,16 +48,18 @@ int main(int argc, char* argv[]) {
     }
     planFact.resize(1300, 760);
     planFact.show();
-    save(planFact, output + QStringLiteral("/plan_fact_order.png"));
-    savePreview(zel::reports::buildOrderPlanFact(planFact.figures(), organisation),
-                output + QStringLiteral("/plan_fact_order_preview.png"));
+    screenshots::savePicture(planFact, output + QStringLiteral("/plan_fact_order.png"));
+    screenshots::savePreviewPicture(
+        zel::reports::buildOrderPlanFact(planFact.figures(), organisation),
+        output + QStringLiteral("/plan_fact_order_preview.png"), QSize(1200, 900));
 
     production::TfrmPlanFactPeriod period(production::periodReader(dm, session));
     period.prepare(from, to, organisation);
     period.resize(1300, 820);
     period.show();
-    save(period, output + QStringLiteral("/plan_fact_period.png"));
-    savePreview(zel::reports::buildPeriodPlanFact(period.report(), organisation),
-                output + QStringLiteral("/plan_fact_period_preview.png"));
+    screenshots::savePicture(period, output + QStringLiteral("/plan_fact_period.png"));
+    screenshots::savePreviewPicture(
+        zel::reports::buildPeriodPlanFact(period.report(), organisation),
+        output + QStringLiteral("/plan_fact_period_preview.png"), QSize(1200, 900));
     return 0;
 }
