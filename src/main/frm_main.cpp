@@ -42,7 +42,7 @@ namespace {
 
 // Actions that stand for the whole order list and need at least one order in it.
 const QStringList kOrderActions = {"EditZakaz", "DelZakaz", "Calc",    "See",     "Sost",
-                                   "Xjdf",      "vArchiv",  "VTekush", "VRaschet"};
+                                   "Xjdf",      "PlanFact", "vArchiv", "VTekush", "VRaschet"};
 // What a technologist does not do.
 const QStringList kManagerActions = {"AddZakaz", "EditZakaz", "DelZakaz", "Calc", "vArchiv"};
 
@@ -96,6 +96,10 @@ void TfrmMain::buildActions() {
               "Просмотр и составление технологической карты заказа")
         ->setIcon(toolBarIcon("document-properties", "process-card"));
     addAction("Xjdf", "XJDF…", QKeySequence(), "Сохранить задание заказа в формате XJDF");
+    addAction("PlanFact", "План и факт", QKeySequence(),
+              "Материалы, стоимость и сроки заказа: по калькуляции и по факту");
+    addAction("PlanFactPeriod", "План и факт за период", QKeySequence(),
+              "Материалы заказов за период: по калькуляции и по выдаче со склада");
     addAction("vArchiv", "В &Архив", QKeySequence("Ctrl+A"), "Отправить запись в архив")
         ->setIcon(toolBarIcon("archive-insert", "to-archive"));
     addAction("Print", "&Печать", QKeySequence("Ctrl+P"), "печать текущих заказов")
@@ -136,10 +140,10 @@ void TfrmMain::buildMenus() {
     QMenu* orders = menuBar()->addMenu(QStringLiteral("&Работа с заказами"));
     orders->setObjectName(QStringLiteral("mnuZakaz"));
     orders->menuAction()->setStatusTip(QStringLiteral("Команды по работе с заказами"));
-    const QStringList orderItems = {"AddZakaz", "EditZakaz", "DelZakaz", "",          "Calc",
-                                    "See",      "Sost",      "Xjdf",     "",          "vArchiv",
-                                    "Print",    "Refresh",   "",         "CopyZakaz", "VRaschet",
-                                    "VTekush",  "",          "ChUser",   "Exit"};
+    const QStringList orderItems = {
+        "AddZakaz", "EditZakaz", "DelZakaz",       "",        "Calc",    "See",    "Sost",
+        "Xjdf",     "PlanFact",  "PlanFactPeriod", "",        "vArchiv", "Print",  "Refresh",
+        "",         "CopyZakaz", "VRaschet",       "VTekush", "",        "ChUser", "Exit"};
     for (const QString& item : orderItems) {
         if (item.isEmpty()) {
             orders->addSeparator();

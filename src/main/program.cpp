@@ -18,9 +18,12 @@
 #include "pickers/choose_material.h"
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
+#include "production/frm_plan_fact.h"
+#include "production/frm_plan_fact_period.h"
 #include "production/frm_sost.h"
 #include "production/job_ticket_file.h"
 #include "production/order_state.h"
+#include "production/plan_fact_opening.h"
 #include "refdata/frm_machine.h"
 #include "refdata/frm_priladka.h"
 #include "refdata/frm_raboty.h"
@@ -148,6 +151,44 @@ void composeProduction(TfrmMain& main, TDM& dm, Session& session) {
         }
         main.updateActionState();
     });
+    composePlanFact(main, dm, session);
+}
+
+// "План и факт" of the chosen order and "План и факт за период", each read on a fresh
+// snapshot, so that what the warehouse issued since is counted.
+void composePlanFact(TfrmMain& main, TDM& dm, Session& session) {
+    auto* planFact = new production::TfrmPlanFact(&main);
+    QObject::connect(
+        main.action(QStringLiteral("PlanFact")), &QAction::triggered, planFact,
+        [&main, &dm, &session, planFact] {
+            const ChosenOrder chosen = chosenOrder(dm);
+            if (!chosen.kod.isValid() ||
+                !zel::ui::runOrShowError(&main, [&] { dm.refresh(chosen.kod); }) ||
+                !stillChosen(dm, chosen, &main)) {
+                main.updateActionState();
+                return;
+            }
+            if (production::preparePlanFact(*planFact, dm, session, chosen.kod, &main)) {
+                zel::ui::runModal(*planFact, main);
+            }
+            main.updateActionState();
+        });
+    auto* period = new production::TfrmPlanFactPeriod(production::periodReader(dm, session), &main);
+    QObject::connect(main.action(QStringLiteral("PlanFactPeriod")), &QAction::triggered, period,
+                     [&main, &dm, period] {
+                         const QVariant kod = currentOrderKod(dm);
+                         QString organisation;
+                         if (!zel::ui::runOrShowError(&main, [&] {
+                                 dm.refresh(kod);
+                                 organisation = production::organisationName(dm);
+                             })) {
+                             return;
+                         }
+                         const QDate today = QDate::currentDate();
+                         period->prepare(QDate(today.year(), today.month(), 1), today,
+                                         organisation);
+                         zel::ui::runModal(*period, main);
+                     });
 }
 
 void composeResults(TfrmMain& main, TDM& dm, const Windows& windows) {

@@ -51,6 +51,9 @@ void composeOrderRegister(TfrmMain& main, TDM& dm, const Windows& windows);
 // "&Тех.карта": the order state window of the order under the cursor, made anew each
 // time; the main window stays disabled while it is open.
 void composeProduction(TfrmMain& main, TDM& dm, Session& session);
+// "План и факт" of the order under the cursor and "План и факт за период", windows made
+// once; managers see only their own orders.
+void composePlanFact(TfrmMain& main, TDM& dm, Session& session);
 // The part of it that wires the result windows: "Посмотреть", the end of the calculation
 // and its way back, and "Просмотр" of the archive and the queries.
 void composeResults(TfrmMain& main, TDM& dm, const Windows& windows);

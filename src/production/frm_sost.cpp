@@ -13,11 +13,13 @@
 
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "production/frm_plan_fact.h"
 #include "production/frm_zak_mat.h"
 #include "production/frm_zak_proc.h"
 #include "production/job_ticket_file.h"
 #include "production/materials_list.h"
 #include "production/order_state.h"
+#include "production/plan_fact_opening.h"
 #include "production/process_list.h"
 #include "reports/materials_requisition.h"
 #include "reports/process_cards.h"
@@ -44,6 +46,7 @@ constexpr int kMaterialsPage = 0;
 TfrmSost::TfrmSost(zelvan::TDM& dm, zelvan::Session& session, QWidget& mainWindow)
     : QWidget(nullptr, Qt::Window),
       dm_(dm),
+      session_(session),
       mainWindow_(mainWindow),
       frmZakMat(new TfrmZakMat(dm, this)),
       frmZakProc(new TfrmZakProc(dm, session, this)) {
@@ -63,12 +66,16 @@ void TfrmSost::buildControls() {
     BitBtn1 = zel::ui::namedButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Печать"));
     btnXjdf = zel::ui::namedButton(this, QStringLiteral("btnXjdf"), QStringLiteral("XJDF…"));
     btnXjdf->setToolTip(QStringLiteral("Сохранить задание заказа в формате XJDF"));
+    btnPlanFact =
+        zel::ui::namedButton(this, QStringLiteral("btnPlanFact"), QStringLiteral("План и факт"));
+    btnPlanFact->setToolTip(
+        QStringLiteral("Материалы и сроки заказа: по калькуляции и по выдаче со склада"));
     btnOK = zel::ui::namedButton(this, QStringLiteral("btnOK"), QStringLiteral("Закрыть"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildHeader());
     layout->addWidget(PageControl1, 1);
-    layout->addLayout(zel::ui::buttonRow({BitBtn1, btnXjdf, btnOK}));
+    layout->addLayout(zel::ui::buttonRow({BitBtn1, btnXjdf, btnPlanFact, btnOK}));
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == kMaterialsPage && opened_) {
@@ -86,6 +93,7 @@ void TfrmSost::buildControls() {
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmSost::print);
     connect(btnXjdf, &QPushButton::clicked, this, &TfrmSost::saveTicket);
+    connect(btnPlanFact, &QPushButton::clicked, this, &TfrmSost::showPlanFact);
     connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -401,6 +409,18 @@ void TfrmSost::saveTicket() {
     zel::ui::takeCellEdits(*this);
     if (storePendingEdits(dm_, this) == zel::ui::WriteOutcome::Written) {
         saveJobTicket(dm_, this, dm_.DSetZakaz->asInt(zel::Dataset::kKey));
+    }
+}
+
+void TfrmSost::showPlanFact() {
+    zel::ui::takeCellEdits(*this);
+    if (storePendingEdits(dm_, this) != zel::ui::WriteOutcome::Written) {
+        return;
+    }
+    // Read in this window's transaction, so rows posted here are counted.
+    TfrmPlanFact window(this);
+    if (preparePlanFact(window, dm_, session_, dm_.DSetZakaz->value(zel::Dataset::kKey), this)) {
+        zel::ui::runModal(window, *this);
     }
 }
 

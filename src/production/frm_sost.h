@@ -46,6 +46,8 @@ class TfrmSost : public QWidget {
     void print();
     // Saves the order's job ticket (XJDF) to a file the user chooses.
     void saveTicket();
+    // "План и факт" of the order, as the user's role allows.
+    void showPlanFact();
 
     TfrmZakMat& materialEditor() const { return *frmZakMat; }
     TfrmZakProc& cardEditor() const { return *frmZakProc; }
@@ -68,6 +70,7 @@ class TfrmSost : public QWidget {
     void updateButtons();
 
     zelvan::TDM& dm_;
+    const zelvan::Session& session_;
     QWidget& mainWindow_;
     bool rebuilding_ = false;
     bool opened_ = false;
@@ -92,6 +95,7 @@ class TfrmSost : public QWidget {
     zel::ui::DbGrid* dbgrProc;
     QPushButton* BitBtn1;
     QPushButton* btnXjdf;
+    QPushButton* btnPlanFact;
     QPushButton* btnOK;
 };
 

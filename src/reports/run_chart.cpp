@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/display_text.h"
+#include "reports/chart_numbers.h"
 
 namespace zel::reports {
 namespace {
@@ -38,10 +39,11 @@ QChart* buildRunChart(const QVector<RunPoint>& points, const QString& currency) 
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    writeNumbersInRussian(*chart);
 
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("Тираж, экз."));
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
     auto* y = new QValueAxis;
     y->setTitleText(currency.isEmpty() ? QStringLiteral("Цена за экземпляр")
                                        : QStringLiteral("Цена за экземпляр, %1").arg(currency));

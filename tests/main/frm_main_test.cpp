@@ -408,6 +408,34 @@ TEST_F(MainWindowTest, TheXjdfItemSavesTheTicketOfTheOrderUnderTheCursor) {
     QSettings().remove("production/xjdfFolder");
 }
 
+// "План и факт" of the orders menu shows the order under the cursor; "План и факт за
+// период" opens on the current month.
+TEST_F(MainWindowTest, ThePlanAndFactItemsOfTheOrdersMenu) {
+    auto window = login(zelvan::kTechnologist, 4);
+    zelvan::composeWindows(*window, dm, session, {});
+    const QList<QAction*> items = child<QMenu>(*window, "mnuZakaz")->actions();
+    ASSERT_TRUE(items.contains(window->action("PlanFact")));
+    ASSERT_TRUE(items.contains(window->action("PlanFactPeriod")));
+    ASSERT_TRUE(dm.DSetZakaz->locate(col::zakaz::KOD, 3));
+    QStringList shown;
+    const auto closeWhatShows = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown << modal->objectName() + QLatin1Char(' ') + modal->windowTitle();
+                modal->accept();
+            }
+        });
+    };
+    closeWhatShows();
+    window->action("PlanFact")->trigger();
+    closeWhatShows();
+    window->action("PlanFactPeriod")->trigger();
+    EXPECT_EQ(shown,
+              (QStringList{"frmPlanFact План и факт", "frmPlanFactPeriod План и факт за период"}));
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+    EXPECT_EQ(dm.DSetZakaz->asInt(col::zakaz::KOD), 3);
+}
+
 TEST_F(MainWindowTest, ActionStateFollowsTheListAndItsContents) {
     auto window = login(zelvan::kManager, 3);
     EXPECT_TRUE(enabled(*window, "EditZakaz"));

@@ -7,7 +7,10 @@
 #include <QBuffer>
 #include <QChart>
 #include <QDate>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -306,6 +309,34 @@ TEST(RunChart, EachPointIsLabelledWithItsPriceAndTheAxesAreTitled) {
     };
     EXPECT_EQ(title(Qt::Horizontal), "Тираж, экз.");
     EXPECT_EQ(title(Qt::Vertical), "Цена за экземпляр, руб.");
+}
+
+// The axes write their numbers as the rest of the program does: "2 000" and "12,50", never
+// "2000" or "12.50".
+TEST(RunChart, TheAxisNumbersAreWrittenInRussian) {
+    QGraphicsScene scene;
+    QChart* chart = zel::reports::buildRunChart({{500, 12.75}, {5000, 2.5}}, "руб.");
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, 600, 400));
+    QStringList numbers;
+    for (QGraphicsItem* item : scene.items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            const QString label = text->toPlainText();
+            if (!label.isEmpty() && label.front().isDigit()) {
+                numbers << label;
+            }
+        }
+    }
+    const QRegularExpression thousands(QStringLiteral("^\\d{1,3}(\\s\\d{3})+$"));
+    const QRegularExpression kopecks(QStringLiteral("^\\d+,\\d{2}$"));
+    EXPECT_TRUE(std::ranges::any_of(numbers, [&](const QString& n) {
+        return thousands.match(n).hasMatch();
+    })) << numbers.join(" | ").toStdString();
+    EXPECT_TRUE(std::ranges::any_of(numbers, [&](const QString& n) {
+        return kopecks.match(n).hasMatch();
+    })) << numbers.join(" | ").toStdString();
+    EXPECT_FALSE(std::ranges::any_of(numbers, [](const QString& n) { return n.contains('.'); }))
+        << numbers.join(" | ").toStdString();
 }
 
 }  // namespace

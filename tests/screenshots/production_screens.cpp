@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "core/dataset.h"
+#include "picture_files.h"
 #include "production/frm_sost.h"
 #include "production/frm_zak_mat.h"
 #include "production/frm_zak_proc.h"
@@ -29,28 +30,6 @@
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
-
-namespace {
-
-void save(QWidget& window, const QString& file) {
-    QApplication::processEvents();
-    window.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
-    // The printed pages beside the picture of the preview.
-    zel::reports::ReportRenderer(document).saveAsPdf(
-        QString(file).replace(QStringLiteral(".png"), QStringLiteral(".pdf")));
-    zel::reports::ReportPreviewWindow preview(document);
-    preview.dialog().resize(900, 1000);
-    preview.dialog().show();
-    QApplication::processEvents();
-    save(preview.dialog(), file);
-    preview.dialog().close();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -80,7 +59,7 @@ int main(int argc, char* argv[]) {
     window->show();
     QApplication::processEvents();
     production::copyMaterialsFromCalculation(dm, window);
-    save(*window, output + QStringLiteral("/sost_materials.png"));
+    screenshots::savePicture(*window, output + QStringLiteral("/sost_materials.png"));
 
     for (int stage = 8; stage >= 1; --stage) {
         window->selectStage(stage);
@@ -88,34 +67,35 @@ int main(int argc, char* argv[]) {
     }
     window->selectPage(1);
     window->selectStage(3);
-    save(*window, output + QStringLiteral("/sost_processes.png"));
+    screenshots::savePicture(*window, output + QStringLiteral("/sost_processes.png"));
 
     production::TfrmZakProc& card = window->cardEditor();
     card.prepare(false, 3);
     card.show();
-    save(card, output + QStringLiteral("/card_printing.png"));
+    screenshots::savePicture(card, output + QStringLiteral("/card_printing.png"));
     card.reject();
     window->selectStage(2);
     card.prepare(false, 2);
     card.show();
-    save(card, output + QStringLiteral("/card_cutting.png"));
+    screenshots::savePicture(card, output + QStringLiteral("/card_cutting.png"));
     card.reject();
 
     window->selectPage(0);
     production::TfrmZakMat& material = window->materialEditor();
     material.prepare(false);
     material.show();
-    save(material, output + QStringLiteral("/material.png"));
+    screenshots::savePicture(material, output + QStringLiteral("/material.png"));
     material.reject();
 
-    savePreview(
+    screenshots::savePreviewPicture(
         zel::reports::buildMaterialsRequisition(*dm.DSetZakaz, *dm.DSetObsh, *dm.DSetZakMat),
-        output + QStringLiteral("/requisition.png"));
+        output + QStringLiteral("/requisition.png"), QSize(900, 1000));
     for (zel::Dataset* stage : dm.DSetZakProc) {
         stage->open();
     }
-    savePreview(zel::reports::buildProcessCards(*dm.DSetZakaz, *dm.DSetObsh, dm.DSetZakProc),
-                output + QStringLiteral("/process_cards.png"));
+    screenshots::savePreviewPicture(
+        zel::reports::buildProcessCards(*dm.DSetZakaz, *dm.DSetObsh, dm.DSetZakProc),
+        output + QStringLiteral("/process_cards.png"), QSize(900, 1000));
     window->close();
     dm.transaction().rollback();
     return 0;

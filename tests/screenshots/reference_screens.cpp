@@ -14,21 +14,12 @@
 
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
+#include "picture_files.h"
 #include "refdata/frm_raboty.h"
 #include "ui/db_grid.h"
 #include "zelvan/dialog_cycle.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
-
-namespace {
-
-void save(QWidget& window, const QString& file) {
-    QApplication::processEvents();
-    window.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -60,7 +51,7 @@ int main(int argc, char* argv[]) {
     if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
         editor->insert(QStringLiteral("Изготовление оригинал-макета по эскизу заказчика"));
     }
-    save(works, output + QStringLiteral("/works.png"));
+    screenshots::savePicture(works, output + QStringLiteral("/works.png"));
     works.reject();
 
     zelvan::TfrmClient clients(dm, session, &owner);
@@ -70,7 +61,7 @@ int main(int argc, char* argv[]) {
     archive.prepare();
     archive.resize(1366, 768);
     archive.show();
-    save(archive, output + QStringLiteral("/archive_1366x768.png"));
+    screenshots::savePicture(archive, output + QStringLiteral("/archive_1366x768.png"));
     archive.reject();
 
     dm.transaction().rollback();

@@ -16,35 +16,13 @@
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
 #include "core/fb/statement.h"
+#include "picture_files.h"
 #include "reports/estimate.h"
 #include "reports/page_view.h"
 #include "reports/report_preview.h"
 #include "reports/report_renderer.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
-
-namespace {
-
-void save(QWidget& widget, const QString& file) {
-    widget.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-void savePreview(const zel::reports::ReportDocument& document, const QString& file) {
-    // The printed pages beside the picture of the preview.
-    zel::reports::ReportRenderer(document).saveAsPdf(
-        QString(file).replace(QStringLiteral(".png"), QStringLiteral(".pdf")));
-    zel::reports::ReportPreviewWindow preview(document);
-    preview.dialog().resize(1000, 1200);
-    preview.dialog().show();
-    QApplication::processEvents();
-    preview.pages().setFit(zel::reports::PageView::Fit::Width);
-    QApplication::processEvents();
-    save(preview.dialog(), file);
-    preview.dialog().hide();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -83,16 +61,17 @@ int main(int argc, char* argv[]) {
         results.show({zelvan::ResultOpener::MainWindow, &owner, {}});
         QApplication::processEvents();
         const QString name = window.metaObject()->className();
-        save(window,
-             output + QStringLiteral("/%1.png").arg(name.section(QStringLiteral("::"), -1)));
+        screenshots::savePicture(
+            window, output + QStringLiteral("/%1.png").arg(name.section(QStringLiteral("::"), -1)));
         const bool multiPart = family == 0 || family == 2;
-        savePreview(
+        screenshots::savePreviewPicture(
             zel::reports::buildDetailedEstimate(
                 {*dm.DSetZakaz, *dm.DSetZakPrint, *dm.DSetZakDop, *dm.DSetZakPos, *dm.DSetObsh},
                 multiPart),
-            output + QStringLiteral("/detailed-%1.png").arg(family));
-        savePreview(zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh),
-                    output + QStringLiteral("/client-%1.png").arg(family));
+            output + QStringLiteral("/detailed-%1.png").arg(family), QSize(1000, 1200));
+        screenshots::savePreviewPicture(
+            zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh),
+            output + QStringLiteral("/client-%1.png").arg(family), QSize(1000, 1200));
         window.close();
     }
     dm.transaction().rollback();

@@ -18,6 +18,7 @@
 #include "calcui/result_windows.h"
 #include "calcui/run_lengths_panel.h"
 #include "core/fb/statement.h"
+#include "picture_files.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
@@ -65,10 +66,8 @@ int main(int argc, char* argv[]) {
     priced.start();
     panel->findChild<QPushButton*>(QStringLiteral("btnCalcRuns"))->click();
     const qint64 pricedMs = priced.elapsed();
-    QApplication::processEvents();
-    const QString file = output + QStringLiteral("/runs-sheet-order.png");
-    window.grab().save(file);
-    std::printf("%s: %zu run lengths priced in %lld ms\n", qPrintable(file), panel->prices().size(),
+    screenshots::savePicture(window, output + QStringLiteral("/runs-sheet-order.png"));
+    std::printf("%zu run lengths priced in %lld ms\n", panel->prices().size(),
                 static_cast<long long>(pricedMs));
     dm.transaction().rollback();
     return 0;

@@ -20,6 +20,7 @@
 #include "calcui/wizard_calculation.h"
 #include "core/fb/statement.h"
 #include "core/schema/columns.h"
+#include "picture_files.h"
 #include "records/run_lengths.h"
 #include "reports/page_view.h"
 #include "reports/report_preview.h"
@@ -32,11 +33,6 @@
 namespace col = zel::col;
 
 namespace {
-
-void save(QWidget& widget, const QString& file) {
-    widget.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
 
 // The order and its works at `runLength` copies, priced as the wizard prices it.
 zel::records::StoredRun priceAt(zelvan::TDM& dm, const QVariant& kod, int ownRun, int runLength,
@@ -116,7 +112,7 @@ int main(int argc, char* argv[]) {
     calcui::ResultWindows results(dm);
     results.show({zelvan::ResultOpener::MainWindow, &owner, {}});
     QApplication::processEvents();
-    save(results.window(1), output + QStringLiteral("/TfrmList.png"));
+    screenshots::savePicture(results.window(1), output + QStringLiteral("/TfrmList.png"));
 
     QVector<zel::reports::QuotedRun> quoted;
     QVector<zel::reports::RunPoint> points;
@@ -129,7 +125,7 @@ int main(int argc, char* argv[]) {
     chart->resize(640, 360);
     chart->show();
     QApplication::processEvents();
-    save(*chart, output + QStringLiteral("/chart.png"));
+    screenshots::savePicture(*chart, output + QStringLiteral("/chart.png"));
     delete chart;
 
     const zel::reports::ReportDocument quote =
@@ -141,7 +137,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     preview.pages().setFit(zel::reports::PageView::Fit::Width);
     QApplication::processEvents();
-    save(preview.dialog(), output + QStringLiteral("/quote-preview.png"));
+    screenshots::savePicture(preview.dialog(), output + QStringLiteral("/quote-preview.png"));
     preview.dialog().hide();
     results.window(1).close();
     dm.transaction().commit();

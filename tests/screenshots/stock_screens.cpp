@@ -19,6 +19,7 @@
 #include "core/fb/statement.h"
 #include "core/program_start.h"
 #include "core/schema/columns.h"
+#include "picture_files.h"
 #include "reports/report_preview.h"
 #include "reports/warehouse_lists.h"
 #include "ui/scripted_dialogs.h"
@@ -31,16 +32,6 @@
 #include "warehouse/program.h"
 
 namespace col = zel::col;
-
-namespace {
-
-void save(QWidget& window, const QString& file) {
-    QApplication::processEvents();
-    window.grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -114,23 +105,24 @@ int main(int argc, char* argv[]) {
     }
     main.selectType();
     materials.locate(col::materials::KOD, shown);
-    save(main, output + QStringLiteral("/materials_negative.png"));
+    screenshots::savePicture(main, output + QStringLiteral("/materials_negative.png"));
 
     warehouse::TfrmJurn& card = main.jurn();
     card.prepare();
     card.show();
     move.last();
-    save(card, output + QStringLiteral("/stock_card_negative.png"));
+    screenshots::savePicture(card, output + QStringLiteral("/stock_card_negative.png"));
 
     card.findChild<QLineEdit*>(QStringLiteral("edNameOrg"))->setText(QStringLiteral("№"));
     card.findChild<QPushButton*>(QStringLiteral("btnZapros"))->click();
-    save(card, output + QStringLiteral("/stock_card_filter_notice.png"));
+    screenshots::savePicture(card, output + QStringLiteral("/stock_card_filter_notice.png"));
 
     zel::reports::ReportPreviewWindow preview(zel::reports::buildStockCard(
         *dm.DSetMaterials, *dm.DSetMove, warehouse::cardNotice(*dm.DSetMove)));
     preview.dialog().resize(1100, 800);
     preview.dialog().show();
-    save(preview.dialog(), output + QStringLiteral("/stock_card_print_notice.png"));
+    screenshots::savePicture(preview.dialog(),
+                             output + QStringLiteral("/stock_card_print_notice.png"));
     preview.dialog().close();
     card.close();
     warehouse::showAllMovements(*dm.DSetMove);

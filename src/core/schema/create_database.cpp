@@ -11,17 +11,21 @@
 namespace zel::schema {
 namespace {
 
+// Each definition is committed on its own so that later ones (indices, the trigger) see
+// the tables created before them.
+void runDefinition(fb::Transaction& transaction, const QString& ddl) {
+    transaction.start();
+    fb::Statement(transaction, ddl).execute();
+    transaction.commit();
+}
+
 void createSchema(fb::Connection& connection, const std::function<void()>& betweenSteps) {
     fb::Transaction transaction(connection);
-    // Each definition is committed on its own so that later ones (indices, the trigger)
-    // see the tables created before them.
     for (const QString& ddl : ddlStatements()) {
         if (betweenSteps) {
             betweenSteps();
         }
-        transaction.start();
-        fb::Statement(transaction, ddl).execute();
-        transaction.commit();
+        runDefinition(transaction, ddl);
     }
     transaction.start();
     fb::Statement(transaction, QStringLiteral("insert into OBSH (KOD) values (1)")).execute();
@@ -83,9 +87,7 @@ QStringList upgradeDatabase(fb::Connection& connection) {
     QStringList changes;
     fb::Transaction transaction(connection);
     const auto run = [&transaction, &changes](const QString& ddl, const QString& change) {
-        transaction.start();
-        fb::Statement(transaction, ddl).execute();
-        transaction.commit();
+        runDefinition(transaction, ddl);
         changes.append(change);
     };
     transaction.start();
@@ -115,9 +117,7 @@ QStringList updateIndexes(fb::Connection& connection) {
     QStringList changes;
     fb::Transaction transaction(connection);
     const auto run = [&transaction, &changes](const QString& ddl, const QString& change) {
-        transaction.start();
-        fb::Statement(transaction, ddl).execute();
-        transaction.commit();
+        runDefinition(transaction, ddl);
         changes.append(change);
     };
     for (const Table& table : tables()) {
