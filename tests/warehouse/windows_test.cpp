@@ -222,6 +222,35 @@ TEST_F(WindowsTest, MovingAMaterialKeepsItsMovements) {
     EXPECT_EQ(dm.DSetMaterials->asString(col::materials::NAME), QStringLiteral("Офсет 80"));
 }
 
+// "Переместить" after another seat changed the material moves it with that seat's values;
+// after another seat deleted it, it says so and moves nothing, least of all the material
+// the list shows in its place.
+TEST_F(WindowsTest, MovingAMaterialAnotherSeatChangedOrDeletedActsOnFreshData) {
+    const auto onAnotherSeat = [this](const char* sql) {
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction work(other);
+        work.start();
+        fb::Statement(work, sql).execute();
+        work.commit();
+    };
+    ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
+    onAnotherSeat("update MATERIALS set CENA = 12 where KOD = 1");
+    window.moveMaterialTo(2);
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(selectValue("select KOD_TIP from MATERIALS where KOD = 1").toInt(), 2);
+    EXPECT_EQ(selectValue("select CENA from MATERIALS where KOD = 1").toDouble(), 12.0);
+
+    execute("update MATERIALS set KOD_TIP = 1 where KOD = 1");
+    dm.refresh({kType, kMaterial, {}, {}});
+    ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
+    onAnotherSeat("delete from MATERIALS where KOD = 1");
+    window.moveMaterialTo(2);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Материал «Офсет 80» удален другим пользователем."});
+    EXPECT_EQ(selectValue("select KOD_TIP from MATERIALS where KOD = 2").toInt(), 1);
+    EXPECT_FALSE(dm.DSetMaterials->isEditing());
+}
+
 TEST_F(WindowsTest, ANewMaterialGetsItsOpeningMovement) {
     TfrmMaterial& material = window.materialWindow();
     ASSERT_TRUE(material.prepare(TfrmMaterial::Mode::New));
