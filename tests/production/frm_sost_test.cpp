@@ -22,6 +22,7 @@
 #include "production/frm_zak_proc.h"
 #include "production_fixture.h"
 #include "reports/scripted_preview.h"
+#include "support/another_seat.h"
 #include "support/grid_typing.h"
 #include "support/ticket_document.h"
 #include "support/typing.h"
@@ -96,12 +97,7 @@ class OrderStateWindowTest : public production::testing::OrderStateTest {
 
     // Another workstation runs `sql` and commits.
     void writeOnAnotherSeat(const char* sql) {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, sql).execute();
-        work.commit();
+        zel::testing::commitOnAnotherSeat(database.path(), sql);
     }
 
     // The one message so far is the error box of a change another seat's change refused.

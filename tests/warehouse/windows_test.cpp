@@ -15,6 +15,7 @@
 #include "core/fb/transaction.h"
 #include "core/values.h"
 #include "reports/scripted_preview.h"
+#include "support/another_seat.h"
 #include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -227,12 +228,7 @@ TEST_F(WindowsTest, MovingAMaterialKeepsItsMovements) {
 // the list shows in its place.
 TEST_F(WindowsTest, MovingAMaterialAnotherSeatChangedOrDeletedActsOnFreshData) {
     const auto onAnotherSeat = [this](const char* sql) {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, sql).execute();
-        work.commit();
+        zel::testing::commitOnAnotherSeat(database.path(), sql);
     };
     ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
     onAnotherSeat("update MATERIALS set CENA = 12 where KOD = 1");
@@ -676,14 +672,7 @@ TEST_F(WindowsTest, AnActionOnAMaterialDeletedByAnotherSeatSaysSoAndActsOnNoOthe
          {"ToolButton7", "ToolButton8", "ToolButton10", "ToolButton12", "ToolButton13"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
-        {
-            fb::Connection other;
-            other.attach(database.path());
-            fb::Transaction work(other);
-            work.start();
-            fb::Statement(work, "delete from MATERIALS where KOD = 1").execute();
-            work.commit();
-        }
+        zel::testing::commitOnAnotherSeat(database.path(), "delete from MATERIALS where KOD = 1");
         const qsizetype before = dialogs.requests().size();
         QString opened;
         QTimer::singleShot(0, [&opened] {
