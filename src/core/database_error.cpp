@@ -201,6 +201,17 @@ QString rowHeldMessage(const fb::Error& error) {
            error.text();
 }
 
+QString deleteRefusedMessage(const fb::Error& error, bool held) {
+    const QString headline =
+        held ? QStringLiteral(
+                   "Запись сейчас изменяет другой пользователь: пока он не сохранит или не "
+                   "отменит свою работу, удалить её нельзя. Удалите её ещё раз чуть позже.")
+             : QStringLiteral(
+                   "Запись изменена другим пользователем, и она не удалена. Список показывает то, "
+                   "что он сохранил: если запись всё же не нужна, удалите её ещё раз.");
+    return headline + QStringLiteral("\n\n") + error.text();
+}
+
 void setFieldCaption(const QString& table, const QString& column, const QString& caption) {
     const QString key = captionKey(table, column);
     if (caption.isEmpty()) {

@@ -46,6 +46,9 @@ QString conflictReloadedMessage(const fb::Error& error);
 // The message when the other seat still holds the row and has stored nothing: the
 // user's values stay in the window, to be saved once it lets go.
 QString rowHeldMessage(const fb::Error& error);
+// The message when a deletion was refused because another seat changed the row (the list
+// now shows its values) or, when `held`, still holds it; the server's text follows.
+QString deleteRefusedMessage(const fb::Error& error, bool held);
 
 // The caption a window shows for a column ("Наименование" for TIPMATERIALS.NAME), so that
 // a missing value is named as the user knows it. Windows record their captions here as

@@ -10,6 +10,7 @@
 #include "production/production_text.h"
 #include "ui/db_actions.h"
 #include "ui/dialogs.h"
+#include "ui/row_reread.h"
 #include "ui/window_kit.h"
 #include "zelvan/dm.h"
 
@@ -173,7 +174,7 @@ void deleteMaterialRow(zelvan::TDM& dm, QWidget* parent) {
         return;
     }
     if (zel::ui::askDelete(parent)) {
-        zel::ui::runOrShowError(parent, [&list] { list.remove(); });
+        zel::ui::removeOrReread(parent, dm, list);
     }
 }
 

@@ -171,7 +171,7 @@ void TfrmPechMach::deleteRow(zel::Dataset& list) {
         return;
     }
     if (zel::ui::askDelete(this)) {
-        runOrShowError(this, [&list] { list.remove(); });
+        zel::ui::removeOrReread(this, dm_, list);
     }
 }
 

@@ -151,7 +151,7 @@ void TfrmPriladka::deleteBand() {
         return;
     }
     if (zel::ui::askDelete(this)) {
-        runOrShowError(this, [this] { dm_.DSetProc->remove(); });
+        zel::ui::removeOrReread(this, dm_, *dm_.DSetProc);
     }
 }
 

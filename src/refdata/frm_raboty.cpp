@@ -105,7 +105,7 @@ void TfrmRaboty::deleteWork(zel::Dataset& works) {
         return;
     }
     if (zel::ui::askDelete(this)) {
-        runOrShowError(this, [&works] { works.remove(); });
+        zel::ui::removeOrReread(this, dm_, works);
     }
     updateButtons();
 }

@@ -134,7 +134,7 @@ void TfrmRazn::deleteFormat() {
         return;
     }
     if (zel::ui::askDelete(this)) {
-        runOrShowError(this, [this] { dm_.DSetGotIzd->remove(); });
+        zel::ui::removeOrReread(this, dm_, *dm_.DSetGotIzd);
     }
     updateButtons();
 }

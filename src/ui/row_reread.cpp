@@ -3,9 +3,13 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
+#include <optional>
 
 #include "core/data_module.h"
+#include "core/database_error.h"
 #include "core/dataset.h"
+#include "core/fb/error.h"
 #include "core/values.h"
 #include "ui/dialogs.h"
 
@@ -36,6 +40,13 @@ QVector<QPair<QString, QVariant>> valuesOf(const Dataset& dataset) {
         }
     }
     return values;
+}
+
+bool sameValues(const QVector<QPair<QString, QVariant>>& left,
+                const QVector<QPair<QString, QVariant>>& right) {
+    return std::ranges::equal(left, right, [](const auto& a, const auto& b) {
+        return a.first == b.first && sameValue(a.second, b.second);
+    });
 }
 
 // Drops the unstored edit of `dataset` and keeps what the user changed in it: every value
@@ -81,9 +92,10 @@ void putBack(Dataset& dataset, const QVector<QPair<QString, QVariant>>& typed) {
     }
 }
 
-}  // namespace
+// How the row a refused write was about comes out of the fresh read.
+enum class RowAfterRead { EditAgain, Browse };
 
-void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
+void readAfresh(QWidget* parent, DataModule& dm, Dataset& row, RowAfterRead after) {
     if (row.isEditing()) {
         row.cancel();
     }
@@ -115,10 +127,10 @@ void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
     for (const OpenDataset& was : open) {
         Dataset& dataset = *was.dataset;
         if (&dataset == &row) {
-            if (onKey(dataset, was.key)) {
-                dataset.edit();
-            } else {
+            if (!onKey(dataset, was.key)) {
                 Dialogs::warn(parent, QStringLiteral("Запись удалена другим пользователем."));
+            } else if (after == RowAfterRead::EditAgain) {
+                dataset.edit();
             }
         } else if (was.state == DatasetState::Insert) {
             dataset.append();
@@ -128,6 +140,41 @@ void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
             putBack(dataset, was.typed);
         }
     }
+}
+
+}  // namespace
+
+void rereadAfterConflict(QWidget* parent, DataModule& dm, Dataset& row) {
+    readAfresh(parent, dm, row, RowAfterRead::EditAgain);
+}
+
+bool removeOrReread(QWidget* parent, DataModule& dm, Dataset& row) {
+    std::optional<fb::Error> conflict;
+    try {
+        row.remove();
+        return true;
+    } catch (const fb::Error& error) {
+        if (!isWriteConflict(error)) {
+            Dialogs::showDatabaseError(parent, error);
+            return false;
+        }
+        conflict = error;
+    } catch (const DatasetError& error) {
+        Dialogs::showError(parent, error.message());
+        return false;
+    }
+    const QVariant key = currentKey(row);
+    const QVector<QPair<QString, QVariant>> before = valuesOf(row);
+    if (!runOrShowError(parent, [&] { readAfresh(parent, dm, row, RowAfterRead::Browse); })) {
+        return false;
+    }
+    // A row the other seat deleted has been reported by the fresh read; one it still holds
+    // reads as it was, since the other seat has stored nothing yet.
+    if (onKey(row, key)) {
+        Dialogs::showError(parent,
+                           deleteRefusedMessage(*conflict, sameValues(valuesOf(row), before)));
+    }
+    return false;
 }
 
 WriteOutcome postOrReread(QWidget* parent, DataModule& dm, Dataset& row) {

@@ -32,4 +32,12 @@ WriteOutcome postOrReread(QWidget* parent, DataModule& dm, Dataset& row);
 WriteOutcome postPendingOrReread(QWidget* parent, DataModule& dm,
                                  const QVector<Dataset*>& datasets);
 
+// Deletes the current row of `row`, as the lists' "Удалить" does. When the database refuses
+// because another seat changed, holds or deleted the row, the data of `dm` is read afresh
+// as rereadAfterConflict reads it and the user is told what happened: the list then shows
+// what the other seat stored (or no longer shows the row), so a second "Удалить" meets
+// fresh data. Other failures are shown as runOrShowError shows them. Answers whether the
+// row was deleted.
+bool removeOrReread(QWidget* parent, DataModule& dm, Dataset& row);
+
 }  // namespace zel::ui

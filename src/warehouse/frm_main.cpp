@@ -447,6 +447,12 @@ void TfrmMain::moveMaterialTo(const QVariant& typeKod) {
     if (!materials.isActive() || materials.isEmpty()) {
         return;
     }
+    // Moved as another seat may have left it: changed (the move keeps its values) or
+    // deleted (nothing is moved, least of all the material the list shows in its place).
+    if (!refreshOnChosenMaterial(dm_, this)) {
+        updateMaterialButtons();
+        return;
+    }
     CurrentRows rows = dm_.currentRows();
     const bool moved = zel::ui::runOrShowError(this, [&materials, &typeKod] {
         materials.edit();
@@ -454,6 +460,11 @@ void TfrmMain::moveMaterialTo(const QVariant& typeKod) {
         materials.post();
     });
     if (!moved) {
+        if (materials.isEditing()) {
+            materials.cancel();
+        }
+        refreshShowingErrors(dm_, this, rows);
+        updateMaterialButtons();
         return;
     }
     rows.type = typeKod;

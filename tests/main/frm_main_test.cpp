@@ -33,6 +33,7 @@
 #include "refdata/frm_raboty.h"
 #include "refdata/frm_razn.h"
 #include "reports/scripted_preview.h"
+#include "support/another_seat.h"
 #include "support/data_module_fixture.h"
 #include "support/temp_database.h"
 #include "support/ticket_document.h"
@@ -514,14 +515,7 @@ TEST_F(MainWindowTest, CalculateOnAnOrderAnotherSeatDeletedSaysSoAndOpensNoWizar
     calcui::CalcWizard wizard(dm, *window);
     zelvan::composeWindows(*window, dm, session, {.wizard = &wizard});
     ASSERT_TRUE(dm.DSetZakaz->locate(zel::col::zakaz::KOD, 3));
-    {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, "delete from ZAKAZ where KOD = 3").execute();
-        work.commit();
-    }
+    zel::testing::commitOnAnotherSeat(database.path(), "delete from ZAKAZ where KOD = 3");
 
     window->action("Calc")->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList("Заказ № 17 удален другим пользователем."));

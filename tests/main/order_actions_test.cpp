@@ -22,6 +22,7 @@
 #include "orders/frm_zakaz.h"
 #include "orders/frm_zapros.h"
 #include "orders/order_lists.h"
+#include "support/another_seat.h"
 #include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -225,14 +226,7 @@ TEST_F(OrderActionsTest, ADeleteRefusedByAnotherWorkstationShowsTheServerTextAnd
 TEST_F(OrderActionsTest, OperationsOnAListEmptiedByARefreshDoNothing) {
     showMain();
     ASSERT_TRUE(window->action("DelZakaz")->isEnabled());
-    {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction otherTransaction(other);
-        otherTransaction.start();
-        fb::Statement(otherTransaction, "update ZAKAZ set KOD_ARCHIV = 2").execute();
-        otherTransaction.commit();
-    }
+    zel::testing::commitOnAnotherSeat(database.path(), "update ZAKAZ set KOD_ARCHIV = 2");
     window->action("Refresh")->trigger();
     ASSERT_TRUE(dm.DSetZakaz->isEmpty());
     for (const char* action : {"DelZakaz", "vArchiv", "VRaschet"}) {

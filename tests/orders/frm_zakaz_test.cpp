@@ -20,6 +20,7 @@
 #include "orders/frm_izd.h"
 #include "orders/frm_zakaz.h"
 #include "orders_fixture.h"
+#include "support/another_seat.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
 
@@ -296,12 +297,7 @@ TEST_F(FrmZakazTest, EditingWithoutChangingFormatOrColoursAsksNothing) {
 TEST_F(FrmZakazTest, AChangeRefusedByAnotherSeatsChangeCanBeMadeAgain) {
     addCalculatedOrder();
     const auto otherSeat = [this](const char* sql) {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, sql).execute();
-        work.commit();
+        zel::testing::commitOnAnotherSeat(database.path(), sql);
     };
     auto card = openCard(Mode::Edit, 10);
     otherSeat("update ZAKAZ set FIO = 'Другая станция' where KOD = 10");

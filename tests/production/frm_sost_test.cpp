@@ -22,6 +22,7 @@
 #include "production/frm_zak_proc.h"
 #include "production_fixture.h"
 #include "reports/scripted_preview.h"
+#include "support/another_seat.h"
 #include "support/grid_typing.h"
 #include "support/ticket_document.h"
 #include "support/typing.h"
@@ -96,12 +97,7 @@ class OrderStateWindowTest : public production::testing::OrderStateTest {
 
     // Another workstation runs `sql` and commits.
     void writeOnAnotherSeat(const char* sql) {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, sql).execute();
-        work.commit();
+        zel::testing::commitOnAnotherSeat(database.path(), sql);
     }
 
     // The one message so far is the error box of a change another seat's change refused.
@@ -182,6 +178,67 @@ TEST_F(OrderStateWindowTest, AChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMa
         "Запись изменена или удалена другим пользователем. Окно показывает то, что он сохранил"));
     EXPECT_FALSE(window->cardEditor().isVisible());
     EXPECT_EQ(selectValue("select NAME from ZAKPROC where KOD = 1").toString(), "Лак УФ");
+}
+
+// "Удалить" on a materials row another seat has changed, deleted or still holds: nothing
+// is deleted on the stale list, the refusal says in Russian what happened, the list is read
+// afresh, and a second "Удалить" deletes the row once the other seat has let it go.
+TEST_F(OrderStateWindowTest, DeletingARowAnotherSeatChangedDeletedOrHoldsReadsTheListAfresh) {
+    execute("insert into ZAKMAT (KOD, KOD_ZAKAZ, NAME, VYDAT) values (1, 10, 'Клей', 5)");
+    commit();
+    const auto deleteRow = [this] {
+        dialogs.answerNext(zel::ui::Answer::Yes);
+        click(*window, "btnDel");
+    };
+
+    {  // changed and stored by the other seat
+        open();
+        writeOnAnotherSeat("update ZAKMAT set VYDAT = 6 where KOD = 1");
+        deleteRow();
+        ASSERT_EQ(dialogs.requests().size(), 2) << lines(dialogs.texts());
+        EXPECT_TRUE(dialogs.texts().last().startsWith(
+            "Запись изменена другим пользователем, и она не удалена. Список показывает то, что "
+            "он сохранил"))
+            << lines(dialogs.texts());
+        EXPECT_EQ(dm.DSetZakMat->value(col::zakmat::VYDAT).toDouble(), 6.0);
+        deleteRow();
+        EXPECT_EQ(dialogs.requests().size(), 3) << lines(dialogs.texts());
+        EXPECT_TRUE(dm.DSetZakMat->isEmpty());
+        window->close();
+        EXPECT_EQ(count("select count(*) from ZAKMAT"), 0);
+    }
+    {  // deleted by the other seat
+        execute("insert into ZAKMAT (KOD, KOD_ZAKAZ, NAME, VYDAT) values (2, 10, 'Клей', 5)");
+        commit();
+        open();
+        writeOnAnotherSeat("delete from ZAKMAT where KOD = 2");
+        deleteRow();
+        EXPECT_EQ(dialogs.texts().last(), "Запись удалена другим пользователем.")
+            << lines(dialogs.texts());
+        EXPECT_TRUE(dm.DSetZakMat->isEmpty());
+        window->close();
+    }
+    {  // held by the other seat, then let go
+        execute("insert into ZAKMAT (KOD, KOD_ZAKAZ, NAME, VYDAT) values (3, 10, 'Клей', 5)");
+        commit();
+        open();
+        fb::Connection other;
+        other.attach(database.path());
+        fb::Transaction held(other);
+        held.start();
+        fb::Statement(held, "update ZAKMAT set VYDAT = 7 where KOD = 3").execute();
+        deleteRow();
+        EXPECT_TRUE(dialogs.texts().last().startsWith(
+            "Запись сейчас изменяет другой пользователь: пока он не сохранит или не отменит "
+            "свою работу, удалить её нельзя."))
+            << lines(dialogs.texts());
+        EXPECT_FALSE(dm.DSetZakMat->isEmpty());
+        held.rollback();
+        deleteRow();
+        EXPECT_TRUE(dm.DSetZakMat->isEmpty()) << lines(dialogs.texts());
+        window->close();
+        EXPECT_EQ(count("select count(*) from ZAKMAT"), 0);
+    }
 }
 
 TEST_F(OrderStateWindowTest, SearchMovesToTheFirstMatchAndStaysWhenNothingMatches) {

@@ -16,6 +16,7 @@
 #include "refdata/frm_other_mach.h"
 #include "refdata/frm_pech_mach.h"
 #include "refdata_fixture.h"
+#include "support/another_seat.h"
 #include "support/deletion_questions.h"
 #include "support/grid_typing.h"
 #include "support/typing.h"
@@ -262,14 +263,8 @@ TEST_F(MachineWindowTest, AddingARowAfterAnotherSeatsChangeToAModeShowsItAndGoes
     ASSERT_TRUE(editor->isVisible());
     auto* modes = child<DbGrid>(*editor, "dbgrTipPech");
     zel::testing::typeIntoCell(*modes, 0, 1, "6000");
-    {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, "update TIPPECH set SPEED = 7000 where KOD = 1").execute();
-        work.commit();
-    }
+    zel::testing::commitOnAnotherSeat(database.path(),
+                                      "update TIPPECH set SPEED = 7000 where KOD = 1");
     click(*editor, "btnAddNakl");
 
     ASSERT_EQ(dialogs.requests().size(), 1);

@@ -11,6 +11,7 @@
 #include "core/fb/transaction.h"
 #include "core/schema/columns.h"
 #include "refdata_fixture.h"
+#include "support/another_seat.h"
 #include "support/grid_typing.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
@@ -39,12 +40,8 @@ class RabotyWindowTest : public zelvan::testing::RefDataTest {
 
     // Another workstation renames work 1 and commits.
     void renameOnAnotherSeat() {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, "update RABOTY set NAME = 'Верстка полос' where KOD = 1").execute();
-        work.commit();
+        zel::testing::commitOnAnotherSeat(database.path(),
+                                          "update RABOTY set NAME = 'Верстка полос' where KOD = 1");
     }
 
     bool reportedReread() const {

@@ -15,6 +15,7 @@
 #include "core/fb/transaction.h"
 #include "core/values.h"
 #include "reports/scripted_preview.h"
+#include "support/another_seat.h"
 #include "support/deletion_questions.h"
 #include "support/widget_driver.h"
 #include "ui/db_grid.h"
@@ -220,6 +221,30 @@ TEST_F(WindowsTest, MovingAMaterialKeepsItsMovements) {
     EXPECT_EQ(selectValue("select count(*) from MOVE where KOD_MATERIAL = 1").toInt(), 1);
     EXPECT_EQ(child<QTabBar>(window, "pgctrlTipMater")->currentIndex(), 1);
     EXPECT_EQ(dm.DSetMaterials->asString(col::materials::NAME), QStringLiteral("Офсет 80"));
+}
+
+// "Переместить" after another seat changed the material moves it with that seat's values;
+// after another seat deleted it, it says so and moves nothing, least of all the material
+// the list shows in its place.
+TEST_F(WindowsTest, MovingAMaterialAnotherSeatChangedOrDeletedActsOnFreshData) {
+    const auto onAnotherSeat = [this](const char* sql) {
+        zel::testing::commitOnAnotherSeat(database.path(), sql);
+    };
+    ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
+    onAnotherSeat("update MATERIALS set CENA = 12 where KOD = 1");
+    window.moveMaterialTo(2);
+    EXPECT_TRUE(dialogs.requests().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(selectValue("select KOD_TIP from MATERIALS where KOD = 1").toInt(), 2);
+    EXPECT_EQ(selectValue("select CENA from MATERIALS where KOD = 1").toDouble(), 12.0);
+
+    execute("update MATERIALS set KOD_TIP = 1 where KOD = 1");
+    dm.refresh({kType, kMaterial, {}, {}});
+    ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
+    onAnotherSeat("delete from MATERIALS where KOD = 1");
+    window.moveMaterialTo(2);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Материал «Офсет 80» удален другим пользователем."});
+    EXPECT_EQ(selectValue("select KOD_TIP from MATERIALS where KOD = 2").toInt(), 1);
+    EXPECT_FALSE(dm.DSetMaterials->isEditing());
 }
 
 TEST_F(WindowsTest, ANewMaterialGetsItsOpeningMovement) {
@@ -647,14 +672,7 @@ TEST_F(WindowsTest, AnActionOnAMaterialDeletedByAnotherSeatSaysSoAndActsOnNoOthe
          {"ToolButton7", "ToolButton8", "ToolButton10", "ToolButton12", "ToolButton13"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(dm.DSetMaterials->locate(col::materials::KOD, kMaterial));
-        {
-            fb::Connection other;
-            other.attach(database.path());
-            fb::Transaction work(other);
-            work.start();
-            fb::Statement(work, "delete from MATERIALS where KOD = 1").execute();
-            work.commit();
-        }
+        zel::testing::commitOnAnotherSeat(database.path(), "delete from MATERIALS where KOD = 1");
         const qsizetype before = dialogs.requests().size();
         QString opened;
         QTimer::singleShot(0, [&opened] {

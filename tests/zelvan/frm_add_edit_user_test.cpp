@@ -8,6 +8,7 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "core/schema/columns.h"
+#include "support/another_seat.h"
 #include "support/data_module_fixture.h"
 #include "support/typing.h"
 #include "support/widget_driver.h"
@@ -187,14 +188,8 @@ TEST_F(UserEditorTest, EditingARoleWithoutUsersDoesNotStart) {
 // shows the other seat's name, and the change made again is stored beside it.
 TEST_F(UserEditorTest, AChangeRefusedByAnotherSeatsChangeIsShownAndCanBeMadeAgain) {
     start(Mode::EditMan);
-    {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, "update USERS set NAME_USER = 'Петрова' where KOD_USER = 2").execute();
-        work.commit();
-    }
+    zel::testing::commitOnAnotherSeat(database.path(),
+                                      "update USERS set NAME_USER = 'Петрова' where KOD_USER = 2");
     retype(editor, "DBEdit2", "2222");
     retype(editor, "Edit1", "2222");
     click(editor, "BitBtn1");

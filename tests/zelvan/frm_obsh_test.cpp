@@ -12,6 +12,7 @@
 #include "core/fb/statement.h"
 #include "core/fb/transaction.h"
 #include "core/schema/columns.h"
+#include "support/another_seat.h"
 #include "support/data_module_fixture.h"
 #include "support/widget_driver.h"
 #include "zelvan/dialog_cycle.h"
@@ -106,14 +107,8 @@ TEST_F(SettingsWindowTest, SettingsSavedByAnotherSeatMeanwhileAreShownAndTheChan
     commit();
     dm.transaction().start();
     openWindow();
-    {
-        fb::Connection other;
-        other.attach(database.path());
-        fb::Transaction work(other);
-        work.start();
-        fb::Statement(work, "update OBSH set NDS = 12, DIRECT = 'Соколов'").execute();
-        work.commit();
-    }
+    zel::testing::commitOnAnotherSeat(database.path(),
+                                      "update OBSH set NDS = 12, DIRECT = 'Соколов'");
     retype(settings, "DBEdit2", "18");
     click(settings, "btnOk");
     ASSERT_EQ(dialogs.requests().size(), 1);
