@@ -496,20 +496,22 @@ class SearchRatioReporter : public benchmark::ConsoleReporter {
                 "calculation of the part (%.2f us)\n",
                 search->second, search->second / one->second, one->second * 1e6);
         }
+        // Each run with its formats chosen again goes the whole way the wizard goes for a
+        // new order: formats, the press's make-ready, overheads, then the pricing. The
+        // pricing step alone is printed beside it.
         const auto runs = seconds_.find("BM_EightRunsOfABook/1");
-        const auto wizard = seconds_.find("BM_WizardCalculationOfABook");
-        if (runs != seconds_.end() && wizard != seconds_.end() && wizard->second > 0) {
-            std::printf(
-                "Eight run lengths of a two-part book, formats chosen again: %.2f us CPU, "
-                "%.2f times one wizard calculation of the order (%.2f us; target at most 10)\n",
-                runs->second * 1e6, runs->second / wizard->second, wizard->second * 1e6);
-        }
         const auto setUp = seconds_.find("BM_WizardSetUpAndCalculationOfABook");
         if (runs != seconds_.end() && setUp != seconds_.end() && setUp->second > 0) {
             std::printf(
-                "  and %.2f times one wizard calculation with its formats chosen, make-ready "
-                "counted and overheads looked up (%.2f us)\n",
-                runs->second / setUp->second, setUp->second * 1e6);
+                "Eight run lengths of a two-part book, formats chosen again: %.2f us CPU, "
+                "%.2f times one wizard calculation of the order with its formats chosen, "
+                "make-ready counted and overheads looked up (%.2f us; target at most 10)\n",
+                runs->second * 1e6, runs->second / setUp->second, setUp->second * 1e6);
+        }
+        const auto wizard = seconds_.find("BM_WizardCalculationOfABook");
+        if (runs != seconds_.end() && wizard != seconds_.end() && wizard->second > 0) {
+            std::printf("  and %.2f times the wizard's pricing step alone (%.2f us)\n",
+                        runs->second / wizard->second, wizard->second * 1e6);
         }
     }
 
