@@ -1,5 +1,7 @@
 #include "reports/run_quote.h"
 
+#include <algorithm>
+
 #include "core/dataset.h"
 #include "core/display_text.h"
 #include "core/schema/columns.h"
@@ -30,8 +32,11 @@ ReportDocument buildRunQuote(Dataset& order, Dataset& obsh, const QVector<Quoted
     table.columns = {{QStringLiteral("Тираж, экз."), {}, Align::Right, 2},
                      {QStringLiteral("Стоимость заказа"), {}, Align::Right, 3},
                      {QStringLiteral("За экземпляр"), {}, Align::Right, 3}};
+    // The client reads the runs from the smallest up, whatever order they were typed in.
+    QVector<QuotedRun> ascending = runs;
+    std::ranges::stable_sort(ascending, {}, &QuotedRun::runLength);
     QVector<RunPoint> points;
-    for (const QuotedRun& run : runs) {
+    for (const QuotedRun& run : ascending) {
         table.rows << QStringList{formatCount(run.runLength),
                                   withCurrency(formatMoney(run.price), currency),
                                   withCurrency(formatMoney(run.pricePerCopy), currency)};

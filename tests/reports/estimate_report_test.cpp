@@ -241,10 +241,12 @@ TEST_F(EstimateReportTest, TheClientEstimatePdfCarriesTheEmblemThePriceAndTheFoo
     EXPECT_GE(ReportRenderer(detailed(true)).pageCount(), 2) << "two print parts run over a page";
 }
 
+// As stored: the order's own run (3 000) first, the others as the user typed them.
 const QVector<zel::reports::QuotedRun> kRuns{
-    {1000, 15000.0, 15.0}, {3000, 14400.0, 4.8}, {10000, 30500.0, 3.05}};
+    {3000, 14400.0, 4.8}, {10000, 30500.0, 3.05}, {1000, 15000.0, 15.0}};
 
-// The quote is the client estimate as it is, then the runs and their chart.
+// The quote is the client estimate as it is, then the runs from the smallest up and their
+// chart.
 TEST_F(EstimateReportTest, TheRunQuoteIsTheClientEstimateWithTheRunsAndTheirChart) {
     const ReportDocument client = zel::reports::buildClientEstimate(*dm.DSetZakaz, *dm.DSetObsh);
     const ReportDocument quote = zel::reports::buildRunQuote(*dm.DSetZakaz, *dm.DSetObsh, kRuns);
