@@ -1,6 +1,8 @@
 // Shows "Тиражи" of the result window of the demo database's sheet order: the usual run
 // lengths beside the order's own priced with the formats chosen again, and the chart of the
-// price per copy; saves a picture of the window. A developer's tool: not installed.
+// price per copy; saves a picture of the window, then of the preview of "Для клиента по
+// тиражам" of the runs just priced (with the quote as PDF beside it). A developer's tool:
+// not installed.
 //
 //   run_lengths_screens DATABASE OUTPUT_FOLDER
 //
@@ -19,6 +21,7 @@
 #include "calcui/run_lengths_panel.h"
 #include "core/fb/statement.h"
 #include "picture_files.h"
+#include "reports/scripted_preview.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
 
@@ -69,6 +72,18 @@ int main(int argc, char* argv[]) {
     screenshots::savePicture(window, output + QStringLiteral("/runs-sheet-order.png"));
     std::printf("%zu run lengths priced in %lld ms\n", panel->prices().size(),
                 static_cast<long long>(pricedMs));
+
+    {
+        const zel::reports::ScriptedPreview previews;
+        window.findChild<QPushButton*>(QStringLiteral("btnKratkoTiraz"))->click();
+        if (previews.documents().size() != 1) {
+            std::fprintf(stderr, "\"Для клиента по тиражам\" showed no quote\n");
+            return 1;
+        }
+        screenshots::savePreviewPicture(previews.documents().first(),
+                                        output + QStringLiteral("/quote-preview.png"),
+                                        QSize(1000, 1200));
+    }
     dm.transaction().rollback();
     return 0;
 }
