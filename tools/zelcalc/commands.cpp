@@ -124,6 +124,20 @@ bool readReformat(const Json& input) {
     return reformat.get<bool>();
 }
 
+// The presses with their modes and bands, and the press-sheet and parent-sheet formats
+// the searches choose from.
+struct PressLists {
+    std::vector<costing::Press> presses;
+    std::vector<costing::Format> pressFormats;
+    std::vector<costing::Format> parentFormats;
+};
+
+PressLists readPressLists(const Json& input) {
+    return {readList<costing::Press>(input, "presses", readPress),
+            readList<costing::Format>(input, "pressFormats", readFormat),
+            readList<costing::Format>(input, "parentFormats", readFormat)};
+}
+
 Json sheetsJson(const costing::PartSheets& sheets) {
     return Json{{"FORMATLIST", sheets.parentFormat}, {"LENLIST", sheets.parentLength},
                 {"WIDLIST", sheets.parentWidth},     {"FORMATPREDREZ", sheets.pressFormat},
@@ -208,12 +222,10 @@ Json runBest(const Json& input) {
     const std::vector<costing::PrintPart> parts =
         readList<costing::PrintPart>(input, "parts", readPrintPart);
     const std::size_t current = positionOfPart(member(input, "current"), parts.size());
-    const std::vector<costing::Press> presses =
-        readList<costing::Press>(input, "presses", readPress);
-    const std::vector<costing::Format> pressFormats =
-        readList<costing::Format>(input, "pressFormats", readFormat);
-    const std::vector<costing::Format> parentFormats =
-        readList<costing::Format>(input, "parentFormats", readFormat);
+    const PressLists lists = readPressLists(input);
+    const std::vector<costing::Press>& presses = lists.presses;
+    const std::vector<costing::Format>& pressFormats = lists.pressFormats;
+    const std::vector<costing::Format>& parentFormats = lists.parentFormats;
 
     const costing::PrintPart& part = parts[current];
     costing::PrintPart asItStands = part;
@@ -275,10 +287,6 @@ Json runMakeReady(const Json& input) {
     return output;
 }
 
-}  // namespace zelcalc
-
-namespace zelcalc {
-
 Json runRuns(const Json& input) {
     costing::OrderRecords records;
     records.family = readFamily(input);
@@ -289,17 +297,12 @@ Json runRuns(const Json& input) {
         records.parts.empty() ? 0 : positionOfPart(member(input, "current"), records.parts.size());
     records.prepress = readList<costing::Work>(input, "dopech", readWork);
     records.postpress = readList<costing::Work>(input, "postpech", readWork);
-    const std::vector<costing::Press> presses =
-        readList<costing::Press>(input, "presses", readPress);
-    const std::vector<costing::Format> pressFormats =
-        readList<costing::Format>(input, "pressFormats", readFormat);
-    const std::vector<costing::Format> parentFormats =
-        readList<costing::Format>(input, "parentFormats", readFormat);
+    const PressLists lists = readPressLists(input);
     const std::vector<double> runs = readRuns(input);
     const bool reformat = readReformat(input);
 
-    const std::vector<costing::RunPrice> prices =
-        costing::PriceRunLengths(records, runs, {presses, pressFormats, parentFormats}, reformat);
+    const std::vector<costing::RunPrice> prices = costing::PriceRunLengths(
+        records, runs, {lists.presses, lists.pressFormats, lists.parentFormats}, reformat);
     Json list = Json::array();
     for (std::size_t i = 0; i < prices.size(); ++i) {
         const costing::RunPrice& price = prices[i];
