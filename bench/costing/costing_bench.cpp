@@ -409,16 +409,20 @@ struct TwoPartBook {
 
 // What the wizard runs once for the order: the pre-press line totals, every print part and
 // the order totals.
+void priceAsTheWizard(OrderRecords& order) {
+    for (Work& work : order.prepress) {
+        CalcWorkLineTotals(work);
+    }
+    CalcPrintParts(order.parts, order.order, order.settings, order.family);
+    CalcOrderTotals(order.order, order.parts, 0, order.prepress, order.postpress, order.settings,
+                    order.family);
+}
+
 void BM_WizardCalculationOfABook(benchmark::State& state) {
     const TwoPartBook book;
     for (auto _ : state) {
         OrderRecords order = book.records;
-        for (Work& work : order.prepress) {
-            CalcWorkLineTotals(work);
-        }
-        CalcPrintParts(order.parts, order.order, order.settings, order.family);
-        CalcOrderTotals(order.order, order.parts, 0, order.prepress, order.postpress,
-                        order.settings, order.family);
+        priceAsTheWizard(order);
         benchmark::DoNotOptimize(order.order.STOIM);
     }
 }
@@ -440,12 +444,7 @@ void BM_WizardSetUpAndCalculationOfABook(benchmark::State& state) {
             part.ITOGOLISTPRILAD = part.PRILADLISTPRINT + itemSheets;
             CalcNaklRasx(part, order.order, order.family, press.overheadBands);
         }
-        for (Work& work : order.prepress) {
-            CalcWorkLineTotals(work);
-        }
-        CalcPrintParts(order.parts, order.order, order.settings, order.family);
-        CalcOrderTotals(order.order, order.parts, 0, order.prepress, order.postpress,
-                        order.settings, order.family);
+        priceAsTheWizard(order);
         benchmark::DoNotOptimize(order.order.STOIM);
     }
 }
