@@ -15,7 +15,7 @@
 
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
-#include "core/fb/statement.h"
+#include "demo_orders.h"
 #include "picture_files.h"
 #include "reports/estimate.h"
 #include "reports/page_view.h"
@@ -44,19 +44,9 @@ int main(int argc, char* argv[]) {
     owner.show();
     calcui::ResultWindows results(dm);
     for (int family = 0; family < 4; ++family) {
-        fb::Statement first(
-            dm.transaction(),
-            QStringLiteral("select min(z.KOD) from ZAKAZ z where z.TIPPROD=%1 and "
-                           "exists (select 1 from ZAKPRINT p where p.KOD_ZAKAZ=z.KOD)")
-                .arg(family));
-        first.open();
-        const QVariant kod = first.fetch() ? first.value(0) : QVariant();
-        first.close();
-        if (!kod.isValid()) {
+        if (!screenshots::openFirstCalculatedOrder(dm, family).isValid()) {
             continue;
         }
-        dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
-        dm.DSetZakPrint->first();
         calcui::TfrmResult& window = results.window(family);
         results.show({zelvan::ResultOpener::MainWindow, &owner, {}});
         QApplication::processEvents();

@@ -19,7 +19,7 @@
 #include "calcui/result_window.h"
 #include "calcui/result_windows.h"
 #include "calcui/run_lengths_panel.h"
-#include "core/fb/statement.h"
+#include "demo_orders.h"
 #include "picture_files.h"
 #include "reports/scripted_preview.h"
 #include "zelvan/dm.h"
@@ -40,19 +40,10 @@ int main(int argc, char* argv[]) {
     dm.transaction().start();
     dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
 
-    fb::Statement first(
-        dm.transaction(),
-        QStringLiteral("select min(z.KOD) from ZAKAZ z where z.TIPPROD=1 and "
-                       "exists (select 1 from ZAKPRINT p where p.KOD_ZAKAZ=z.KOD)"));
-    first.open();
-    const QVariant kod = first.fetch() ? first.value(0) : QVariant();
-    first.close();
-    if (!kod.isValid()) {
+    if (!screenshots::openFirstCalculatedOrder(dm, 1).isValid()) {
         std::fprintf(stderr, "the database has no calculated sheet order\n");
         return 1;
     }
-    dm.refresh(kod, {dm.DSetZakDop, dm.DSetZakPrint, dm.DSetZakPos});
-    dm.DSetZakPrint->first();
 
     QWidget owner;
     owner.resize(1366, 768);
