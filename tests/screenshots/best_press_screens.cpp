@@ -21,6 +21,7 @@
 #include "core/schema/columns.h"
 #include "costing/order_totals.h"
 #include "costing/print_part_run.h"
+#include "demo_orders.h"
 #include "records/record_bridge.h"
 #include "zelvan/dm.h"
 #include "zelvan/session.h"
@@ -37,11 +38,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(output);
     const int order = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
 
-    zelvan::Session session;
-    zelvan::TDM dm(session);
-    dm.connectTo(QString::fromLocal8Bit(argv[1]));
-    dm.transaction().start();
-    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+    screenshots::DemoModule demo(QString::fromLocal8Bit(argv[1]));
+    zelvan::TDM& dm = demo.dm();
     dm.DSetZakaz->openAt(col::zakaz::KOD, order);
     dm.DSetZakPrint->open();
 

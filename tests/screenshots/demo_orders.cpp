@@ -1,9 +1,14 @@
 #include "demo_orders.h"
 
 #include "core/fb/statement.h"
-#include "zelvan/dm.h"
 
 namespace screenshots {
+
+DemoModule::DemoModule(const QString& database) {
+    dm_.connectTo(database);
+    dm_.transaction().start();
+    dm_.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+}
 
 QVariant openFirstCalculatedOrder(zelvan::TDM& dm, int family) {
     fb::Statement first(dm.transaction(),

@@ -18,6 +18,7 @@
 #include "calculators/frm_calc_prilad.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "demo_orders.h"
 #include "pickers/choose_material.h"
 #include "pickers/frm_ch_mach.h"
 #include "pickers/frm_vyb_mat.h"
@@ -57,11 +58,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(output);
     const int order = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
 
-    zelvan::Session session;
-    zelvan::TDM dm(session);
-    dm.connectTo(QString::fromLocal8Bit(argv[1]));
-    dm.transaction().start();
-    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+    screenshots::DemoModule demo(QString::fromLocal8Bit(argv[1]));
+    zelvan::TDM& dm = demo.dm();
     dm.DSetZakaz->openAt(col::zakaz::KOD, order);
     dm.DSetZakPrint->open();
 

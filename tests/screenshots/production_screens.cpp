@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "core/dataset.h"
+#include "demo_orders.h"
 #include "picture_files.h"
 #include "production/frm_sost.h"
 #include "production/frm_zak_mat.h"
@@ -41,11 +42,9 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(output);
     const int order = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 8;
 
-    zelvan::Session session;
-    zelvan::TDM dm(session);
-    dm.connectTo(QString::fromLocal8Bit(argv[1]));
-    dm.transaction().start();
-    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+    screenshots::DemoModule demo(QString::fromLocal8Bit(argv[1]));
+    zelvan::TDM& dm = demo.dm();
+    zelvan::Session& session = demo.session();
     for (zel::Dataset* dataset : production::orderStateDatasets(dm)) {
         if (dataset == dm.DSetZakaz) {
             dataset->openAt(zel::Dataset::kKey, order);

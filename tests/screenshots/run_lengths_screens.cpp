@@ -34,11 +34,8 @@ int main(int argc, char* argv[]) {
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(output);
 
-    zelvan::Session session;
-    zelvan::TDM dm(session);
-    dm.connectTo(QString::fromLocal8Bit(argv[1]));
-    dm.transaction().start();
-    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+    screenshots::DemoModule demo(QString::fromLocal8Bit(argv[1]));
+    zelvan::TDM& dm = demo.dm();
 
     if (!screenshots::openFirstCalculatedOrder(dm, 1).isValid()) {
         std::fprintf(stderr, "the database has no calculated sheet order\n");

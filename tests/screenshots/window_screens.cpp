@@ -20,6 +20,7 @@
 #include "calculators/frm_calc_paper.h"
 #include "core/dataset.h"
 #include "core/schema/columns.h"
+#include "demo_orders.h"
 #include "orders/frm_archiv.h"
 #include "orders/frm_client.h"
 #include "orders/frm_predl.h"
@@ -97,11 +98,9 @@ void snapModal(const QString& name, const std::function<void()>& open) {
 }
 
 void officeWindows(const QString& database) {
-    zelvan::Session session;
-    zelvan::TDM dm(session);
-    dm.connectTo(database);
-    dm.transaction().start();
-    dm.DSetZakaz->setSelectSql(QStringLiteral("select * from ZAKAZ order by KOD"));
+    screenshots::DemoModule demo(database);
+    zelvan::TDM& dm = demo.dm();
+    zelvan::Session& session = demo.session();
     dm.DSetZakaz->open();
     dm.DSetObsh->open();
 
