@@ -256,6 +256,23 @@ Json pressJson(const costing::Press& press) {
     return object;
 }
 
+// The presses with their modes and bands and the reference set's formats, as the searches
+// read them.
+void addPressLists(Json& input, const std::vector<costing::Press>& presses) {
+    input["presses"] = Json::array();
+    for (const costing::Press& press : presses) {
+        input["presses"].push_back(pressJson(press));
+    }
+    input["pressFormats"] = Json::array();
+    for (const costing::Format& format : costing::kPressFormats) {
+        input["pressFormats"].push_back(formatJson(format));
+    }
+    input["parentFormats"] = Json::array();
+    for (const costing::Format& format : costing::kParentFormats) {
+        input["parentFormats"].push_back(formatJson(format));
+    }
+}
+
 // The squares of the reference set, printed now on F1 from P1 on the large press: 4000 by
 // hand (3000 paper, 1 h at 1000); the cheapest way, F2 on the large press, is 100 less.
 TEST(ZelcalcProcess, BestListsTheEnginesRankingBesideThePartAsItStands) {
@@ -269,20 +286,9 @@ TEST(ZelcalcProcess, BestListsTheEnginesRankingBesideThePartAsItStands) {
     Json input = {{"family", 1},
                   {"order", {{"TIRAZ", 15000}}},
                   {"settings", Json::object()},
-                  {"parts", {partJson(part)}},
-                  {"presses", Json::array()},
-                  {"pressFormats", Json::array()},
-                  {"parentFormats", Json::array()}};
+                  {"parts", {partJson(part)}}};
     const std::vector<costing::Press> presses = costing::presses();
-    for (const costing::Press& press : presses) {
-        input["presses"].push_back(pressJson(press));
-    }
-    for (const costing::Format& format : costing::kPressFormats) {
-        input["pressFormats"].push_back(formatJson(format));
-    }
-    for (const costing::Format& format : costing::kParentFormats) {
-        input["parentFormats"].push_back(formatJson(format));
-    }
+    addPressLists(input, presses);
     const ProcessResult result = runZelcalc("best", input.dump());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Json output = Json::parse(result.out);
@@ -350,20 +356,9 @@ TEST(ZelcalcProcess, RunsListTheEnginesPriceOfEachRunLength) {
                   {"parts", {partJson(part)}},
                   {"dopech", {{{"KOLVO", 1}, {"TIMEOPER", 2}, {"CENA", 500}}}},
                   {"postpech", {{{"KOLVO", 15000}, {"TIMEOPER", 0.0001}, {"CENA", 0.05}}}},
-                  {"presses", Json::array()},
-                  {"pressFormats", Json::array()},
-                  {"parentFormats", Json::array()},
                   {"runs", runs},
                   {"reformat", true}};
-    for (const costing::Press& press : presses) {
-        input["presses"].push_back(pressJson(press));
-    }
-    for (const costing::Format& format : costing::kPressFormats) {
-        input["pressFormats"].push_back(formatJson(format));
-    }
-    for (const costing::Format& format : costing::kParentFormats) {
-        input["parentFormats"].push_back(formatJson(format));
-    }
+    addPressLists(input, presses);
     const ProcessResult result = runZelcalc("runs", input.dump());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const Json output = Json::parse(result.out);
