@@ -13,34 +13,6 @@
 namespace calcui {
 namespace {
 
-// Runs `visit` on every row of the list and puts the list back on the row it was on.
-template <typename Visit>
-void forEachRow(zel::Dataset& list, Visit visit) {
-    list.checkBrowseMode();
-    const int current = list.currentRow();
-    const int count = list.recordCount();
-    for (int row = 0; row < count; ++row) {
-        list.moveTo(row);
-        visit(static_cast<std::size_t>(row));
-    }
-    if (current >= 0) {
-        list.moveTo(current);
-    }
-}
-
-std::vector<costing::Work> readWorks(zel::Dataset& works) {
-    std::vector<costing::Work> records;
-    forEachRow(works, [&](std::size_t) { records.push_back(zel::records::readWork(works)); });
-    return records;
-}
-
-void writeWorks(zel::Dataset& works, const std::vector<costing::Work>& records) {
-    forEachRow(works, [&](std::size_t row) {
-        zel::records::writeWork(works, records.at(row));
-        works.post();
-    });
-}
-
 QString runText(double run) {
     return QLocale(QLocale::Russian).toString(static_cast<qlonglong>(run));
 }
@@ -62,12 +34,10 @@ costing::OrderRecords readOrderRecords(zelvan::TDM& dm, costing::ProductFamily f
     records.order = zel::records::readOrder(*dm.DSetZakaz);
     dm.DSetObsh->open();
     records.settings = zel::records::readSettings(*dm.DSetObsh);
-    zel::Dataset& parts = *dm.DSetZakPrint;
-    forEachRow(parts,
-               [&](std::size_t) { records.parts.push_back(zel::records::readPrintPart(parts)); });
-    records.currentPart = static_cast<std::size_t>(std::max(0, parts.currentRow()));
-    records.prepress = readWorks(*dm.DSetZakDop);
-    records.postpress = readWorks(*dm.DSetZakPos);
+    records.parts = zel::records::readPrintParts(*dm.DSetZakPrint);
+    records.currentPart = static_cast<std::size_t>(std::max(0, dm.DSetZakPrint->currentRow()));
+    records.prepress = zel::records::readWorks(*dm.DSetZakDop);
+    records.postpress = zel::records::readWorks(*dm.DSetZakPos);
     return records;
 }
 
@@ -134,13 +104,9 @@ void acceptRunLength(zelvan::TDM& dm, costing::ProductFamily family, double run,
     const costing::OrderRecords at = costing::CalcAtRunLength(readOrderRecords(dm, family), run,
                                                               catalogue.references(), reformat);
     zel::writeWhole(dm, {dm.DSetZakaz, dm.DSetZakPrint, dm.DSetZakDop, dm.DSetZakPos}, [&] {
-        zel::Dataset& parts = *dm.DSetZakPrint;
-        forEachRow(parts, [&](std::size_t row) {
-            zel::records::writePrintPart(parts, at.parts.at(row));
-            parts.post();
-        });
-        writeWorks(*dm.DSetZakDop, at.prepress);
-        writeWorks(*dm.DSetZakPos, at.postpress);
+        zel::records::writePrintParts(*dm.DSetZakPrint, at.parts);
+        zel::records::writeWorks(*dm.DSetZakDop, at.prepress);
+        zel::records::writeWorks(*dm.DSetZakPos, at.postpress);
         zel::records::writeOrder(*dm.DSetZakaz, at.order);
         dm.DSetZakaz->post();
     });

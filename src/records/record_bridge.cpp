@@ -94,6 +94,21 @@ void writeColumns(Dataset& dataset, const Record& record,
     dataset.setValues(values);
 }
 
+// Runs `visit` on every row of the list and puts the list back on the row it was on.
+template <typename Visit>
+void forEachRow(Dataset& list, Visit visit) {
+    list.checkBrowseMode();
+    const int current = list.currentRow();
+    const int count = list.recordCount();
+    for (int row = 0; row < count; ++row) {
+        list.moveTo(row);
+        visit(static_cast<std::size_t>(row));
+    }
+    if (current >= 0) {
+        list.moveTo(current);
+    }
+}
+
 }  // namespace
 
 costing::PrintPart readPrintPart(const Dataset& dataset) {
@@ -149,6 +164,32 @@ costing::Work readWork(const Dataset& dataset) {
 
 void writeWork(Dataset& dataset, const costing::Work& work) {
     writeColumns(dataset, work, costing::workColumns(), workFields());
+}
+
+std::vector<costing::PrintPart> readPrintParts(Dataset& parts) {
+    std::vector<costing::PrintPart> records;
+    forEachRow(parts, [&](std::size_t) { records.push_back(readPrintPart(parts)); });
+    return records;
+}
+
+std::vector<costing::Work> readWorks(Dataset& works) {
+    std::vector<costing::Work> records;
+    forEachRow(works, [&](std::size_t) { records.push_back(readWork(works)); });
+    return records;
+}
+
+void writePrintParts(Dataset& parts, const std::vector<costing::PrintPart>& records) {
+    forEachRow(parts, [&](std::size_t row) {
+        writePrintPart(parts, records.at(row));
+        parts.post();
+    });
+}
+
+void writeWorks(Dataset& works, const std::vector<costing::Work>& records) {
+    forEachRow(works, [&](std::size_t row) {
+        writeWork(works, records.at(row));
+        works.post();
+    });
 }
 
 }  // namespace zel::records

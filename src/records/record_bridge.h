@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/dataset.h"
 #include "costing/order.h"
 #include "costing/print_part.h"
@@ -25,5 +27,15 @@ costing::Settings readSettings(const Dataset& dataset);
 // One pre-press or post-press work (DOPOSTPECH row).
 costing::Work readWork(const Dataset& dataset);
 void writeWork(Dataset& dataset, const costing::Work& work);
+
+// Every row of a list as records, in list order; the list is put back on the row it was on.
+// The list must not be in edit state.
+std::vector<costing::PrintPart> readPrintParts(Dataset& parts);
+std::vector<costing::Work> readWorks(Dataset& works);
+
+// Writes and posts `records` into the rows of the list, one record a row in list order; the
+// list is put back on the row it was on.
+void writePrintParts(Dataset& parts, const std::vector<costing::PrintPart>& records);
+void writeWorks(Dataset& works, const std::vector<costing::Work>& records);
 
 }  // namespace zel::records
